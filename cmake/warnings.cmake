@@ -1,0 +1,9 @@
+# Warnings are errors in our own code.
+add_library(pb_warnings INTERFACE)
+target_compile_options(pb_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+
+if(PB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,6 @@
+// The library's one entry point: it hands the runtime the classes, functions
+// and DataWindow objects this library registers.
+#include "core/library.h"
+#include "core/runtime.h"
+
+PB_LIBRARY_ENTRY()

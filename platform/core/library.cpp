@@ -1,0 +1,20 @@
+#include "core/library.h"
+
+namespace pb {
+
+ClassInfo& ClassList::AddDescendant(std::string_view name, std::string_view ancestor,
+                                    const std::function<void(ScriptClassBuilder&)>& script) {
+  ClassInfo& info = descendants_.emplace_back(std::string(name), std::string(ancestor), nullptr);
+  if (script) {
+    ScriptClassBuilder builder(info);
+    script(builder);
+  }
+  classes_.push_back(&info);
+  return info;
+}
+
+void ClassList::AddObjects(const EmbeddedObject* objects) {
+  for (const EmbeddedObject* o = objects; o->name && *o->name; ++o) objects_.push_back(*o);
+}
+
+}  // namespace pb

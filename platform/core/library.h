@@ -1,0 +1,140 @@
+// What a module (the platform, one of the class libraries, a test program)
+// hands the runtime: its classes, global functions and DataWindow object
+// sources. Each module keeps its own list, filled by static registrars in
+// its class files; a library's one exported entry point hands the list over
+// when the runtime loads it, and nothing else runs at load time.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/object.h"
+
+namespace pb {
+
+struct EmbeddedObject {
+  const char* name;
+  std::string_view source;
+};
+
+struct GlobalFunction {
+  std::string name;  // lower case
+  std::vector<ParamInfo> params;
+  bool variadic = false;
+  std::function<Any(std::vector<Any>& args)> invoke;
+};
+
+class ClassList {
+ public:
+  // Classes defined in C++ (by PB_DEFINE_CLASS).
+  void AddClass(const ClassInfo* info) { classes_.push_back(info); }
+  // A class that descends by name from a class of any library; `script`
+  // adds its events and functions.
+  ClassInfo& AddDescendant(std::string_view name, std::string_view ancestor,
+                           const std::function<void(ScriptClassBuilder&)>& script = nullptr);
+  void AddFunction(GlobalFunction f) { functions_.push_back(std::move(f)); }
+  void AddObjects(const EmbeddedObject* objects);
+
+  const std::vector<const ClassInfo*>& classes() const { return classes_; }
+  const std::vector<GlobalFunction>& functions() const { return functions_; }
+  const std::vector<EmbeddedObject>& objects() const { return objects_; }
+
+ private:
+  std::deque<ClassInfo> descendants_;
+  std::vector<const ClassInfo*> classes_;
+  std::vector<GlobalFunction> functions_;
+  std::vector<EmbeddedObject> objects_;
+};
+
+// Each module defines its own (PB_LIBRARY_ENTRY or PB_MODULE_CLASSES).
+__attribute__((visibility("hidden"))) ClassList& LocalClasses();
+
+template <class T>
+ClassInfo* MakeClassInfo(const char* name, const char* ancestor) {
+  auto* info = new ClassInfo(name, ancestor, &typeid(T));
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    info->SetFactory([] { return std::unique_ptr<PowerObject>(new T()); });
+  }
+  ClassBuilder<T> builder(*info);
+  T::DeclareMembers(builder);
+  return info;
+}
+
+template <class R, class... A>
+GlobalFunction MakeGlobalFunction(std::string_view name, R (*fn)(A...)) {
+  GlobalFunction g;
+  for (char ch : name) g.name += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  g.params = ParamsOf<A...>();
+  g.invoke = [fn](std::vector<Any>& args) { return InvokeWithArgs<R, A...>(args, [fn](auto&... a) -> R { return fn(a...); }); };
+  return g;
+}
+
+struct ClassRegistrar {
+  explicit ClassRegistrar(const ClassInfo& info) { LocalClasses().AddClass(&info); }
+};
+struct FunctionRegistrar {
+  template <class F>
+  FunctionRegistrar(std::string_view name, F* fn) {
+    LocalClasses().AddFunction(MakeGlobalFunction(name, fn));
+  }
+};
+struct DescendantRegistrar {
+  DescendantRegistrar(std::string_view name, std::string_view ancestor,
+                      const std::function<void(ScriptClassBuilder&)>& script = nullptr) {
+    LocalClasses().AddDescendant(name, ancestor, script);
+  }
+};
+// The object sources compiled into a module.
+struct ObjectResources {
+  explicit ObjectResources(const EmbeddedObject* objects) { LocalClasses().AddObjects(objects); }
+};
+
+}  // namespace pb
+
+#define PB_CONCAT_(a, b) a##b
+#define PB_CONCAT(a, b) PB_CONCAT_(a, b)
+
+// In the class's source file, followed by the body that declares members
+// on the builder `c`.
+#define PB_DEFINE_CLASS(T, ancestor) PB_DEFINE_NAMED_CLASS(T, #T, ancestor)
+
+// The same for a C++ class whose runtime name differs from its C++ name.
+#define PB_DEFINE_NAMED_CLASS(T, name, ancestor)                                  \
+  const ::pb::ClassInfo& T::StaticClass() {                                       \
+    static const ::pb::ClassInfo* info = ::pb::MakeClassInfo<T>(name, ancestor);  \
+    return *info;                                                                 \
+  }                                                                               \
+  namespace {                                                                     \
+  const ::pb::ClassRegistrar PB_CONCAT(pb_class_registrar_, T)(T::StaticClass()); \
+  }                                                                               \
+  void T::DeclareMembers([[maybe_unused]] ::pb::ClassBuilder<T>& c)
+
+// A global function reachable by name.
+#define PB_GLOBAL_FUNCTION(name, fn) \
+  namespace {                        \
+  const ::pb::FunctionRegistrar PB_CONCAT(pb_function_registrar_, __LINE__)(name, &fn); \
+  }
+
+// A class that descends by name from a class of any library.
+#define PB_DESCENDANT(name, ancestor, ...) \
+  namespace {                              \
+  const ::pb::DescendantRegistrar PB_CONCAT(pb_descendant_registrar_, __LINE__)(name, ancestor, ##__VA_ARGS__); \
+  }
+
+// The module's own list (for a program that defines classes itself).
+#define PB_MODULE_CLASSES()         \
+  ::pb::ClassList& pb::LocalClasses() { \
+    static ::pb::ClassList list;    \
+    return list;                    \
+  }
+
+// The one entry point of a class library.
+#define PB_LIBRARY_ENTRY()                                                    \
+  PB_MODULE_CLASSES()                                                         \
+  extern "C" __attribute__((visibility("default"))) int pb_register_library( \
+      ::pb::Runtime* runtime) {                                               \
+    return runtime->Register(::pb::LocalClasses(), PB_LIBRARY_NAME);          \
+  }

@@ -1,0 +1,29 @@
+#include "core/message.h"
+
+#include "core/library.h"
+
+namespace pb {
+
+PB_DEFINE_NAMED_CLASS(NonVisualObject, "nonvisualobject", "powerobject") {}
+
+PB_DEFINE_NAMED_CLASS(MessageObject, "message", "nonvisualobject") {
+  c.Property("stringparm", &MessageObject::StringParm)
+      .Property("doubleparm", &MessageObject::DoubleParm)
+      .Property("powerobjectparm", &MessageObject::PowerObjectParm)
+      .Property("wordparm", &MessageObject::WordParm)
+      .Property("longparm", &MessageObject::LongParm)
+      .Property("returnvalue", &MessageObject::ReturnValue)
+      .Property("processed", &MessageObject::Processed);
+}
+
+void MessageObject::Clear() {
+  StringParm = String();
+  DoubleParm = Double(0.0);
+  PowerObjectParm = Ref<PowerObject>();
+  WordParm = ULong(0u);
+  LongParm = Long(0);
+  ReturnValue = Long(0);
+  Processed = Boolean(false);
+}
+
+}  // namespace pb

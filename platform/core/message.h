@@ -1,0 +1,30 @@
+// The global message object through which windows receive their parameter
+// and hand back their result.
+#pragma once
+
+#include "core/object.h"
+
+namespace pb {
+
+// The root of the non-visual classes.
+class NonVisualObject : public PowerObject {
+  PB_DECLARE_CLASS(NonVisualObject)
+};
+
+class MessageObject : public NonVisualObject {
+  PB_DECLARE_CLASS(MessageObject)
+
+ public:
+  String StringParm;
+  Double DoubleParm;
+  Ref<PowerObject> PowerObjectParm;
+  ULong WordParm;
+  Long LongParm;
+  Long ReturnValue;
+  Boolean Processed;
+
+  // Every parameter back to empty text, 0 and no object.
+  void Clear();
+};
+
+}  // namespace pb

@@ -1,0 +1,298 @@
+// The object model. Every runtime object derives from PowerObject. A class
+// has a name, an ancestor and tables of functions, events and properties
+// reachable by name; a C++ class declares its table once:
+//
+//   class u_thing : public NonVisualObject {
+//     PB_DECLARE_CLASS(u_thing)
+//    public:
+//     String uf_name(Long& count);
+//   };
+//   PB_DEFINE_CLASS(u_thing, "nonvisualobject") {
+//     c.Function("uf_name", &u_thing::uf_name);
+//   }
+//
+// A class can also descend by name from a class of another library (see
+// ClassList::AddDescendant); such a class reuses its ancestor's C++ object
+// and adds or replaces events and functions with scripts.
+//
+// Objects made by the runtime (Runtime::Create) are owned by it until
+// destroyed; objects declared as C++ values own themselves. References are
+// weak: a Ref goes invalid when its object dies.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "core/binding.h"
+#include "core/value.h"
+
+// Inside a class body: the class's runtime identity and member table.
+#define PB_DECLARE_CLASS(T)                                                  \
+ public:                                                                     \
+  static const ::pb::ClassInfo& StaticClass();                               \
+  const ::pb::ClassInfo& CppClass() const override { return StaticClass(); } \
+  static void DeclareMembers(::pb::ClassBuilder<T>& c);                      \
+                                                                             \
+ private:
+
+namespace pb {
+
+class ClassInfo;
+class PowerObject;
+
+// A function or event reachable by name.
+struct Member {
+  std::string name;  // lower case
+  std::vector<ParamInfo> params;
+  // A script member (from a by-name class) takes whatever it is given.
+  bool variadic = false;
+  std::function<Any(PowerObject& self, std::vector<Any>& args)> invoke;
+};
+
+// A property reachable by name (an instance variable or a system property).
+struct Property {
+  std::string name;  // lower case
+  std::function<Any(const PowerObject& self)> get;
+  std::function<void(PowerObject& self, const Any& value)> set;  // empty: read-only
+};
+
+// What a triggered event did: whether any script ran, and its result.
+struct EventResult {
+  bool ran = false;
+  Any value;
+  explicit operator bool() const { return ran; }
+};
+
+class ClassInfo {
+ public:
+  ClassInfo(std::string name, std::string ancestor, const std::type_info* cpp_type);
+
+  const std::string& name() const { return name_; }  // lower case
+  const std::string& ancestor_name() const { return ancestor_; }
+  // The ancestor class, looked up by name in the runtime when first needed;
+  // nullptr for the root or an ancestor no loaded library has.
+  const ClassInfo* ancestor() const;
+  // This class is `name` or descends from it (case-insensitive).
+  bool IsA(std::string_view name) const;
+  const std::type_info* cpp_type() const { return cpp_type_; }
+  const std::string& library() const { return library_; }
+
+  // Makes an object of this class; nullptr when neither it nor an ancestor
+  // can be made (an abstract base).
+  std::unique_ptr<PowerObject> Make() const;
+
+  // Lookups walk from this class up through its ancestors.
+  // Functions named `name` visible here, most derived first, overridden
+  // signatures left out.
+  std::vector<const Member*> FindFunctions(std::string_view name) const;
+  // The event script of this class or the nearest ancestor that has one.
+  const Member* FindEvent(std::string_view name) const;
+  const Property* FindProperty(std::string_view name) const;
+
+  // Building the tables.
+  void AddFunction(Member m) { functions_.push_back(std::move(m)); }
+  void AddEvent(Member m) { events_.push_back(std::move(m)); }
+  void AddProperty(Property p) { properties_.push_back(std::move(p)); }
+  void SetFactory(std::function<std::unique_ptr<PowerObject>()> f) { factory_ = std::move(f); }
+  void SetLibrary(std::string library) { library_ = std::move(library); }
+
+ private:
+  std::string name_;
+  std::string ancestor_;
+  const std::type_info* cpp_type_;
+  std::string library_;
+  std::function<std::unique_ptr<PowerObject>()> factory_;
+  std::vector<Member> functions_;
+  std::vector<Member> events_;
+  std::vector<Property> properties_;
+  mutable const ClassInfo* ancestor_cache_ = nullptr;
+};
+
+class PowerObject {
+ public:
+  PowerObject() = default;
+  // A copy is a new object with its own life (value-type objects).
+  PowerObject(const PowerObject&) {}
+  PowerObject& operator=(const PowerObject&) { return *this; }
+  virtual ~PowerObject();
+
+  static const ClassInfo& StaticClass();
+  virtual const ClassInfo& CppClass() const { return StaticClass(); }
+  // The class the runtime made this object as (a by-name descendant of the
+  // C++ class, or the C++ class itself).
+  const ClassInfo& Class() const { return runtime_class_ ? *runtime_class_ : CppClass(); }
+  void SetRuntimeClass(const ClassInfo* c) { runtime_class_ = c; }
+  String ClassName() const;
+  bool IsA(std::string_view class_name) const { return Class().IsA(class_name); }
+
+  // Calls a function by name (the runtime's dynamic call). By-reference
+  // arguments are written back into args. No such function, or no overload
+  // that takes these arguments, is a runtime error.
+  Any Call(std::string_view function, std::vector<Any>& args);
+  Any Call(std::string_view function, std::initializer_list<Any> args = {});
+  bool HasFunction(std::string_view function) const;
+
+  // Runs an event now. An event the class has no script for is ignored: the
+  // result says nothing ran. Missing arguments arrive as fresh values.
+  EventResult TriggerEvent(std::string_view event, std::vector<Any>& args);
+  EventResult TriggerEvent(std::string_view event, std::initializer_list<Any> args = {});
+  // Runs an event or function after the current event has returned.
+  void PostEvent(std::string_view event, std::vector<Any> args = {});
+  void PostCall(std::string_view function, std::vector<Any> args = {});
+
+  // Properties by name; an unknown name is a bad-property-access error.
+  Any GetProperty(std::string_view name) const;
+  void SetProperty(std::string_view name, const Any& value);
+
+  // This object's life, shared by every reference to it.
+  const std::shared_ptr<Life>& life();
+
+ private:
+  std::shared_ptr<Life> life_;
+  const ClassInfo* runtime_class_ = nullptr;
+};
+
+// A reference to an object that already exists.
+template <class T>
+Ref<T> RefOf(T& object) {
+  return Ref<T>::FromLife(object.life());
+}
+
+template <class T>
+Ref<T>::Ref(T* object) : life_(object ? object->life() : nullptr) {}
+
+template <class T>
+T* Ref<T>::get() const {
+  if (!life_ || !life_->object) return nullptr;
+  if constexpr (std::is_same_v<T, PowerObject>) {
+    return life_->object;
+  } else {
+    return dynamic_cast<T*>(life_->object);
+  }
+}
+
+// The object behind a reference as class T, or a null-object-reference error.
+template <class T>
+T& Deref(const Ref<PowerObject>& r) {
+  T* p = dynamic_cast<T*>(r.operator->());
+  if (!p) throw RuntimeError(ErrorCode::kTypeMismatch, "object is a " + r->ClassName().str());
+  return *p;
+}
+
+// Declares the members of C++ class T in its ClassInfo.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class R, class... A>
+  ClassBuilder& Function(std::string_view name, R (T::*fn)(A...)) {
+    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    return *this;
+  }
+  template <class R, class... A>
+  ClassBuilder& Function(std::string_view name, R (T::*fn)(A...) const) {
+    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    return *this;
+  }
+  template <class R, class... A>
+  ClassBuilder& Event(std::string_view name, R (T::*fn)(A...)) {
+    info_.AddEvent(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    return *this;
+  }
+  // A property bound to a member variable.
+  template <class V>
+  ClassBuilder& Property(std::string_view name, V T::*member) {
+    info_.AddProperty(pb::Property{
+        Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(static_cast<const T&>(self).*member); },
+        [member](PowerObject& self, const Any& v) { static_cast<T&>(self).*member = ArgTraits<V>::From(v); }});
+    return *this;
+  }
+  // A property read and written through functions (a system property).
+  template <class V>
+  ClassBuilder& Property(std::string_view name, V (T::*get)() const, void (T::*set)(V) = nullptr) {
+    pb::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((static_cast<const T&>(self).*get)()); },
+                   nullptr};
+    if (set) p.set = [set](PowerObject& self, const Any& v) { (static_cast<T&>(self).*set)(ArgTraits<V>::From(v)); };
+    info_.AddProperty(std::move(p));
+    return *this;
+  }
+
+ private:
+  static std::string Lower(std::string_view s);
+  template <class R, class... A, class F>
+  static Member MakeMember(std::string_view name, F call) {
+    Member m;
+    m.name = Lower(name);
+    m.params = ParamsOf<A...>();
+    m.invoke = [call](PowerObject& self, std::vector<Any>& args) -> Any {
+      T& obj = static_cast<T&>(self);
+      return InvokeWithArgs<R, A...>(args, [&](auto&... a) -> R { return call(obj, a...); });
+    };
+    return m;
+  }
+
+  ClassInfo& info_;
+};
+
+template <class T>
+std::string ClassBuilder<T>::Lower(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+// Script members of a by-name class: they receive the object and the raw
+// arguments.
+using Script = std::function<Any(PowerObject& self, std::vector<Any>& args)>;
+
+class ScriptClassBuilder {
+ public:
+  explicit ScriptClassBuilder(ClassInfo& info) : info_(info) {}
+  // Adds a function, or replaces the ancestor's of that name.
+  ScriptClassBuilder& Function(std::string_view name, Script s);
+  // Replaces the ancestor's event script.
+  ScriptClassBuilder& OverrideEvent(std::string_view name, Script s);
+  // Runs the ancestor's event script first, ignoring its result, then s.
+  ScriptClassBuilder& ExtendEvent(std::string_view name, Script s);
+
+ private:
+  ClassInfo& info_;
+};
+
+// The candidate (a Member or GlobalFunction) whose parameters best fit the
+// arguments, or nullptr. Counts must match unless a candidate is variadic;
+// on a tie the first (most derived) wins.
+template <class M>
+const M* BestFit(const std::vector<const M*>& candidates, const std::vector<Any>& args) {
+  const M* best = nullptr;
+  int best_score = -1;
+  for (const M* m : candidates) {
+    int score = 0;
+    if (!m->variadic) {
+      if (m->params.size() != args.size()) continue;
+      for (size_t i = 0; i < args.size() && score >= 0; ++i) {
+        int fit = m->params[i].score(args[i]);
+        score = fit < 0 ? -1 : score + fit;
+      }
+    }
+    if (score > best_score) {
+      best = m;
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+// Runs the event script that `cls`'s ancestor has for `event` on `self`
+// (what a descendant's script calls as "super").
+EventResult CallAncestorEvent(const ClassInfo& cls, PowerObject& self, std::string_view event,
+                              std::vector<Any>& args);
+
+}  // namespace pb

@@ -1,0 +1,5 @@
+// The platform's own classes register like a library's, when the runtime
+// starts.
+#include "core/library.h"
+
+PB_MODULE_CLASSES()

@@ -1,0 +1,316 @@
+#include "core/runtime.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/convert.h"
+#include "core/names.h"
+
+namespace pb {
+
+namespace {
+
+// Counts delivered scripts, so posted work runs when the outermost returns.
+class DeliveryDepth {
+ public:
+  explicit DeliveryDepth(int& depth) : depth_(depth) { ++depth_; }
+  ~DeliveryDepth() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
+std::string ExternalKey(std::string_view library, std::string_view entry) {
+  std::string lib = ToLowerAscii(library);
+  if (lib.size() > 4 && lib.compare(lib.size() - 4, 4, ".dll") == 0) lib.resize(lib.size() - 4);
+  return lib + "!" + ToLowerAscii(entry);
+}
+
+// Folders searched for lib<name>.so after PB_LIBRARY_PATH.
+std::vector<std::filesystem::path> LibraryFolders() {
+  std::vector<std::filesystem::path> folders;
+  if (const char* env = std::getenv("PB_LIBRARY_PATH")) {
+    std::string_view rest(env);
+    while (!rest.empty()) {
+      size_t colon = rest.find(':');
+      std::string_view part = rest.substr(0, colon);
+      if (!part.empty()) folders.emplace_back(std::string(part));
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    folders.push_back(exe.parent_path());
+    folders.push_back(exe.parent_path().parent_path() / "lib");
+  }
+  Dl_info info;
+  if (dladdr(reinterpret_cast<void*>(&LibraryFolders), &info) && info.dli_fname) {
+    folders.push_back(std::filesystem::path(info.dli_fname).parent_path());
+  }
+  return folders;
+}
+
+}  // namespace
+
+Runtime& Runtime::Get() {
+  static Runtime* runtime = new Runtime();  // never destroyed: libraries stay loaded
+  return *runtime;
+}
+
+Runtime::Runtime() : message_(std::make_unique<MessageObject>()) {
+  Register(LocalClasses(), "pbrt");
+  message_->Clear();
+}
+
+Runtime::~Runtime() = default;
+
+// --- libraries and classes ---
+
+int Runtime::LoadLibrary(std::string_view name) {
+  std::string key = ToLowerAscii(name);
+  if (libraries_.count(key)) return 1;
+  std::string file = "lib" + key + ".so";
+  void* handle = nullptr;
+  std::string tried;
+  for (const auto& folder : LibraryFolders()) {
+    std::filesystem::path path = folder / file;
+    if (!std::filesystem::exists(path)) continue;
+    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) break;
+    tried += std::string(dlerror()) + "; ";
+  }
+  if (!handle) {
+    load_error_ = "library " + key + " not found" + (tried.empty() ? "" : ": " + tried);
+    return -1;
+  }
+  using Entry = int (*)(Runtime*);
+  auto entry = reinterpret_cast<Entry>(dlsym(handle, "pb_register_library"));
+  if (!entry) {
+    load_error_ = "library " + key + " has no registration entry";
+    dlclose(handle);
+    return -1;
+  }
+  libraries_[key] = handle;
+  if (entry(this) != 1) {
+    load_error_ = "library " + key + " failed to register";
+    return -1;
+  }
+  load_error_.clear();
+  return 1;
+}
+
+std::vector<std::string> Runtime::LoadedLibraries() const {
+  std::vector<std::string> out;
+  for (const auto& [name, handle] : libraries_) out.push_back(name);
+  return out;
+}
+
+int Runtime::Register(const ClassList& list, std::string_view library) {
+  for (const ClassInfo* c : list.classes()) {
+    const_cast<ClassInfo*>(c)->SetLibrary(std::string(library));
+    classes_[c->name()] = c;
+  }
+  for (const GlobalFunction& f : list.functions()) functions_[f.name].push_back(f);
+  for (const EmbeddedObject& o : list.objects()) objects_[ToLowerAscii(o.name)] = o.source;
+  return 1;
+}
+
+const ClassInfo* Runtime::FindClass(std::string_view name) const {
+  auto it = classes_.find(ToLowerAscii(name));
+  return it == classes_.end() ? nullptr : it->second;
+}
+
+const std::string_view* Runtime::FindObjectSource(std::string_view name) const {
+  auto it = objects_.find(ToLowerAscii(name));
+  return it == objects_.end() ? nullptr : &it->second;
+}
+
+// --- objects ---
+
+Ref<PowerObject> Runtime::Create(std::string_view class_name) {
+  const ClassInfo* info = FindClass(class_name);
+  if (!info) throw RuntimeError(ErrorCode::kClassNotFound, std::string(class_name));
+  std::unique_ptr<PowerObject> object = info->Make();
+  if (!object) throw RuntimeError(ErrorCode::kClassNotFound, std::string(class_name) + " cannot be created");
+  object->SetRuntimeClass(info);
+  return Adopt(std::move(object));
+}
+
+Ref<PowerObject> Runtime::Adopt(std::unique_ptr<PowerObject> object) {
+  PowerObject* raw = object.get();
+  owned_[raw] = std::move(object);
+  Ref<PowerObject> ref = RefOf(*raw);
+  raw->TriggerEvent("constructor");
+  return ref;
+}
+
+int Runtime::Destroy(const Ref<PowerObject>& object) {
+  PowerObject* raw = object.get();
+  if (!raw) return -1;
+  auto it = owned_.find(raw);
+  if (it == owned_.end()) return -1;
+  raw->TriggerEvent("destructor");
+  // The destructor event may have destroyed the object already.
+  it = owned_.find(raw);
+  if (it != owned_.end()) {
+    std::unique_ptr<PowerObject> doomed = std::move(it->second);
+    owned_.erase(it);
+  }
+  return 1;
+}
+
+// --- event delivery ---
+
+EventResult Runtime::Deliver(PowerObject& target, std::string_view event, std::vector<Any> args) {
+  EventResult result;
+  Ref<PowerObject> ref = RefOf(target);
+  std::string object = target.Class().name();
+  Deliver([&] { result = target.TriggerEvent(event, args); }, object + "." + std::string(event));
+  return result;
+}
+
+void Runtime::Deliver(const std::function<void()>& fn, std::string_view what) {
+  {
+    DeliveryDepth scope(depth_);
+    try {
+      fn();
+    } catch (const RuntimeError& e) {
+      std::string_view object = what.substr(0, what.find('.'));
+      std::string_view script = what.find('.') == std::string_view::npos ? "" : what.substr(what.find('.') + 1);
+      Fail(e, object, script);
+    }
+  }
+  if (depth_ == 0) DrainPosted();
+}
+
+void Runtime::Fail(const RuntimeError& e, std::string_view object, std::string_view script) {
+  ErrorInfo info{e.code(), e.what(), std::string(object), std::string(script)};
+  errors_.push_back(info);
+  if (error_hook_) {
+    error_hook_(info);
+  } else {
+    std::fprintf(stderr, "runtime error in %s.%s: %s\n", info.object.c_str(), info.script.c_str(), e.what());
+  }
+}
+
+void Runtime::Post(const Ref<PowerObject>& target, std::string_view name, std::vector<Any> args, bool is_event) {
+  posted_.push_back(Posted{target.life(), std::string(name), std::move(args), is_event, nullptr});
+}
+
+void Runtime::PostFunction(std::function<void()> fn) {
+  posted_.push_back(Posted{nullptr, "", {}, false, std::move(fn)});
+}
+
+void Runtime::DrainPosted() {
+  if (draining_) return;
+  draining_ = true;
+  while (!posted_.empty()) {
+    Posted p = std::move(posted_.front());
+    posted_.pop_front();
+    if (p.fn) {
+      Deliver(p.fn, "posted");
+      continue;
+    }
+    PowerObject* target = p.target ? p.target->object : nullptr;
+    if (!target) continue;  // the object died after the post
+    std::string what = target->Class().name() + "." + p.name;
+    Deliver(
+        [&] {
+          if (p.is_event) {
+            target->TriggerEvent(p.name, p.args);
+          } else {
+            target->Call(p.name, p.args);
+          }
+        },
+        what);
+  }
+  draining_ = false;
+}
+
+// --- globals ---
+
+void Runtime::DeclareGlobal(std::string_view name, Type type, Any initial) {
+  Any value = initial.IsUnset() ? Any::DefaultOf(type) : (type == Type::kUnset ? initial : ConvertTo(initial, type));
+  globals_[ToLowerAscii(name)] = Global{type, std::move(value)};
+}
+
+bool Runtime::HasGlobal(std::string_view name) const { return globals_.count(ToLowerAscii(name)) > 0; }
+
+Any Runtime::GetGlobal(std::string_view name) const {
+  auto it = globals_.find(ToLowerAscii(name));
+  if (it == globals_.end()) throw RuntimeError(ErrorCode::kBadPropertyAccess, "no global variable " + std::string(name));
+  return it->second.value;
+}
+
+void Runtime::SetGlobal(std::string_view name, const Any& value) {
+  auto it = globals_.find(ToLowerAscii(name));
+  if (it == globals_.end()) throw RuntimeError(ErrorCode::kBadPropertyAccess, "no global variable " + std::string(name));
+  it->second.value = it->second.type == Type::kUnset ? value : ConvertTo(value, it->second.type);
+}
+
+Any Runtime::CallGlobal(std::string_view function, std::vector<Any>& args) {
+  auto it = functions_.find(ToLowerAscii(function));
+  const GlobalFunction* f = nullptr;
+  if (it != functions_.end()) {
+    std::vector<const GlobalFunction*> candidates;
+    for (const GlobalFunction& g : it->second) candidates.push_back(&g);
+    f = BestFit(candidates, args);
+  }
+  if (!f) throw RuntimeError(ErrorCode::kFunctionNotFound, std::string(function));
+  return f->invoke(args);
+}
+
+Any Runtime::CallGlobal(std::string_view function, std::initializer_list<Any> args) {
+  std::vector<Any> v(args);
+  return CallGlobal(function, v);
+}
+
+bool Runtime::HasGlobalFunction(std::string_view function) const {
+  return functions_.count(ToLowerAscii(function)) > 0;
+}
+
+// --- external functions ---
+
+void Runtime::DeclareExternal(std::string_view library, std::string_view entry, External fn) {
+  externals_[ExternalKey(library, entry)] = std::move(fn);
+}
+
+bool Runtime::HasExternal(std::string_view library, std::string_view entry) const {
+  return externals_.count(ExternalKey(library, entry)) > 0;
+}
+
+Any Runtime::CallExternal(std::string_view library, std::string_view entry, std::vector<Any>& args) {
+  auto it = externals_.find(ExternalKey(library, entry));
+  if (it == externals_.end()) {
+    throw RuntimeError(ErrorCode::kFunctionNotFound,
+                       "external function " + std::string(entry) + " in " + std::string(library));
+  }
+  return it->second(args);
+}
+
+void Runtime::Reset() {
+  posted_.clear();
+  while (!owned_.empty()) {
+    PowerObject* next = owned_.begin()->first;
+    try {
+      Destroy(RefOf(*next));
+    } catch (const RuntimeError&) {
+      owned_.erase(next);  // a failing destructor script does not keep it alive
+    }
+  }
+  posted_.clear();
+  errors_.clear();
+  error_hook_ = nullptr;
+  globals_.clear();
+  message_->Clear();
+  depth_ = 0;
+  draining_ = false;
+}
+
+}  // namespace pb

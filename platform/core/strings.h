@@ -1,0 +1,59 @@
+// The runtime's string functions. Lengths and positions count bytes of the
+// code-page 936 form of the text (an ASCII character 1, a Chinese character
+// 2), positions start at 1, and no function ever splits a character: a byte
+// range takes the characters that lie wholly inside it. A character that
+// code page 936 cannot hold counts 1, as the '?' it would become on disk.
+// Every function answers null when an argument is null.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/nullable.h"
+#include "core/string.h"
+
+namespace pb {
+
+Long Len(const String& s);
+// Byte position of the first `find` at or after byte `start` (1 when
+// omitted); 0 when not found. A start inside a character begins at the
+// next character. An empty `find` is not found.
+Long Pos(const String& s, const String& find, const Long& start = Long(1));
+// Byte position of the last `find` that begins at or before `start`
+// (the end when omitted or 0); 0 when not found.
+Long LastPos(const String& s, const String& find, const Long& start = Long(0));
+// `length` bytes from byte `start`; to the end when `length` is omitted.
+String Mid(const String& s, const Long& start);
+String Mid(const String& s, const Long& start, const Long& length);
+String Left(const String& s, const Long& n);
+String Right(const String& s, const Long& n);
+// The text with `n` bytes from byte `start` replaced by `with`.
+String Replace(const String& s, const Long& start, const Long& n, const String& with);
+// `chars` repeated to fill `n` bytes.
+String Fill(const String& chars, const Long& n);
+String Space(const Long& n);
+// Only blanks (" ") are trimmed.
+String Trim(const String& s);
+String LeftTrim(const String& s);
+String RightTrim(const String& s);
+// ASCII letters only; other characters are left as they are.
+String Upper(const String& s);
+String Lower(const String& s);
+// The character with code page 936 code `code` (0..255, or a two-byte code
+// lead * 256 + trail); "" for a code that is no character.
+String Char(const Long& code);
+// The code page 936 code of the first character (a two-byte character as
+// lead * 256 + trail); 0 for an empty text.
+Long Asc(const String& s);
+
+// Code page 936 conversion for files. Characters that code page 936 cannot
+// hold become '?'; undecodable bytes become U+FFFD.
+std::string ToCp936(std::string_view utf8);
+std::string FromCp936(std::string_view bytes);
+
+// Bytes that one UTF-8 character (given by its code point) takes in code
+// page 936: 1 or 2.
+int Cp936Width(char32_t cp);
+
+}  // namespace pb

@@ -1,0 +1,78 @@
+// DataWindow expressions: filter, sort and find criteria, computed fields,
+// property expressions and Evaluate. A text is parsed once into a tree that
+// is then evaluated per row without parsing again; functions come from a
+// registry by name, and expressions reach nothing but that registry.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.h"
+
+namespace pb::dw {
+
+// Rows an aggregate runs over.
+enum class AggregateScope { kAll, kGroup, kPage };
+
+// What an expression can see of its grid. Rows are 1-based positions in the
+// primary buffer.
+class ExpressionContext {
+ public:
+  virtual ~ExpressionContext() = default;
+  // Column by name (or computed field by name); -1 when unknown. Resolved
+  // once, when the expression is bound.
+  virtual int ResolveColumn(std::string_view name) const = 0;
+  // Column by number ("#3"); -1 when out of range.
+  virtual int ResolveColumnNumber(int number) const = 0;
+  virtual Any Value(int column, int64_t row) const = 0;
+  virtual Type ColumnType(int column) const = 0;
+  virtual int64_t RowCount() const = 0;
+  virtual int64_t CurrentRow() const = 0;
+  // First and last row of the scope that `row` lies in; `level` is the group
+  // level for kGroup.
+  virtual std::pair<int64_t, int64_t> ScopeRows(AggregateScope scope, int level, int64_t row) const = 0;
+  virtual int64_t Page(int64_t row) const = 0;
+  virtual int64_t PageCount() const = 0;
+  virtual int64_t RowHeight(int64_t row) const = 0;
+  // Describe from inside an expression.
+  virtual std::string Describe(std::string_view request) const = 0;
+  // The display value of a code-table or drop-down column.
+  virtual std::string LookUpDisplay(int column, int64_t row) const = 0;
+};
+
+class Expression {
+ public:
+  // Parses and binds the text against the context's columns. nullptr and an
+  // error text for a malformed expression, an unknown column or function, or
+  // a wrong number of arguments; never throws.
+  static std::unique_ptr<Expression> Parse(std::string_view text, const ExpressionContext& context,
+                                           std::string* error);
+  virtual ~Expression() = default;
+
+  // The value for one row. Errors in evaluation (a wrong type at run time)
+  // give a null value and set *error when given.
+  virtual Any Evaluate(const ExpressionContext& context, int64_t row, std::string* error = nullptr) const = 0;
+  // Evaluates as a condition: true only for a non-null true value.
+  virtual bool Test(const ExpressionContext& context, int64_t row) const = 0;
+  // Columns the expression reads (indexes from ResolveColumn).
+  virtual const std::vector<int>& columns() const = 0;
+  // Whether it contains an aggregate (sum, count ...).
+  virtual bool has_aggregate() const = 0;
+};
+
+// A sort specification: "col1 A, col2 D", also with "#n" or expressions.
+struct SortKey {
+  std::unique_ptr<Expression> expr;
+  bool descending = false;
+};
+// nullptr-free keys, or an error text; an empty text gives no keys.
+bool ParseSort(std::string_view text, const ExpressionContext& context, std::vector<SortKey>* keys,
+               std::string* error);
+
+// Total order of two values for sorting: null first, numbers by value,
+// strings by their code-page 936 bytes, dates and times in time order.
+int CompareValues(const Any& a, const Any& b);
+
+}  // namespace pb::dw

@@ -1,0 +1,129 @@
+#include "app/u_xsv_string.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/runtime.h"
+#include "testing/runtime_fixture.h"
+
+namespace {
+
+using pb::String;
+
+TEST(StringService, GetTokenTakesTheTextBeforeTheSeparator) {
+  struct Case {
+    const char* source;
+    const char* separator;
+    const char* token;
+    const char* rest;
+  };
+  const std::vector<Case> cases = {
+      {"a,b,c", ",", "a", "b,c"},
+      {",b", ",", "", "b"},
+      {"单价,数量", ",", "单价", "数量"},
+      {"arg1~targ2", "~t", "arg1", "arg2"},
+      {"no separator", ",", "no separator", ""},  // the whole rest; the source empties
+      {"", ",", "", ""},
+      {"a,b", "", "a,b", ""},
+  };
+  pb::u_xsv_string svc;
+  for (const Case& c : cases) {
+    String source = c.source;
+    EXPECT_EQ(svc.uf_gettoken(source, c.separator).str(), c.token) << c.source;
+    EXPECT_EQ(source.str(), c.rest) << c.source;
+    EXPECT_FALSE(source.IsNull());
+  }
+  String null_source = String::Null();
+  EXPECT_TRUE(svc.uf_gettoken(null_source, ",").IsNull());
+}
+
+TEST(StringService, GetTokenAlwaysMakesProgress) {
+  pb::u_xsv_string svc;
+  String source = "x, y ,,z";
+  std::vector<std::string> tokens;
+  for (int guard = 0; !source.empty() && guard < 10; ++guard) tokens.push_back(svc.uf_gettoken(source, ",").str());
+  EXPECT_EQ(tokens, (std::vector<std::string>{"x", " y ", "", "z"}));
+}
+
+TEST(StringService, GlobalReplace) {
+  struct Case {
+    const char* source;
+    const char* old_text;
+    const char* new_text;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"name = ~\"x~\"", "~\"", "", "name = x"},
+      {"aaa", "a", "aa", "aaaaaa"},  // what was put in is not scanned again
+      {"1,234,567", ",", "", "1234567"},
+      {"车型车型", "车型", "型号", "型号型号"},
+      {"abc", "", "z", "abc"},
+  };
+  pb::u_xsv_string svc;
+  for (const Case& c : cases) EXPECT_EQ(svc.uf_globalreplace(c.source, c.old_text, c.new_text).str(), c.expected);
+  EXPECT_TRUE(svc.uf_globalreplace(String::Null(), "a", "b").IsNull());
+}
+
+TEST(StringService, KeyValues) {
+  pb::u_xsv_string svc;
+  EXPECT_EQ(svc.uf_getkeyvalue("name = ab_c ", "name", "=").str(), " ab_c ");
+  EXPECT_EQ(svc.uf_getkeyvalue("type = number", "type", "=").str(), " number");
+  EXPECT_EQ(svc.uf_getkeyvalue("type number", "type", "=").str(), "");
+  EXPECT_EQ(svc.uf_getkeyvalue("", "name", "=").str(), "");
+
+  const String text = "[dataobject=d_model][valuecolumn=model_id][value=]";
+  EXPECT_EQ(svc.uf_getstringkey(text, "dataobject").str(), "d_model");
+  EXPECT_EQ(svc.uf_getstringkey(text, "ValueColumn").str(), "model_id");
+  EXPECT_EQ(svc.uf_getstringkey(text, "value").str(), "");
+  EXPECT_EQ(svc.uf_getstringkey(text, "missing").str(), "");
+  EXPECT_EQ(svc.uf_getstringkey("[value=帕萨特]", "value").str(), "帕萨特");
+}
+
+TEST(StringService, ParseToArray) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"header\tdetail\tsummary\tfooter", {"header", "detail", "summary", "footer"}},
+      {"one", {"one"}},
+      {"a\t\tb", {"a", "", "b"}},
+      {"a\t", {"a", ""}},
+      {"", {}},
+  };
+  pb::u_xsv_string svc;
+  for (const Case& c : cases) {
+    pb::Array<String> out;
+    out[5] = "left over";  // emptied first
+    EXPECT_EQ(svc.uf_parsetoarray(c.source, "\t", out).value(), static_cast<int32_t>(c.pieces.size())) << c.source;
+    std::vector<std::string> got;
+    for (const String& s : out) got.push_back(s.str());
+    EXPECT_EQ(got, c.pieces) << c.source;
+  }
+}
+
+TEST(StringService, BooleanTexts) {
+  pb::u_xsv_string svc;
+  EXPECT_EQ(svc.uf_boolean_to_string(true).str(), "true");
+  EXPECT_EQ(svc.uf_boolean_to_string(false).str(), "false");
+  EXPECT_EQ(svc.uf_boolean_to_string(pb::Boolean::Null()).str(), "null");
+}
+
+class StringServiceByName : public pb::testing::RuntimeTest {};
+
+TEST_F(StringServiceByName, CallsWriteBackTheSourceAndTheArray) {
+  pb::Ref<pb::PowerObject> svc = runtime().Create("u_xsv_string");
+  std::vector<pb::Any> args = {String("a;b"), String(";")};
+  EXPECT_EQ(svc->Call("uf_gettoken", args).as<String>().str(), "a");
+  EXPECT_EQ(args[0].as<String>().str(), "b");
+
+  std::vector<pb::Any> parse = {String("x,y"), String(","), pb::Any()};
+  EXPECT_EQ(svc->Call("uf_parsetoarray", parse).as<pb::Long>().value(), 2);
+  const pb::AnyArray& pieces = parse[2].array();
+  ASSERT_EQ(pieces.items.size(), 2u);
+  EXPECT_EQ(pieces.element, pb::Type::kString);
+  EXPECT_EQ(pieces.items[1].as<String>().str(), "y");
+}
+
+}  // namespace

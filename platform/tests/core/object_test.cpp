@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/library.h"
+#include "core/runtime.h"
+#include "testing/runtime_fixture.h"
+
+namespace {
+
+using pb::Any;
+using pb::Long;
+using pb::String;
+
+// What the scripts below did, in order.
+std::vector<std::string> journal;
+
+class n_base : public pb::NonVisualObject {
+  PB_DECLARE_CLASS(n_base)
+
+ public:
+  virtual Long ue_work(Long al_step) {
+    journal.push_back("base " + std::to_string(al_step.value()));
+    return Long(1);
+  }
+  Long ue_post_twice() {
+    journal.push_back("posting");
+    PostEvent("ue_work", {Long(10)});
+    PostEvent("ue_work", {Long(20)});
+    journal.push_back("posted");
+    return Long(0);
+  }
+  Long ue_fail() {
+    journal.push_back("before");
+    PostEvent("ue_work", {Long(7)});
+    pb::Ref<n_base> nothing;
+    nothing->ue_work(Long(0));  // null object reference
+    journal.push_back("after");
+    return Long(0);
+  }
+  // Overloads by count and by type.
+  String of_kind(Long) { return "long"; }
+  String of_kind(String) { return "string"; }
+  String of_kind(Long, Long) { return "two"; }
+  // By-reference arguments are written back.
+  Long of_swap(String& as_a, String& as_b) {
+    std::swap(as_a, as_b);
+    return Long(2);
+  }
+  String is_name = "base";
+};
+
+PB_DEFINE_CLASS(n_base, "nonvisualobject") {
+  c.Event("ue_work", &n_base::ue_work)
+      .Event("ue_post_twice", &n_base::ue_post_twice)
+      .Event("ue_fail", &n_base::ue_fail)
+      .Function("of_kind", static_cast<String (n_base::*)(Long)>(&n_base::of_kind))
+      .Function("of_kind", static_cast<String (n_base::*)(String)>(&n_base::of_kind))
+      .Function("of_kind", static_cast<String (n_base::*)(Long, Long)>(&n_base::of_kind))
+      .Function("of_swap", &n_base::of_swap)
+      .Property("is_name", &n_base::is_name);
+}
+
+// A C++ descendant extends the event: ancestor first, result ignored.
+class n_derived : public n_base {
+  PB_DECLARE_CLASS(n_derived)
+
+ public:
+  Long ue_work(Long al_step) override {
+    n_base::ue_work(al_step);
+    journal.push_back("derived " + std::to_string(al_step.value()));
+    return Long(2);
+  }
+};
+
+PB_DEFINE_CLASS(n_derived, "n_base") {}
+
+// Descendants by name, as a library extends another library's class.
+PB_DESCENDANT("n_script_extends", "n_derived", [](pb::ScriptClassBuilder& c) {
+  c.ExtendEvent("ue_work", [](pb::PowerObject&, std::vector<Any>& args) {
+    journal.push_back("script " + std::to_string(args[0].as<Long>().value()));
+    return Any(Long(3));
+  });
+})
+PB_DESCENDANT("n_script_overrides", "n_base", [](pb::ScriptClassBuilder& c) {
+  c.OverrideEvent("ue_work", [](pb::PowerObject&, std::vector<Any>&) {
+    journal.push_back("override only");
+    return Any(Long(4));
+  });
+  c.Function("of_kind", [](pb::PowerObject&, std::vector<Any>& args) {
+    return Any(String("script with " + std::to_string(args.size())));
+  });
+})
+PB_DESCENDANT("n_empty_extension", "n_derived")
+
+class ObjectModelTest : public pb::testing::RuntimeTest {
+ protected:
+  void SetUp() override { journal.clear(); }
+};
+
+TEST_F(ObjectModelTest, EventsRunAncestorFirstThroughEveryKindOfDescendant) {
+  struct Case {
+    const char* cls;
+    std::vector<std::string> expected;
+    int32_t result;
+  };
+  const std::vector<Case> cases = {
+      {"n_base", {"base 1"}, 1},
+      {"n_derived", {"base 1", "derived 1"}, 2},
+      {"n_empty_extension", {"base 1", "derived 1"}, 2},
+      {"n_script_extends", {"base 1", "derived 1", "script 1"}, 3},
+      {"n_script_overrides", {"override only"}, 4},
+  };
+  for (const Case& c : cases) {
+    journal.clear();
+    pb::Ref<pb::PowerObject> obj = runtime().Create(c.cls);
+    EXPECT_EQ(obj->ClassName().str(), c.cls);
+    EXPECT_TRUE(obj->IsA("n_base")) << c.cls;
+    pb::EventResult r = obj->TriggerEvent("UE_WORK", {Long(1)});
+    EXPECT_TRUE(r.ran);
+    EXPECT_EQ(r.value.as<Long>().value(), c.result) << c.cls;
+    EXPECT_EQ(journal, c.expected) << c.cls;
+  }
+}
+
+TEST_F(ObjectModelTest, AnEventTheClassLacksIsIgnored) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  pb::EventResult r = obj->TriggerEvent("ue_nothing", {Long(1)});
+  EXPECT_FALSE(r.ran);
+  EXPECT_TRUE(r.value.IsUnset());
+}
+
+TEST_F(ObjectModelTest, PostedEventsRunAfterTheTriggeredOneInOrder) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  runtime().Deliver(*obj, "ue_post_twice");
+  EXPECT_EQ(journal, (std::vector<std::string>{"posting", "posted", "base 10", "base 20"}));
+  EXPECT_EQ(runtime().PendingPosted(), 0u);
+}
+
+TEST_F(ObjectModelTest, PostsToAnObjectDestroyedMeanwhileAreDropped) {
+  pb::Ref<pb::PowerObject> doomed = runtime().Create("n_base");
+  pb::Ref<pb::PowerObject> other = runtime().Create("n_derived");
+  doomed->PostEvent("ue_work", {Long(1)});
+  other->PostEvent("ue_work", {Long(2)});
+  EXPECT_EQ(runtime().Destroy(doomed), 1);
+  EXPECT_FALSE(doomed.IsValid());
+  runtime().DrainPosted();
+  EXPECT_EQ(journal, (std::vector<std::string>{"base 2", "derived 2"}));
+}
+
+TEST_F(ObjectModelTest, ARuntimeErrorEndsTheScriptAndReachesTheHook) {
+  std::vector<pb::ErrorInfo> seen;
+  runtime().SetErrorHook([&](const pb::ErrorInfo& e) { seen.push_back(e); });
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  runtime().Deliver(*obj, "ue_fail");
+  // The rest of the script never ran; what it posted still runs.
+  EXPECT_EQ(journal, (std::vector<std::string>{"before", "base 7"}));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].code, pb::ErrorCode::kNullObjectReference);
+  EXPECT_EQ(seen[0].object, "n_base");
+  EXPECT_EQ(seen[0].script, "ue_fail");
+  // A direct trigger from a script sees the error itself.
+  EXPECT_THROW(obj->TriggerEvent("ue_fail"), pb::RuntimeError);
+}
+
+TEST_F(ObjectModelTest, FunctionsByNameChooseTheOverloadByCountAndType) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_derived");
+  struct Case {
+    std::vector<Any> args;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {{Long(1)}, "long"},
+      {{pb::Integer(1)}, "long"},  // converted
+      {{String("x")}, "string"},
+      {{Long(1), Long(2)}, "two"},
+  };
+  for (Case c : cases) EXPECT_EQ(obj->Call("Of_Kind", c.args).as<String>().str(), c.expected);
+  std::vector<Any> three = {Long(1), Long(2), Long(3)};
+  EXPECT_THROW(obj->Call("of_kind", three), pb::RuntimeError);
+  EXPECT_THROW(obj->Call("of_missing"), pb::RuntimeError);
+  std::vector<Any> date = {pb::Date(2026, 1, 1)};
+  EXPECT_THROW(obj->Call("of_kind", date), pb::RuntimeError);
+  // A script function replaces every overload of its name.
+  pb::Ref<pb::PowerObject> script = runtime().Create("n_script_overrides");
+  EXPECT_EQ(script->Call("of_kind", {Long(1), Long(2), Long(3)}).as<String>().str(), "script with 3");
+}
+
+TEST_F(ObjectModelTest, ByReferenceArgumentsAreWrittenBack) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  std::vector<Any> args = {String("left"), String("right")};
+  EXPECT_EQ(obj->Call("of_swap", args).as<Long>().value(), 2);
+  EXPECT_EQ(args[0].as<String>().str(), "right");
+  EXPECT_EQ(args[1].as<String>().str(), "left");
+}
+
+TEST_F(ObjectModelTest, PropertiesByName) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_derived");
+  EXPECT_EQ(obj->GetProperty("IS_NAME").as<String>().str(), "base");
+  obj->SetProperty("is_name", String("changed"));
+  EXPECT_EQ(pb::Deref<n_base>(obj).is_name.str(), "changed");
+  EXPECT_THROW(obj->GetProperty("is_missing"), pb::RuntimeError);
+}
+
+TEST_F(ObjectModelTest, ReferencesGoInvalidWhenTheObjectDies) {
+  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  pb::Ref<pb::PowerObject> copy = obj;
+  EXPECT_TRUE(copy.IsValid());
+  EXPECT_EQ(runtime().Destroy(obj), 1);
+  EXPECT_FALSE(copy.IsValid());
+  EXPECT_THROW(copy->ClassName(), pb::RuntimeError);
+  EXPECT_EQ(runtime().Destroy(copy), -1);
+  {
+    n_base value_object;  // a value-type object dies with its scope
+    copy = pb::RefOf<pb::PowerObject>(value_object);
+    EXPECT_TRUE(copy.IsValid());
+  }
+  EXPECT_FALSE(copy.IsValid());
+  EXPECT_THROW(runtime().Create("n_no_such_class"), pb::RuntimeError);
+}
+
+TEST_F(ObjectModelTest, GlobalsConvertToTheirDeclaredType) {
+  runtime().DeclareGlobal("gs_userid", pb::Type::kString);
+  runtime().DeclareGlobal("gi_count", pb::Type::kInteger);
+  EXPECT_EQ(runtime().GetGlobal("GS_USERID").as<String>().str(), "");
+  runtime().SetGlobal("gs_userid", String("admin"));
+  runtime().SetGlobal("gi_count", Long(7));
+  EXPECT_EQ(runtime().GetGlobal("gs_userid").as<String>().str(), "admin");
+  EXPECT_EQ(runtime().GetGlobal("gi_count").as<pb::Integer>().value(), 7);
+  EXPECT_THROW(runtime().GetGlobal("gs_nobody"), pb::RuntimeError);
+  EXPECT_THROW(runtime().SetGlobal("gi_count", String("x")), pb::RuntimeError);
+}
+
+Long f_twice(Long& al_value) {
+  al_value = al_value * Long(2);
+  return al_value;
+}
+PB_GLOBAL_FUNCTION("f_twice", f_twice)
+
+TEST_F(ObjectModelTest, GlobalAndExternalFunctionsByName) {
+  std::vector<Any> args = {Long(21)};
+  EXPECT_EQ(runtime().CallGlobal("F_TWICE", args).as<Long>().value(), 42);
+  EXPECT_EQ(args[0].as<Long>().value(), 42);
+  EXPECT_THROW(runtime().CallGlobal("f_none"), pb::RuntimeError);
+
+  runtime().DeclareExternal("user32.dll", "GetCapture", +[]() -> Long { return Long(99); });
+  std::vector<Any> none;
+  EXPECT_EQ(runtime().CallExternal("USER32", "getcapture", none).as<Long>().value(), 99);
+  EXPECT_THROW(runtime().CallExternal("user32", "SetCapture", none), pb::RuntimeError);
+}
+
+}  // namespace
