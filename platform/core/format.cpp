@@ -13,12 +13,14 @@
 //   the same.
 // - A null value shows the null section (the 4th of a number format, the
 //   2nd of a date or text format) and is null when there is none.
+// - A bracketed name other than the named date formats ("[RED]") is a colour
+//   and is not shown.
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -106,7 +108,10 @@ struct Digits {
 Digits DigitsOf(std::string_view s) {
   Digits r;
   size_t i = 0;
-  if (i < s.size() && s[i] == '-') r.neg = true, ++i;
+  if (i < s.size() && s[i] == '-') {
+    r.neg = true;
+    ++i;
+  }
   int point = 0;
   bool seen_point = false;
   for (; i < s.size(); ++i) {

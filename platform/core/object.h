@@ -145,8 +145,10 @@ class PowerObject {
   void PostCall(std::string_view function, std::vector<Any> args = {});
 
   // Properties by name; an unknown name is a bad-property-access error.
-  Any GetProperty(std::string_view name) const;
-  void SetProperty(std::string_view name, const Any& value);
+  // Objects whose properties are not a fixed table (a grid's dwobject)
+  // answer them themselves.
+  virtual Any GetProperty(std::string_view name) const;
+  virtual void SetProperty(std::string_view name, const Any& value);
 
   // This object's life, shared by every reference to it.
   const std::shared_ptr<Life>& life();
