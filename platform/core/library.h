@@ -72,23 +72,27 @@ GlobalFunction MakeGlobalFunction(std::string_view name, R (*fn)(A...)) {
   return g;
 }
 
-struct ClassRegistrar {
+// The registrars are hidden so that each module's inline copies call that
+// module's own LocalClasses, not the first loaded module's.
+#define PB_MODULE_LOCAL __attribute__((visibility("hidden")))
+
+struct PB_MODULE_LOCAL ClassRegistrar {
   explicit ClassRegistrar(const ClassInfo& info) { LocalClasses().AddClass(&info); }
 };
-struct FunctionRegistrar {
+struct PB_MODULE_LOCAL FunctionRegistrar {
   template <class F>
   FunctionRegistrar(std::string_view name, F* fn) {
     LocalClasses().AddFunction(MakeGlobalFunction(name, fn));
   }
 };
-struct DescendantRegistrar {
+struct PB_MODULE_LOCAL DescendantRegistrar {
   DescendantRegistrar(std::string_view name, std::string_view ancestor,
                       const std::function<void(ScriptClassBuilder&)>& script = nullptr) {
     LocalClasses().AddDescendant(name, ancestor, script);
   }
 };
 // The object sources compiled into a module.
-struct ObjectResources {
+struct PB_MODULE_LOCAL ObjectResources {
   explicit ObjectResources(const EmbeddedObject* objects) { LocalClasses().AddObjects(objects); }
 };
 
