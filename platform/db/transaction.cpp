@@ -1,0 +1,140 @@
+#include "db/transaction.h"
+
+#include <sqlite3.h>
+
+#include "core/library.h"
+#include "core/names.h"
+
+namespace pb::db {
+
+PB_DEFINE_NAMED_CLASS(Transaction, "transaction", "nonvisualobject") {
+  c.Property("dbms", &Transaction::DBMS)
+      .Property("database", &Transaction::Database)
+      .Property("servername", &Transaction::ServerName)
+      .Property("logid", &Transaction::LogID)
+      .Property("logpass", &Transaction::LogPass)
+      .Property("userid", &Transaction::UserID)
+      .Property("dbpass", &Transaction::DBPass)
+      .Property("dbparm", &Transaction::DBParm)
+      .Property("lock", &Transaction::Lock)
+      .Property("autocommit", &Transaction::AutoCommit)
+      .Property("sqlcode", &Transaction::SQLCode)
+      .Property("sqldbcode", &Transaction::SQLDBCode)
+      .Property("sqlerrtext", &Transaction::SQLErrText)
+      .Property("sqlnrows", &Transaction::SQLNRows)
+      .Property("sqlreturndata", &Transaction::SQLReturnData);
+  c.Function("connect", &Transaction::Connect)
+      .Function("disconnect", &Transaction::Disconnect)
+      .Function("commit", &Transaction::Commit)
+      .Function("rollback", &Transaction::Rollback);
+}
+
+Transaction::Transaction() { Succeed(); }
+
+Transaction::~Transaction() {
+  if (db_) sqlite3_close_v2(db_);
+}
+
+void Transaction::Succeed(int64_t rows) {
+  SQLCode = 0;
+  SQLDBCode = 0;
+  SQLErrText = "";
+  SQLNRows = static_cast<int32_t>(rows);
+}
+
+void Transaction::NotFound() {
+  Succeed();
+  SQLCode = 100;
+}
+
+void Transaction::Fail(int db_code, const std::string& text) {
+  SQLCode = -1;
+  SQLDBCode = db_code;
+  SQLErrText = text;
+  SQLNRows = 0;
+}
+
+Long Transaction::Connect() {
+  std::string dbms = ToLowerAscii(DBMS.str());
+  if (dbms != "sqlite" && dbms != "sqlite3" && dbms != "sql") {
+    Fail(-1, "DBMS " + DBMS.str() + " is not supported");
+    return SQLCode;
+  }
+  if (db_) {
+    Fail(-1, "Transaction already connected");
+    return SQLCode;
+  }
+  std::string file = Database.empty() ? ":memory:" : Database.str();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    Fail(rc, db ? sqlite3_errmsg(db) : "cannot open database");
+    sqlite3_close_v2(db);
+    return SQLCode;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+  db_ = db;
+  Succeed();
+  return SQLCode;
+}
+
+Long Transaction::Disconnect() {
+  if (!db_) {
+    Fail(-1, "Transaction not connected");
+    return SQLCode;
+  }
+  // An open transaction is committed at disconnect, as the runtime does.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  Succeed();
+  return SQLCode;
+}
+
+bool Transaction::Prepare() {
+  if (!db_) {
+    Fail(-1, "Transaction not connected");
+    return false;
+  }
+  if (!AutoCommit.value() && sqlite3_get_autocommit(db_)) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, &error) != SQLITE_OK) {
+      Fail(sqlite3_errcode(db_), error ? error : "cannot begin a transaction");
+      sqlite3_free(error);
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+Long EndTransaction(Transaction& t, sqlite3* db, const char* sql) {
+  if (!db) {
+    t.Fail(-1, "Transaction not connected");
+    return t.SQLCode;
+  }
+  if (sqlite3_get_autocommit(db)) {  // nothing open: nothing to do
+    t.Succeed();
+    return t.SQLCode;
+  }
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    t.Fail(sqlite3_errcode(db), error ? error : sql);
+    sqlite3_free(error);
+  } else {
+    t.Succeed();
+  }
+  return t.SQLCode;
+}
+}  // namespace
+
+Long Transaction::Commit() { return EndTransaction(*this, db_, "COMMIT"); }
+Long Transaction::Rollback() { return EndTransaction(*this, db_, "ROLLBACK"); }
+
+Transaction& sqlca() {
+  static Transaction* t = new Transaction();
+  return *t;
+}
+
+}  // namespace pb::db

@@ -1,0 +1,70 @@
+// The runtime's transaction object: a connection to a database with the
+// properties scripts read and set, and the codes of the last statement:
+// SQLCode 0 for success, 100 for no (more) rows, -1 for an error, with
+// SQLDBCode and SQLErrText from the database and SQLNRows the rows touched.
+//
+// DBMS "SQLite" (the default; also "SQL", "SQLite3") opens the file named by
+// Database, or an in-memory database for "" or ":memory:". With AutoCommit
+// off, the first statement after a Connect, Commit or Rollback begins a
+// transaction that lasts until the next Commit or Rollback.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/message.h"
+#include "core/value.h"
+
+struct sqlite3;
+
+namespace pb::db {
+
+class Transaction : public NonVisualObject {
+  PB_DECLARE_CLASS(Transaction)
+
+ public:
+  Transaction();
+  ~Transaction() override;
+
+  String DBMS = "SQLite";
+  String Database;
+  String ServerName;
+  String LogID;
+  String LogPass;
+  String UserID;
+  String DBPass;
+  String DBParm;
+  String Lock;
+  Boolean AutoCommit = false;
+  Long SQLCode;
+  Long SQLDBCode;
+  String SQLErrText;
+  Long SQLNRows;
+  String SQLReturnData;
+
+  // CONNECT and DISCONNECT; the result is SQLCode.
+  Long Connect();
+  Long Disconnect();
+  bool IsConnected() const { return db_ != nullptr; }
+  // COMMIT and ROLLBACK.
+  Long Commit();
+  Long Rollback();
+
+  // For statements run on this transaction: begins the transaction an
+  // AutoCommit-off connection is in. False (codes set) when not connected.
+  bool Prepare();
+  sqlite3* handle() const { return db_; }
+
+  // Sets the codes of the last statement.
+  void Succeed(int64_t rows = 0);
+  void NotFound();
+  void Fail(int db_code, const std::string& text);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// The application's default transaction (the global "sqlca").
+Transaction& sqlca();
+
+}  // namespace pb::db

@@ -1,0 +1,115 @@
+#include "db/embedded_sql.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using pb::Any;
+using pb::Long;
+using pb::String;
+using pb::db::Transaction;
+
+class EmbeddedSql : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(trans.Connect().value(), 0);
+    ASSERT_EQ(pb::db::Execute(trans, "create table car (id integer primary key, model text, price numeric, sold date)")
+                  .value(),
+              0);
+  }
+  Transaction trans;
+};
+
+TEST_F(EmbeddedSql, ParametersAreBoundNeverSpliced) {
+  const std::vector<String> awkward = {"O'Brien", "帕萨特 \"豪华\"", "x'); drop table car; --", ""};
+  for (const String& model : awkward) {
+    EXPECT_EQ(pb::db::Execute(trans, "insert into car (model, price) values (?, ?)", {model, pb::Decimal(1)}).value(), 0);
+    EXPECT_EQ(trans.SQLNRows.value(), 1);
+  }
+  for (const String& model : awkward) {
+    Long count;
+    EXPECT_EQ(pb::db::SelectIntoVars(trans, "select count(*) from car where model = ?", {model}, count).value(), 0);
+    EXPECT_EQ(count.value(), 1) << model.str();
+  }
+}
+
+TEST_F(EmbeddedSql, SelectIntoAnswersZeroNotFoundOrError) {
+  pb::db::Execute(trans, "insert into car (model, price, sold) values ('途观', 226500.5, '2026-06-01'), ('A4', 3, null)");
+  String model;
+  pb::Decimal price;
+  pb::Date sold;
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model, price, sold from car where id = ?", {Long(1)}, model, price, sold)
+                .value(),
+            0);
+  EXPECT_EQ(model.str(), "途观");
+  EXPECT_EQ(price.ToString(), "226500.5");
+  EXPECT_EQ(sold, pb::Date(2026, 6, 1));
+
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select sold from car where id = 2", {}, sold).value(), 0);
+  EXPECT_TRUE(sold.IsNull());
+
+  model = "kept";
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from car where id = 99", {}, model).value(), 100);
+  EXPECT_EQ(model.str(), "kept");  // not found leaves the variable alone
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from car", {}, model).value(), -1);
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from nowhere", {}, model).value(), -1);
+  EXPECT_NE(trans.SQLErrText.str().find("nowhere"), std::string::npos) << trans.SQLErrText.str();
+  EXPECT_NE(trans.SQLDBCode.value(), 0);
+}
+
+TEST_F(EmbeddedSql, CursorsFetchUntilOneHundred) {
+  pb::db::Execute(trans, "insert into car (model) values ('a'), ('b'), ('c')");
+  pb::db::Cursor cur(trans, "select id, model from car where id >= ? order by id");
+  String model;
+  Long id;
+  EXPECT_EQ(cur.FetchVars(id, model).value(), -1);  // not open yet
+  ASSERT_EQ(cur.Open({Long(2)}).value(), 0);
+  std::vector<std::string> seen;
+  while (cur.FetchVars(id, model).value() == 0) seen.push_back(std::to_string(id.value()) + model.str());
+  EXPECT_EQ(trans.SQLCode.value(), 100);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2b", "3c"}));
+  EXPECT_EQ(cur.Close().value(), 0);
+  EXPECT_EQ(cur.Close().value(), -1);
+}
+
+TEST_F(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
+  EXPECT_EQ(trans.Commit().value(), 0);
+  pb::db::Execute(trans, "insert into car (model) values ('kept')");
+  EXPECT_EQ(trans.Commit().value(), 0);
+  pb::db::Execute(trans, "insert into car (model) values ('undone')");
+  EXPECT_EQ(trans.Rollback().value(), 0);
+  Long count;
+  pb::db::SelectIntoVars(trans, "select count(*) from car", {}, count);
+  EXPECT_EQ(count.value(), 1);
+}
+
+TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
+  Transaction t;
+  EXPECT_EQ(pb::db::Execute(t, "select 1").value(), -1);  // not connected
+  t.DBMS = "ORA";
+  EXPECT_EQ(t.Connect().value(), -1);
+  t.DBMS = "SQLite";
+  t.Database = "/nonexistent-folder/x/y.db";
+  EXPECT_EQ(t.Connect().value(), -1);
+  EXPECT_FALSE(t.SQLErrText.empty());
+  EXPECT_EQ(t.Disconnect().value(), -1);
+
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "pb_transaction_test.db";
+  std::filesystem::remove(file);
+  t.Database = file.string();
+  t.AutoCommit = true;
+  ASSERT_EQ(t.Connect().value(), 0);
+  pb::db::Execute(t, "create table x (a)");
+  pb::db::Execute(t, "insert into x values (1)");
+  EXPECT_EQ(t.Disconnect().value(), 0);
+  ASSERT_EQ(t.Connect().value(), 0);
+  Long a;
+  EXPECT_EQ(pb::db::SelectIntoVars(t, "select a from x", {}, a).value(), 0);
+  EXPECT_EQ(a.value(), 1);
+  t.Disconnect();
+  std::filesystem::remove(file);
+}
+
+}  // namespace
