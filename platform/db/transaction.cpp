@@ -79,11 +79,14 @@ Long Transaction::Connect() {
   return SQLCode;
 }
 
+bool Transaction::RequireConnection() {
+  if (db_) return true;
+  Fail(-1, "Transaction not connected");
+  return false;
+}
+
 Long Transaction::Disconnect() {
-  if (!db_) {
-    Fail(-1, "Transaction not connected");
-    return SQLCode;
-  }
+  if (!RequireConnection()) return SQLCode;
   // An open transaction is committed at disconnect, as the runtime does.
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db_);
@@ -93,10 +96,7 @@ Long Transaction::Disconnect() {
 }
 
 bool Transaction::Prepare() {
-  if (!db_) {
-    Fail(-1, "Transaction not connected");
-    return false;
-  }
+  if (!RequireConnection()) return false;
   if (!AutoCommit.value() && sqlite3_get_autocommit(db_)) {
     char* error = nullptr;
     if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, &error) != SQLITE_OK) {
@@ -108,29 +108,24 @@ bool Transaction::Prepare() {
   return true;
 }
 
-namespace {
-Long EndTransaction(Transaction& t, sqlite3* db, const char* sql) {
-  if (!db) {
-    t.Fail(-1, "Transaction not connected");
-    return t.SQLCode;
-  }
-  if (sqlite3_get_autocommit(db)) {  // nothing open: nothing to do
-    t.Succeed();
-    return t.SQLCode;
+Long Transaction::End(const char* sql) {
+  if (!RequireConnection()) return SQLCode;
+  if (sqlite3_get_autocommit(db_)) {  // nothing open: nothing to do
+    Succeed();
+    return SQLCode;
   }
   char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    t.Fail(sqlite3_errcode(db), error ? error : sql);
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    Fail(sqlite3_errcode(db_), error ? error : sql);
     sqlite3_free(error);
   } else {
-    t.Succeed();
+    Succeed();
   }
-  return t.SQLCode;
+  return SQLCode;
 }
-}  // namespace
 
-Long Transaction::Commit() { return EndTransaction(*this, db_, "COMMIT"); }
-Long Transaction::Rollback() { return EndTransaction(*this, db_, "ROLLBACK"); }
+Long Transaction::Commit() { return End("COMMIT"); }
+Long Transaction::Rollback() { return End("ROLLBACK"); }
 
 Transaction& sqlca() {
   static Transaction* t = new Transaction();

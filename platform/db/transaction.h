@@ -61,6 +61,10 @@ class Transaction : public NonVisualObject {
   void Fail(int db_code, const std::string& text);
 
  private:
+  // Fails with "not connected" when there is no connection.
+  bool RequireConnection();
+  Long End(const char* sql);
+
   sqlite3* db_ = nullptr;
 };
 
