@@ -7,3 +7,10 @@ if(PB_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Fuzz targets (clang only): everything instrumented for libFuzzer.
+option(PB_FUZZ "Build the libFuzzer targets (configure with clang++)" OFF)
+if(PB_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

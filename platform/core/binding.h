@@ -105,6 +105,26 @@ struct ArgTraits<Ref<T>> {
   static Any To(const Ref<T>& v) { return Any(v); }
 };
 
+// Value-type objects (records, services declared as values) travel as a
+// boxed copy and are copied out again.
+template <class T>
+struct ArgTraits<T, std::enable_if_t<std::is_base_of_v<PowerObject, T> && std::is_copy_constructible_v<T>>> {
+  static constexpr Type type = Type::kObject;
+  static Fit Score(const Any& a) {
+    if (a.IsUnset()) return kFitConvert;
+    if (a.type() != Type::kObject) return kNoFit;
+    return ObjectIsA(a.object().get(), typeid(T)) ? kFitExact : kNoFit;
+  }
+  static T From(const Any& a) {
+    if (a.IsUnset()) return T();
+    Ref<PowerObject> r = a.object();
+    const T* p = dynamic_cast<const T*>(r.get());
+    if (!p) throw RuntimeError(ErrorCode::kTypeMismatch, "record expected");
+    return *p;
+  }
+  static Any To(const T& v) { return Any::BoxValue(std::make_shared<T>(v)); }
+};
+
 template <class E>
 struct ArgTraits<Array<E>> {
   static constexpr Type type = Type::kArray;

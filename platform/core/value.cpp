@@ -59,7 +59,7 @@ Any Any::NullOf(Type t) {
     case Type::kBlob: return Blob::Null();
     case Type::kObject: {
       Any a;
-      a.v_ = ObjectRef{nullptr, true};
+      a.v_ = ObjectRef{nullptr, true, nullptr};
       return a;
     }
     case Type::kArray: return AnyArray{};
@@ -104,6 +104,14 @@ bool Any::IsNull() const {
         }
       },
       v_);
+}
+
+Any Any::BoxValue(std::shared_ptr<PowerObject> object) {
+  Any a;
+  if (!object) return NullOf(Type::kObject);
+  std::shared_ptr<Life> life = object->life();
+  a.v_ = ObjectRef{std::move(life), false, std::move(object)};
+  return a;
 }
 
 Ref<PowerObject> Any::object() const {

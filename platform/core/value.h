@@ -138,7 +138,11 @@ class Any {
   Any(const char* v) : v_(String(v)) {}        // NOLINT
   Any(std::string v) : v_(String(std::move(v))) {}  // NOLINT
   template <class T>
-  Any(const Ref<T>& r) : v_(ObjectRef{r.life(), !r.life()}) {}  // NOLINT
+  Any(const Ref<T>& r) : v_(ObjectRef{r.life(), !r.life(), nullptr}) {}  // NOLINT
+  // A value-type object (a record or service that exists once declared),
+  // held by the Any itself; copies of the Any share it, so readers copy it
+  // out (ArgTraits does).
+  static Any BoxValue(std::shared_ptr<PowerObject> object);
   Any(AnyArray a) : v_(ArrayBox(std::move(a))) {}     // NOLINT
 
   // A null value of the given type (an `any` assigned a typed null).
@@ -169,6 +173,7 @@ class Any {
   struct ObjectRef {
     std::shared_ptr<Life> life;
     bool null = false;
+    std::shared_ptr<PowerObject> boxed;  // set for a value-type object
   };
   // Value semantics for the nested array.
   class ArrayBox {

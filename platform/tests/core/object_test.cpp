@@ -232,6 +232,42 @@ TEST_F(ObjectModelTest, GlobalsConvertToTheirDeclaredType) {
   EXPECT_THROW(runtime().SetGlobal("gi_count", String("x")), pb::RuntimeError);
 }
 
+// A value-type record, and a service that fills arrays of them.
+class n_record : public pb::NonVisualObject {
+  PB_DECLARE_CLASS(n_record)
+
+ public:
+  String is_name;
+};
+PB_DEFINE_CLASS(n_record, "nonvisualobject") { c.Property("is_name", &n_record::is_name); }
+
+class n_filler : public pb::NonVisualObject {
+  PB_DECLARE_CLASS(n_filler)
+
+ public:
+  Long of_fill(pb::Array<n_record>& records, n_record model) {
+    model.is_name = model.is_name + " copy";
+    records[records.size() + 1] = model;
+    return records.UpperBound();
+  }
+};
+PB_DEFINE_CLASS(n_filler, "nonvisualobject") { c.Function("of_fill", &n_filler::of_fill); }
+
+TEST_F(ObjectModelTest, RecordsTravelByValueAndArraysOfThemByReference) {
+  pb::Ref<pb::PowerObject> filler = runtime().Create("n_filler");
+  n_record model;
+  model.is_name = "first";
+  std::vector<Any> args = {Any(), pb::ArgTraits<n_record>::To(model)};
+  EXPECT_EQ(filler->Call("of_fill", args).as<Long>().value(), 1);
+  EXPECT_EQ(model.is_name.str(), "first");  // the callee had a copy
+  pb::Array<n_record> out = pb::ArgTraits<pb::Array<n_record>>::From(args[0]);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[1].is_name.str(), "first copy");
+  EXPECT_EQ(args[0].array().items[0].object()->GetProperty("is_name").as<String>().str(), "first copy");
+  std::vector<Any> wrong = {Any(), Any(String("x"))};
+  EXPECT_THROW(filler->Call("of_fill", wrong), pb::RuntimeError);
+}
+
 Long f_twice(Long& al_value) {
   al_value = al_value * Long(2);
   return al_value;
