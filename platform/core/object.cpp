@@ -34,14 +34,17 @@ std::unique_ptr<PowerObject> ClassInfo::Make() const {
 
 std::vector<const Member*> ClassInfo::FindFunctions(std::string_view name) const {
   std::vector<const Member*> found;
-  std::set<std::vector<Type>> seen;
+  // A signature is the parameter types; object parameters of different
+  // classes differ by their fit function.
+  using Signature = std::vector<std::pair<Type, Fit (*)(const Any&)>>;
+  std::set<Signature> seen;
   for (const ClassInfo* c = this; c; c = c->ancestor()) {
     bool replaced_all = false;
     for (const Member& m : c->functions_) {
       if (!EqualsIgnoreCase(m.name, name)) continue;
       if (m.variadic) replaced_all = true;
-      std::vector<Type> signature;
-      for (const ParamInfo& p : m.params) signature.push_back(p.type);
+      Signature signature;
+      for (const ParamInfo& p : m.params) signature.emplace_back(p.type, p.score);
       if (seen.insert(signature).second || m.variadic) found.push_back(&m);
     }
     if (replaced_all) break;

@@ -24,6 +24,7 @@ struct ColumnType {
   // The runtime type that holds a value of the column.
   Type value_type() const;
   bool is_numeric() const;
+  friend bool operator==(const ColumnType&, const ColumnType&) = default;
 };
 
 }  // namespace pb::dw

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct Property {
   std::string name;   // as written, compared without regard to case
   std::string value;  // unescaped: "~t" is a tab, "~"" a double quote ...
   bool quoted = true;  // written back in double quotes
+  friend bool operator==(const Property&, const Property&) = default;
 };
 
 // One clause: "datawindow(...)", a band, "table(...)", one table column,
@@ -45,6 +47,7 @@ class Clause {
   bool Remove(std::string_view name);
   // The object's name ("name" property), "" when it has none.
   std::string name() const { return Get("name"); }
+  friend bool operator==(const Clause&, const Clause&) = default;
 };
 
 // A column of the table: its clause (type, name, dbname, key, values,
@@ -53,17 +56,20 @@ struct TableColumn {
   Clause clause{"column"};
   ColumnType type;
   std::string name() const { return clause.name(); }
+  friend bool operator==(const TableColumn&, const TableColumn&) = default;
 };
 
 struct Argument {
   std::string name;
   std::string type;  // as written: "string", "number", "date", "stringlist" ...
+  friend bool operator==(const Argument&, const Argument&) = default;
 };
 
 struct Group {
   Clause clause{"group"};  // level, header.height, trailer.height, by, newpage ...
   int level = 0;
   std::vector<std::string> by;  // column names or expressions
+  friend bool operator==(const Group&, const Group&) = default;
 };
 
 class Definition {
@@ -75,6 +81,12 @@ class Definition {
   // objects; false and an error text when it cannot.
   bool Create(std::string_view clauses, std::string* error);
   // The object source, which Parse reads back to an equal definition.
+  // Retrieval arguments are written twice: as the table's
+  // `arguments=(("as_model", string),...)` list and, unless the retrieve
+  // text already holds "arg(" clauses (a PBSELECT does), as the table
+  // property `argument.clauses="arg(name = ~"as_model~" type = string) ..."`,
+  // because some callers scan the syntax for the arg( form. Parse drops
+  // `argument.clauses`, since it follows from the arguments.
   std::string Write() const;
 
   std::string release = "9";
@@ -99,11 +111,23 @@ class Definition {
   const Clause* FindObject(std::string_view name) const;
   // The display column object of table column `index` (its "id"), if any.
   const Clause* ColumnObject(int index) const;
+  Clause* ColumnObject(int index);
+  // The group of that level; nullptr when none.
+  const Group* FindGroup(int level) const;
+  Group* FindGroup(int level);
+
+  friend bool operator==(const Definition&, const Definition&) = default;
 };
 
 // The source's escapes: "~t" tab, "~n" line feed, "~r" carriage return,
 // "~"" and "~'" quotes, "~~" a tilde.
 std::string Unescape(std::string_view text);
 std::string Escape(std::string_view text);
+
+// The items of a parenthesized list value kept as written, such as a
+// report's nest_arguments `(("vin"),("price"))`: quoted items unescaped,
+// bare items as they are, nested lists as their text. nullopt when `list`
+// is no well-formed list.
+std::optional<std::vector<std::string>> ListItems(std::string_view list);
 
 }  // namespace pb::dw

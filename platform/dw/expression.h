@@ -40,6 +40,18 @@ class ExpressionContext {
   virtual std::string Describe(std::string_view request) const = 0;
   // The display value of a code-table or drop-down column.
   virtual std::string LookUpDisplay(int column, int64_t row) const = 0;
+
+  // Fast path for texts: a view of the item when it is a non-null string,
+  // valid until the grid changes. False leaves the expression to read the
+  // item through Value(). A grid that overrides it lets comparisons and
+  // `like` on text columns run without copying a string per row.
+  virtual bool StringView(int column, int64_t row, std::string_view* out) const { return false; }
+  // A number that changes whenever values, rows, groups or pages change, and
+  // that two contexts never share. While it stays the same an aggregate keeps
+  // its result per scope range, so a filter that reads sum(x for all) on every
+  // row adds the column once. 0 (the default) means unknown: nothing is kept
+  // from one call to the next.
+  virtual uint64_t Generation() const { return 0; }
 };
 
 class Expression {
@@ -74,5 +86,8 @@ bool ParseSort(std::string_view text, const ExpressionContext& context, std::vec
 // Total order of two values for sorting: null first, numbers by value,
 // strings by their code-page 936 bytes, dates and times in time order.
 int CompareValues(const Any& a, const Any& b);
+
+// rand(n) draws from one sequence for the process; seeding makes it repeat.
+void SeedRandom(uint64_t seed);
 
 }  // namespace pb::dw

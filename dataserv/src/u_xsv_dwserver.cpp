@@ -1,0 +1,98 @@
+// The service object's function table and its object lists.
+#include "u_xsv_dwserver.h"
+
+#include "core/library.h"
+#include "core/strings.h"
+
+using pb::Boolean;
+using pb::Integer;
+using pb::String;
+
+PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
+  using S = u_xsv_dwserver;
+  c.Function("uf_get_objects", static_cast<Integer (S::*)(const Store&, Strings&, const String&, const String&)>(
+                                   &S::uf_get_objects))
+      .Function("uf_get_objects", static_cast<Integer (S::*)(const Grid&, Strings&)>(&S::uf_get_objects))
+      .Function("uf_get_objects",
+                static_cast<Integer (S::*)(const Grid&, Strings&, Strings&, const String&, const String&)>(
+                    &S::uf_get_objects))
+      .Function("uf_get_objects",
+                static_cast<Integer (S::*)(const Grid&, Strings&, const String&, const String&, const Boolean&)>(
+                    &S::uf_get_objects))
+      .Function("uf_get_objects", static_cast<Integer (S::*)(const Grid&, Strings&, const String&, const String&)>(
+                                      &S::uf_get_objects))
+      .Function("uf_describe", static_cast<Integer (S::*)(const Grid&, Records&, const String&)>(&S::uf_describe))
+      .Function("uf_describe",
+                static_cast<Integer (S::*)(const Grid&, Records&, const String&, const String&)>(&S::uf_describe))
+      .Function("uf_describe", static_cast<Integer (S::*)(const Grid&, Records&, const String&, const String&,
+                                                          const String&, const Boolean&)>(&S::uf_describe))
+      .Function("uf_modify", static_cast<String (S::*)(const Grid&, const String&, const String&)>(&S::uf_modify))
+      .Function("uf_modify",
+                static_cast<String (S::*)(const Grid&, const String&, const String&, const String&)>(&S::uf_modify))
+      .Function("uf_modify", static_cast<String (S::*)(const Grid&, const String&, const String&, const String&,
+                                                       const String&, const Boolean&)>(&S::uf_modify))
+      .Function("uf_get_headerlabel", &S::uf_get_headerlabel);
+}
+
+namespace {
+
+// One listing: the objects text split at tabs, each name tested against
+// the filters. `types` is given by the overload with column types,
+// `visible_only` by the visible-only overload.
+template <class Target>
+Integer ListObjects(Target& target, const char* objects_property, u_xsv_dwserver::Strings& list,
+                    u_xsv_dwserver::Strings* types, const String& type, const String& band,
+                    const Boolean* visible_only) {
+  const String text = target.Describe(objects_property);
+  int16_t count = 0;
+  auto test = [&](const String& name) {
+    const String type_answer = target.Describe(name + ".type");
+    const String band_answer = target.Describe(name + ".band");
+    Boolean visible = true;
+    if (visible_only) visible = pb::Or(target.Describe(name + ".visible") == String("1"), pb::Not(*visible_only));
+    const bool match = (type_answer == type || type == String("*")) && (band_answer == band || band == String("*")) &&
+                       static_cast<bool>(visible);
+    if (!match) return;
+    ++count;
+    list[count] = name;
+    if (types) {
+      (*types)[count] = pb::Lower(type) == String("column") ? pb::Left(target.Describe(name + ".coltype"), 5)
+                                                            : String("");
+    }
+  };
+  pb::Long start = 1;
+  pb::Long tab = pb::Pos(text, "\t", start);
+  while (tab > pb::Long(0)) {
+    test(pb::Mid(text, start, tab - start));
+    start = tab + pb::Long(1);
+    tab = pb::Pos(text, "\t", start);
+  }
+  test(pb::Mid(text, start));
+  return count;
+}
+
+}  // namespace
+
+Integer u_xsv_dwserver::uf_get_objects(const Store& ads, Strings& as_objlist, const String& as_type,
+                                       const String& as_band) {
+  return ListObjects(*ads, "datawindow.objects", as_objlist, nullptr, as_type, as_band, nullptr);
+}
+
+Integer u_xsv_dwserver::uf_get_objects(const Grid& adw, Strings& as_objlist) {
+  return uf_get_objects(adw, as_objlist, "*", "*", Boolean(false));
+}
+
+Integer u_xsv_dwserver::uf_get_objects(const Grid& adw, Strings& as_objlist, Strings& as_columns_type,
+                                       const String& as_type, const String& as_band) {
+  return ListObjects(*adw, "datawindow.objects", as_objlist, &as_columns_type, as_type, as_band, nullptr);
+}
+
+Integer u_xsv_dwserver::uf_get_objects(const Grid& adw, Strings& as_objlist, const String& as_objtype,
+                                       const String& as_band, const Boolean& ab_visibleonly) {
+  return ListObjects(*adw, "Datawindow.Objects", as_objlist, nullptr, as_objtype, as_band, &ab_visibleonly);
+}
+
+Integer u_xsv_dwserver::uf_get_objects(const Grid& adw, Strings& as_objlist, const String& as_type,
+                                       const String& as_band) {
+  return ListObjects(*adw, "datawindow.objects", as_objlist, nullptr, as_type, as_band, nullptr);
+}

@@ -1,0 +1,18 @@
+// The non-visual DataWindow: an engine with the grid functions by name and
+// a DataObject, without an edit control the user reaches.
+#pragma once
+
+#include "core/message.h"
+#include "dw/dw_members.h"
+
+namespace pb::dw {
+
+class DataStore : public NonVisualObject, public DataWindowMembers {
+  PB_DECLARE_CLASS(DataStore)
+
+ public:
+  DataStore() = default;
+  PowerObject& self() override { return *this; }
+};
+
+}  // namespace pb::dw

@@ -1,0 +1,10 @@
+#include "dw/datawindow.h"
+
+#include "core/library.h"
+#include "dw/datawindowchild.h"  // GetChild hands out its references
+
+namespace pb::dw {
+
+PB_DEFINE_NAMED_CLASS(DataWindow, "datawindow", kDataWindowAncestor) { DeclareDataWindowMembers(c); }
+
+}  // namespace pb::dw

@@ -1,0 +1,308 @@
+// The DataWindow engine: one object definition and the rows it holds, with
+// the operations of the runtime's grids. The engine owns its definition,
+// its drop-down child engines and its trace; its rows live in a RowStorage
+// that grids sharing data share. An owner (DataStore, DataWindow,
+// DataWindowChild) hands it an EngineEvents that must outlive it or be
+// replaced before it dies.
+//
+// Rows and columns are 1-based; a column is named by number or by name
+// (getters also take computed field names). Return codes are the
+// runtime's: 1 success, -1 failure, otherwise counts or row numbers. Bad
+// input never throws out of the engine: it gives -1, 0, null or "".
+//
+// Decisions where the runtime leaves room:
+// - Typed getters convert among numeric kinds and among date kinds; any
+//   other mismatch (GetItemString of a number column) answers null.
+// - SetItem converts numbers and dates like an assignment; a text into a
+//   number or date column, or a number into a char column, is -1.
+// - The original value of an item is its value before its first change
+//   since retrieval, ResetUpdate or insertion; GetItem(..., true) answers it.
+// - Find answers -1 for a bad expression (and for no definition).
+// - Filter appends rows coming back from the filter buffer after the rows
+//   that stay, both in their previous order.
+// - ImportString: tab-separated fields, CR LF or LF between rows, fields
+//   in double quotes may hold tabs ("" is a quote). An empty field is null;
+//   missing fields leave the columns at their initial values. Imported rows
+//   are NewModified. Codes: -1 no rows (or start row past the end),
+//   -2 a field that does not fit its column's type (nothing is imported),
+//   -3 bad arguments.
+// - The current row is kept on the same row when rows are inserted or
+//   deleted before it; deleting the current row raises rowfocuschanged for
+//   the row that takes its place. Selection travels with the rows (shared
+//   by grids that share data); the current row, the edit and the trace
+//   belong to each grid.
+// - AcceptText checks the text against the column type and its validation
+//   rule first (itemerror when it fails), then raises itemchanged.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/value.h"
+#include "dw/definition.h"
+#include "dw/events.h"
+#include "dw/expression.h"
+#include "dw/properties.h"
+#include "dw/row_storage.h"
+#include "dw/trace.h"
+
+namespace pb::dw {
+
+class EngineContext;
+
+// A column by number or by name.
+class ColumnId {
+ public:
+  ColumnId(int number) : number_(number) {}                            // NOLINT
+  ColumnId(const char* name) : name_(name ? name : ""), named_(true) {}  // NOLINT
+  ColumnId(std::string_view name) : name_(name), named_(true) {}       // NOLINT
+  ColumnId(const std::string& name) : name_(name), named_(true) {}     // NOLINT
+  bool named() const { return named_; }
+  int number() const { return number_; }
+  std::string_view name() const { return name_; }
+
+ private:
+  int number_ = 0;
+  std::string_view name_;
+  bool named_ = false;
+};
+
+class Engine : public PropertyHost {
+ public:
+  Engine();
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void SetEvents(EngineEvents* events) { events_ = events; }
+
+  // --- definition ---
+  // Parses an object source and replaces the definition; the rows are
+  // dropped. -1 and the parser's error text for a malformed source.
+  int SetDefinition(std::string_view source, std::string* error = nullptr);
+  int Create(std::string_view syntax, std::string* error = nullptr) { return SetDefinition(syntax, error); }
+  // Back to no definition and no rows.
+  void ClearDefinition();
+  bool has_definition() const { return has_definition_; }
+  const Definition& definition() const { return *def_; }
+  Definition& definition() override { return *def_; }
+  std::string Describe(std::string_view requests);
+  std::string Modify(std::string_view statements);
+
+  int ColumnCount() const { return static_cast<int>(def_->columns.size()); }
+  // The table column's number; 0 for no such column.
+  int ColumnNumber(ColumnId col) const;
+  std::string ColumnName(int col) const;
+
+  // --- rows ---
+  // Inserts before `before` (0: at the end); the new row number, or -1.
+  int64_t InsertRow(int64_t before);
+  // Deletes a primary row (0: the current row): to the delete buffer,
+  // or discarded when it never reached the database (New, NewModified).
+  int DeleteRow(int64_t row);
+  int Reset();
+  int64_t RowCount() const { return static_cast<int64_t>(rows(Buffer::kPrimary).size()); }
+  int64_t FilteredCount() const { return static_cast<int64_t>(rows(Buffer::kFilter).size()); }
+  int64_t DeletedCount() const { return static_cast<int64_t>(rows(Buffer::kDelete).size()); }
+  // Primary and filtered rows that are DataModified or NewModified.
+  int64_t ModifiedCount() const;
+  // Copies are New (when the source row was New) or NewModified in the
+  // target; the target may be this engine.
+  int RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to);
+  // Within one storage the rows keep their status; into another storage
+  // they arrive as copies do.
+  int RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to);
+  int RowsDiscard(int64_t start, int64_t end, Buffer buffer);
+  // Column 0 is the row. -1 for a bad row or column.
+  int GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const;
+  int SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status);
+  // Every row NotModified, originals become current, delete buffer emptied.
+  int ResetUpdate();
+
+  // --- items ---
+  Any GetItem(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  String GetItemString(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Double GetItemNumber(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Decimal GetItemDecimal(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Long GetItemLong(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Date GetItemDate(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Time GetItemTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  DateTime GetItemDateTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  // Sets a primary item: converted to the column type, the item and its
+  // row marked modified. Raises no event.
+  int SetItem(int64_t row, ColumnId col, const Any& value);
+  int SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer);
+
+  // --- filter, sort, find, groups ---
+  // -1 for a bad expression; "" clears the filter.
+  int SetFilter(std::string_view text);
+  int Filter();
+  int SetSort(std::string_view text);
+  int Sort();
+  // The first row from start to end (backward when start > end) that
+  // meets the expression; 0 for none, -1 for a bad expression.
+  int64_t Find(std::string_view expression, int64_t start, int64_t end);
+  // Recomputes the group breaks (they are also kept up to date lazily).
+  int GroupCalc();
+  // The [first, last] rows of every group of that level, in order.
+  std::vector<std::pair<int64_t, int64_t>> GroupRanges(int level) const;
+  // The [first, last] rows of the group of that level holding `row`; all
+  // rows when there is no such group.
+  std::pair<int64_t, int64_t> GroupScope(int level, int64_t row) const;
+  int SetDetailHeight(int64_t start, int64_t end, int height);
+  int RowHeight(int64_t row) const;
+
+  // --- import and code tables ---
+  int64_t ImportString(std::string_view text, int64_t start_row = 1, int64_t end_row = -1, int start_col = 1,
+                       int end_col = -1, int dw_start_col = 1);
+  // Entry `index` of the column's code table as "display<TAB>data"; "" when none.
+  std::string GetValue(ColumnId col, int index) const;
+
+  // --- selection ---
+  int SelectRow(int64_t row, bool select);  // row 0: every row
+  bool IsSelected(int64_t row) const;
+  int64_t GetSelectedRow(int64_t after_row) const;  // 0 when none
+
+  // --- current row and column, the edit control ---
+  int64_t GetRow() const;  // 0 when there are no rows
+  int SetRow(int64_t row);
+  int GetColumn() const;  // 0 when no column can take the focus
+  std::string GetColumnName() const;
+  int SetColumn(ColumnId col);
+  std::string GetText() const;
+  // Replaces the edit text; raises no editchanged.
+  int SetText(std::string_view text);
+  // Byte positions of the code-page 936 form, starting at 1.
+  int64_t SelectText(int64_t start, int64_t length);
+  std::string SelectedText() const;
+  int64_t SelectedStart() const;
+  int64_t SelectedLength() const;
+  // The user types: each character replaces the selection and raises editchanged.
+  int Type(std::string_view typed);
+  // Puts the edit text into the item (see the events); 1 or -1.
+  int AcceptText();
+
+  // --- drop-down children and shared data ---
+  // The child of a dddw column, made on first request; nullptr when the
+  // column is no dddw or its object is unknown.
+  Engine* GetChild(std::string_view column);
+  // `secondary` shows this engine's rows from now on. -1 when the columns differ.
+  int ShareData(Engine& secondary);
+  // On a primary: every secondary lets go; on a secondary: it lets go.
+  // A grid that lets go is left without rows.
+  int ShareDataOff();
+
+  // --- trace ---
+  void SetTrace(bool on) { trace_.SetOn(on); }
+  const std::vector<TraceEntry>& trace() const { return trace_.entries(); }
+  void ClearTrace() { trace_.Clear(); }
+
+  // --- for the database layer and the owners ---
+  RowStorage& storage() { return *storage_; }
+  const RowStorage& storage() const { return *storage_; }
+  const std::vector<uint32_t>& rows(Buffer b) const { return storage_->buffer(b); }
+  // Adds a primary row with its items as retrieved (NotModified).
+  uint32_t AppendRetrievedRow();
+  // After rows arrived: the current row goes to 1 when there was none.
+  void RowsArrived();
+
+  // --- PropertyHost ---
+  std::string EvaluateText(std::string_view expression, int64_t row) override;
+  void ColumnRemoved(int index) override;
+  void DefinitionChanged() override;
+  // The page properties: every row is on the one page there is.
+  bool DescribeState(std::string_view request, std::string* answer) override;
+
+ private:
+  friend class EngineContext;
+  // A computed field, parsed when first evaluated.
+  struct Compute {
+    std::string name;
+    std::string expression;
+    std::unique_ptr<Expression> parsed;
+    bool bad = false;
+  };
+  struct Child {
+    std::string column;  // lower case
+    std::string object;  // the dddw.name it was made from
+    std::unique_ptr<Engine> engine;
+  };
+  // Group breaks as first rows per group level, valid for one generation.
+  struct GroupCache {
+    uint64_t generation = 0;
+    std::vector<int> levels;
+    std::vector<std::vector<int64_t>> starts;
+  };
+  // The edit control of the current cell. While not dirty its text is the
+  // item's; selection is in code-page 936 bytes.
+  struct Edit {
+    bool dirty = false;
+    std::string text;
+    bool select_all = true;
+    int64_t start = 1;
+    int64_t length = 0;
+  };
+
+  EngineEvents& events() const;
+  // The slot of a row of a buffer; false when out of range.
+  bool SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const;
+  // A column number or a computed field (negative: -(index + 1)); 0 for none.
+  int ResolveItem(ColumnId col) const;
+  // Computed field `compute` (0-based) for a row of a buffer.
+  Any ComputeValue(int compute, int64_t row, Buffer buffer) const;
+  void Rebind();
+  // The group cache for the current rows; the index of a level in it, or -1.
+  int RefreshGroups(int level) const;
+  void ResetData();
+  std::shared_ptr<RowStorage> FreshStorage() const;
+  void Changed() { storage_->Touch(); }
+  // Moves the current row after rows changed; `focus_row` is the row whose
+  // loss raises rowfocuschanged.
+  void ClampCurrentRow();
+  int FirstTabColumn() const;
+  // The current item as the edit shows it.
+  std::string ItemText() const;
+  bool HasCell() const { return GetRow() > 0 && current_col_ > 0; }
+  void InitRow(uint32_t slot);
+  void MarkModified(uint32_t slot, int col);
+  static void CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at);
+  int ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const;
+  void DropChildren(bool all);
+  void DetachShare();
+  std::unique_ptr<Expression> ParseExpression(std::string_view text, std::string* error) const;
+  // A text as a value of the column type; false when it is none. An empty
+  // text is null when `empty_is_null`, else "" for char columns.
+  static bool TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out);
+  // The column's code table: the table column's values, else its object's.
+  std::string CodeTable(int col) const;
+  // (display, data) pairs of a code table "display<TAB>data/...".
+  static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
+
+  std::unique_ptr<Definition> def_;
+  bool has_definition_ = false;
+  std::shared_ptr<RowStorage> storage_;
+  std::unique_ptr<EngineContext> context_;
+  EngineEvents* events_ = nullptr;
+  Trace trace_;
+
+  mutable std::vector<Compute> computes_;
+  std::vector<Any> initial_;
+  mutable GroupCache groups_;
+  mutable bool computing_groups_ = false;
+  std::unordered_map<uint32_t, int> heights_;  // per slot, set by SetDetailHeight
+  std::vector<Child> children_;
+
+  Engine* share_primary_ = nullptr;
+  std::vector<Engine*> share_secondaries_;
+
+  int64_t current_row_ = 0;
+  int current_col_ = 0;
+  Edit edit_;
+};
+
+}  // namespace pb::dw

@@ -1,0 +1,85 @@
+// What expressions see of an engine: its columns and computed fields, and
+// the rows of one view (the primary buffer unless an operation shows it
+// another list of slots, as Filter does with primary and filtered rows).
+// Column indexes are 1..n for table columns, n+1.. for computed fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.h"
+#include "dw/expression.h"
+
+namespace pb::dw {
+
+class Engine;
+
+class EngineContext : public ExpressionContext {
+ public:
+  explicit EngineContext(Engine& engine) : engine_(engine) {}
+
+  // Shows other rows for the life of the scope.
+  class ViewScope {
+   public:
+    ViewScope(const EngineContext& context, const std::vector<uint32_t>& slots);
+    ~ViewScope();
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+   private:
+    const EngineContext& context_;
+    const std::vector<uint32_t>* saved_;
+  };
+  // While alive, item (row, column) of the view reads as `value`: a
+  // validation rule tests the value being entered.
+  class ItemScope {
+   public:
+    ItemScope(const EngineContext& context, int64_t row, int column, Any value);
+    ~ItemScope();
+    ItemScope(const ItemScope&) = delete;
+    ItemScope& operator=(const ItemScope&) = delete;
+
+   private:
+    const EngineContext& context_;
+  };
+
+  const std::vector<uint32_t>& view() const;
+  bool showing_primary() const { return view_ == nullptr; }
+  // The slot of a row of the view; false when out of range.
+  bool SlotAt(int64_t row, uint32_t* slot) const;
+
+  int ResolveColumn(std::string_view name) const override;
+  int ResolveColumnNumber(int number) const override;
+  Any Value(int column, int64_t row) const override;
+  pb::Type ColumnType(int column) const override;
+  int64_t RowCount() const override { return static_cast<int64_t>(view().size()); }
+  int64_t CurrentRow() const override;
+  std::pair<int64_t, int64_t> ScopeRows(AggregateScope scope, int level, int64_t row) const override;
+  int64_t Page(int64_t row) const override { return 1; }
+  int64_t PageCount() const override { return 1; }
+  int64_t RowHeight(int64_t row) const override;
+  std::string Describe(std::string_view request) const override;
+  std::string LookUpDisplay(int column, int64_t row) const override;
+  bool StringView(int column, int64_t row, std::string_view* out) const override;
+  uint64_t Generation() const override;
+
+ private:
+  // Anything that changes what a row reads gives a new generation.
+  void Shift() const { ++epoch_; }
+
+  Engine& engine_;
+  mutable const std::vector<uint32_t>* view_ = nullptr;
+  mutable bool item_override_ = false;
+  mutable int64_t override_row_ = 0;
+  mutable int override_column_ = 0;
+  mutable Any override_value_;
+  mutable int depth_ = 0;  // nested computed fields
+  mutable uint64_t epoch_ = 0;
+  mutable uint64_t seen_storage_ = 0;
+  mutable uint64_t seen_epoch_ = 0;
+  mutable uint64_t generation_ = 0;
+};
+
+}  // namespace pb::dw

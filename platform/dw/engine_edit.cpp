@@ -1,0 +1,183 @@
+// The current row and column and the edit control over the current cell:
+// its text and selection, the user typing, and AcceptText with the events
+// that decide whether the text becomes the item.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/convert.h"
+#include "core/strings.h"
+#include "dw/engine.h"
+#include "dw/engine_context.h"
+
+namespace pb::dw {
+
+namespace {
+
+int64_t Bytes(const std::string& text) { return Len(String(text)).value(); }
+
+// The length of the UTF-8 character that starts with byte `lead`.
+size_t CharLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+int Engine::GetColumn() const { return current_col_ <= ColumnCount() ? current_col_ : 0; }
+
+std::string Engine::GetColumnName() const { return ColumnName(GetColumn()); }
+
+int Engine::SetRow(int64_t row) {
+  if (row < 1 || row > RowCount()) return -1;
+  const int64_t current = GetRow();
+  if (row == current) return 1;
+  if (AcceptText() < 0) return -1;
+  if (events().RowFocusChanging(current, row) == 1) return -1;
+  current_row_ = row;
+  edit_ = Edit();
+  events().RowFocusChanged(row);
+  return 1;
+}
+
+int Engine::SetColumn(ColumnId col) {
+  const int c = ColumnNumber(col);
+  if (c == 0) return -1;
+  if (c == current_col_) return 1;
+  if (AcceptText() < 0) return -1;
+  current_col_ = c;
+  edit_ = Edit();
+  events().ItemFocusChanged(GetRow(), c);
+  return 1;
+}
+
+std::string Engine::ItemText() const {
+  if (!HasCell()) return "";
+  const Any v = GetItem(GetRow(), current_col_);
+  return v.IsNull() ? "" : ToString(v).str();
+}
+
+std::string Engine::GetText() const { return edit_.dirty ? edit_.text : ItemText(); }
+
+int Engine::SetText(std::string_view text) {
+  if (!HasCell()) return -1;
+  edit_.text.assign(text);
+  edit_.dirty = true;
+  edit_.select_all = false;
+  edit_.start = Bytes(edit_.text) + 1;
+  edit_.length = 0;
+  return 1;
+}
+
+int64_t Engine::SelectedStart() const {
+  if (!HasCell()) return 0;
+  if (edit_.select_all) return 1;
+  return std::min(edit_.start, Bytes(GetText()) + 1);
+}
+
+int64_t Engine::SelectedLength() const {
+  if (!HasCell()) return 0;
+  const int64_t len = Bytes(GetText());
+  if (edit_.select_all) return len;
+  return std::clamp<int64_t>(edit_.length, 0, len - SelectedStart() + 1);
+}
+
+std::string Engine::SelectedText() const {
+  if (!HasCell()) return "";
+  return Mid(String(GetText()), Long(static_cast<int32_t>(SelectedStart())),
+             Long(static_cast<int32_t>(SelectedLength())))
+      .str();
+}
+
+int64_t Engine::SelectText(int64_t start, int64_t length) {
+  if (!HasCell() || start < 1 || length < 0) return -1;
+  const int64_t len = Bytes(GetText());
+  edit_.select_all = false;
+  edit_.start = std::min(start, len + 1);
+  edit_.length = std::min(length, len - edit_.start + 1);
+  return edit_.length;
+}
+
+int Engine::Type(std::string_view typed) {
+  if (!HasCell()) return -1;
+  const Clause* object = def_->ColumnObject(current_col_);
+  const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
+  size_t i = 0;
+  while (i < typed.size()) {
+    const size_t n = std::min(CharLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
+    const std::string ch(typed.substr(i, n));
+    i += n;
+    const String text(GetText());
+    int64_t start = SelectedStart();
+    int64_t length = SelectedLength();
+    std::string insert = ch;
+    if (ch == "\b") {  // backspace: the selection, or the character before the caret
+      insert.clear();
+      if (length == 0 && start > 1) {
+        const int64_t before = Bytes(Left(text, Long(static_cast<int32_t>(start - 1))).str());
+        const int64_t kept = Bytes(Left(text, Long(static_cast<int32_t>(before - 1))).str());
+        length = start - 1 - kept;
+        start = kept + 1;
+      }
+    }
+    std::string next = Left(text, Long(static_cast<int32_t>(start - 1))).str() + insert +
+                       Mid(text, Long(static_cast<int32_t>(start + length))).str();
+    if ((limit > 0 && Bytes(next) > limit) || (insert.empty() && next == text.str())) continue;
+    edit_.text = std::move(next);
+    edit_.dirty = true;
+    edit_.select_all = false;
+    edit_.start = start + Bytes(insert);
+    edit_.length = 0;
+    events().EditChanged(GetRow(), current_col_, edit_.text);
+    if (!HasCell()) return 1;  // the script reacting to the edit moved everything away
+  }
+  return 1;
+}
+
+int Engine::AcceptText() {
+  if (!edit_.dirty) return 1;
+  if (!HasCell()) {
+    edit_ = Edit();
+    return 1;
+  }
+  const int64_t row = GetRow();
+  const int col = current_col_;
+  const std::string text = edit_.text;
+  if (text == ItemText()) {
+    edit_ = Edit();
+    return 1;
+  }
+  const Clause* object = def_->ColumnObject(col);
+  const bool nil_is_null = object && object->Get(EditStyleOf(*object) + ".nilisnull") == "yes";
+  Any value;
+  bool ok = TextToValue(def_->columns[static_cast<size_t>(col - 1)].type, text, nil_is_null, &value);
+  const bool converted = ok;
+  if (ok) {
+    const std::string rule = def_->columns[static_cast<size_t>(col - 1)].clause.Get("validation");
+    if (auto expr = rule.empty() ? nullptr : ParseExpression(rule, nullptr)) {
+      EngineContext::ItemScope scope(*context_, row, col, value);
+      ok = expr->Test(*context_, row);
+    }
+  }
+  if (!ok) {
+    const int answer = events().ItemError(row, col, text);
+    if (answer == 3) {
+      edit_ = Edit();
+      return 1;
+    }
+    if (answer != 2 || !converted) return -1;
+  } else {
+    const int answer = events().ItemChanged(row, col, text);
+    if (answer == 1) return -1;
+    if (answer == 2) {
+      edit_ = Edit();
+      return 1;
+    }
+  }
+  if (row > RowCount() || col > ColumnCount()) return -1;  // the event took the row away
+  edit_ = Edit();
+  return SetItem(row, col, value);
+}
+
+}  // namespace pb::dw

@@ -1,0 +1,194 @@
+// Texts into items: ImportString, the conversion of edit and initial texts,
+// and code tables.
+#include <algorithm>
+
+#include "core/convert.h"
+#include "dw/engine.h"
+
+namespace pb::dw {
+
+namespace {
+
+// The lines of an import text; a final line break ends the last row.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    from = next;
+  }
+  return lines;
+}
+
+// Tab-separated fields; a field in double quotes may hold tabs, and ""
+// inside it is one quote.
+std::vector<std::string> SplitFields(std::string_view line) {
+  std::vector<std::string> fields;
+  size_t i = 0;
+  while (true) {
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      while (i < line.size()) {
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += line[i++];
+      }
+      while (i < line.size() && line[i] != '\t') ++i;  // anything after the closing quote
+    } else {
+      const size_t tab = std::min(line.find('\t', i), line.size());
+      field.assign(line.substr(i, tab - i));
+      i = tab;
+    }
+    fields.push_back(std::move(field));
+    if (i >= line.size()) break;
+    ++i;  // the tab
+  }
+  return fields;
+}
+
+}  // namespace
+
+bool Engine::TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out) {
+  const String s{std::string(text)};
+  if (text.empty() && (empty_is_null || type.kind != ColumnKind::kChar)) {
+    *out = Any::NullOf(type.value_type());
+    return true;
+  }
+  try {
+    switch (type.kind) {
+      case ColumnKind::kChar: *out = s; return true;
+      case ColumnKind::kDate:
+        if (!IsDate(s)) return false;
+        *out = ToDate(s);
+        return true;
+      case ColumnKind::kDateTime:
+      case ColumnKind::kTimestamp:
+        if (!IsDate(s)) return false;
+        *out = ToDateTime(s);
+        return true;
+      case ColumnKind::kTime:
+        if (!IsTime(s)) return false;
+        *out = ToTime(s);
+        return true;
+      case ColumnKind::kNumber:
+      case ColumnKind::kReal:
+        if (!IsNumber(s)) return false;
+        *out = ConvertTo(Any(ToDouble(s)), type.value_type());
+        return true;
+      default:
+        if (!IsNumber(s)) return false;
+        *out = ConvertTo(Any(ToDec(s)), type.value_type());
+        return true;
+    }
+  } catch (const RuntimeError&) {
+    return false;  // a number too big for a decimal
+  }
+}
+
+int64_t Engine::ImportString(std::string_view text, int64_t start_row, int64_t end_row, int start_col, int end_col,
+                             int dw_start_col) {
+  const int columns = ColumnCount();
+  if (columns == 0) return -1;
+  if (start_row < 1 || start_col < 1 || (end_col > 0 && end_col < start_col) || dw_start_col < 1 ||
+      dw_start_col > columns || (end_row > 0 && end_row < start_row)) {
+    return -3;
+  }
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const int64_t last = end_row > 0 ? std::min<int64_t>(end_row, static_cast<int64_t>(lines.size()))
+                                   : static_cast<int64_t>(lines.size());
+  if (start_row > last) return -1;
+
+  // Every field is converted before any row is added, so a bad one
+  // imports nothing.
+  std::vector<std::vector<std::pair<int, Any>>> parsed;
+  for (int64_t r = start_row; r <= last; ++r) {
+    const std::vector<std::string> fields = SplitFields(lines[static_cast<size_t>(r - 1)]);
+    const int last_field = end_col > 0 ? std::min<int>(end_col, static_cast<int>(fields.size()))
+                                       : static_cast<int>(fields.size());
+    std::vector<std::pair<int, Any>> row;
+    for (int f = start_col; f <= last_field; ++f) {
+      const int col = dw_start_col + (f - start_col);
+      if (col > columns) break;
+      Any v;
+      if (!TextToValue(def_->columns[static_cast<size_t>(col - 1)].type, fields[static_cast<size_t>(f - 1)], true,
+                       &v)) {
+        return -2;
+      }
+      row.emplace_back(col - 1, std::move(v));
+    }
+    parsed.push_back(std::move(row));
+  }
+
+  auto& primary = storage_->buffer(Buffer::kPrimary);
+  storage_->Reserve(storage_->live_rows() + parsed.size());
+  for (const auto& row : parsed) {
+    const uint32_t slot = storage_->Allocate();
+    InitRow(slot);
+    for (const auto& [col, value] : row) {
+      storage_->Set(slot, col, value);
+      storage_->set_modified(slot, col, true);
+    }
+    storage_->set_status(slot, RowStatus::kNewModified);
+    primary.push_back(slot);
+  }
+  ClampCurrentRow();
+  Changed();
+  return static_cast<int64_t>(parsed.size());
+}
+
+std::string Engine::CodeTable(int col) const {
+  if (col < 1 || col > ColumnCount()) return "";
+  const std::string values = def_->columns[static_cast<size_t>(col - 1)].clause.Get("values");
+  if (!values.empty()) return values;
+  const Clause* object = def_->ColumnObject(col);
+  return object ? object->Get("values") : "";
+}
+
+std::vector<std::pair<std::string, std::string>> Engine::CodeEntries(std::string_view values) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::string entry;
+  const auto flush = [&] {
+    if (entry.empty()) return;
+    const size_t tab = entry.find('\t');
+    if (tab == std::string::npos) {
+      entries.emplace_back(entry, entry);
+    } else {
+      entries.emplace_back(entry.substr(0, tab), entry.substr(tab + 1));
+    }
+    entry.clear();
+  };
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == '~' && i + 1 < values.size() && values[i + 1] == '/') {
+      entry += '/';  // an escaped slash belongs to the entry
+      ++i;
+    } else if (values[i] == '/') {
+      flush();
+    } else {
+      entry += values[i];
+    }
+  }
+  flush();
+  return entries;
+}
+
+std::string Engine::GetValue(ColumnId col, int index) const {
+  const auto entries = CodeEntries(CodeTable(ColumnNumber(col)));
+  if (index < 1 || index > static_cast<int>(entries.size())) return "";
+  const auto& [display, data] = entries[static_cast<size_t>(index - 1)];
+  return display + "\t" + data;
+}
+
+}  // namespace pb::dw

@@ -1,0 +1,310 @@
+// Rows and their buffers: insert, delete, reset, copy, move, discard, row
+// and item statuses, selection.
+#include <algorithm>
+
+#include "dw/engine.h"
+
+namespace pb::dw {
+
+namespace {
+
+// Where rows go in a buffer of `size` rows: before row `before`, or at the
+// end for 0 and for anything past the last row.
+size_t PositionFor(int64_t before, size_t size) {
+  if (before < 1 || before > static_cast<int64_t>(size)) return size;
+  return static_cast<size_t>(before - 1);
+}
+
+bool IsNew(RowStatus s) { return s == RowStatus::kNew || s == RowStatus::kNewModified; }
+
+}  // namespace
+
+bool Engine::SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const {
+  const auto& list = rows(buffer);
+  if (row < 1 || row > static_cast<int64_t>(list.size())) return false;
+  *slot = list[static_cast<size_t>(row - 1)];
+  return true;
+}
+
+int Engine::ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const {
+  const int64_t n = static_cast<int64_t>(rows(buffer).size());
+  if (*start < 1 || *start > n || *end < *start) return -1;
+  *end = std::min(*end, n);
+  return 1;
+}
+
+int64_t Engine::GetRow() const {
+  const int64_t n = RowCount();
+  if (n == 0) return 0;
+  return std::clamp<int64_t>(current_row_, 1, n);
+}
+
+void Engine::ClampCurrentRow() { current_row_ = GetRow(); }
+
+void Engine::RowsArrived() { ClampCurrentRow(); }
+
+void Engine::InitRow(uint32_t slot) {
+  for (int c = 0; c < ColumnCount(); ++c) {
+    const Any& v = initial_[static_cast<size_t>(c)];
+    if (!v.IsNull()) storage_->Set(slot, c, v);
+  }
+  storage_->set_status(slot, RowStatus::kNew);
+}
+
+void Engine::MarkModified(uint32_t slot, int col) {
+  storage_->set_modified(slot, col, true);
+  const RowStatus s = storage_->status(slot);
+  if (s == RowStatus::kNotModified) storage_->set_status(slot, RowStatus::kDataModified);
+  if (s == RowStatus::kNew) storage_->set_status(slot, RowStatus::kNewModified);
+}
+
+int64_t Engine::InsertRow(int64_t before) {
+  if (ColumnCount() == 0) return -1;
+  auto& primary = storage_->buffer(Buffer::kPrimary);
+  const int64_t n = static_cast<int64_t>(primary.size());
+  if (before < 0 || before > n + 1) return -1;
+  const int64_t current = GetRow();
+  const size_t at = PositionFor(before, primary.size());
+  const uint32_t slot = storage_->Allocate();
+  InitRow(slot);
+  primary.insert(primary.begin() + static_cast<std::ptrdiff_t>(at), slot);
+  // The focus stays on its row; into an empty grid it lands on row 1.
+  current_row_ = current > 0 && static_cast<int64_t>(at) < current ? current + 1 : current;
+  ClampCurrentRow();
+  Changed();
+  return static_cast<int64_t>(at) + 1;
+}
+
+uint32_t Engine::AppendRetrievedRow() {
+  const uint32_t slot = storage_->Allocate();
+  storage_->set_status(slot, RowStatus::kNotModified);
+  storage_->buffer(Buffer::kPrimary).push_back(slot);
+  return slot;
+}
+
+int Engine::DeleteRow(int64_t row) {
+  const int64_t current = GetRow();
+  if (row == 0) row = current;
+  auto& primary = storage_->buffer(Buffer::kPrimary);
+  const int64_t n = static_cast<int64_t>(primary.size());
+  if (row < 1 || row > n) return -1;
+  const uint32_t slot = primary[static_cast<size_t>(row - 1)];
+  primary.erase(primary.begin() + static_cast<std::ptrdiff_t>(row - 1));
+  if (IsNew(storage_->status(slot))) {
+    heights_.erase(slot);
+    storage_->Release(slot);
+  } else {
+    storage_->buffer(Buffer::kDelete).push_back(slot);
+  }
+  Changed();
+  if (row < current) {
+    current_row_ = current - 1;
+  } else if (row == current) {
+    current_row_ = std::min(current, n - 1);
+    edit_ = Edit();
+    if (current_row_ > 0) events().RowFocusChanged(current_row_);
+  }
+  return 1;
+}
+
+int Engine::Reset() {
+  storage_->Clear();
+  heights_.clear();
+  current_row_ = 0;
+  edit_ = Edit();
+  return 1;
+}
+
+int64_t Engine::ModifiedCount() const {
+  int64_t count = 0;
+  for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
+    for (uint32_t slot : rows(b)) {
+      const RowStatus s = storage_->status(slot);
+      if (s == RowStatus::kDataModified || s == RowStatus::kNewModified) ++count;
+    }
+  }
+  return count;
+}
+
+// Copies rows of `from` (which may be this engine's own storage) into
+// buffer `to` as new rows: New when the source row was New, else
+// NewModified with every non-null item modified.
+void Engine::CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at) {
+  RowStorage& dest = *target.storage_;
+  const RowStatus status = from.status(from_slot);
+  const uint32_t slot = dest.Allocate();
+  bool any = false;
+  for (int c = 0; c < dest.column_count(); ++c) {
+    const Any v = from.Get(from_slot, c);
+    if (v.IsNull()) continue;
+    dest.Set(slot, c, v);
+    if (status != RowStatus::kNew) dest.set_modified(slot, c, true);
+    any = true;
+  }
+  dest.set_status(slot, status == RowStatus::kNew || !any ? RowStatus::kNew : RowStatus::kNewModified);
+  auto& list = dest.buffer(to);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), slot);
+}
+
+int Engine::RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to) {
+  if (ColumnCount() == 0 || !target.storage_->SameShape(*storage_)) return -1;
+  if (ValidateRange(&start, &end, from) < 0) return -1;
+  const auto& source = rows(from);
+  const std::vector<uint32_t> slots(source.begin() + (start - 1), source.begin() + end);
+  const int64_t current = target.GetRow();
+  size_t at = PositionFor(before, target.rows(to).size());
+  const size_t first = at;
+  for (uint32_t slot : slots) CopyRowInto(slot, *storage_, target, to, at++);
+  if (to == Buffer::kPrimary && current > 0 && static_cast<int64_t>(first) < current) {
+    target.current_row_ = current + static_cast<int64_t>(slots.size());
+  }
+  target.ClampCurrentRow();
+  target.Changed();
+  return 1;
+}
+
+int Engine::RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to) {
+  if (ColumnCount() == 0 || !target.storage_->SameShape(*storage_)) return -1;
+  if (ValidateRange(&start, &end, from) < 0) return -1;
+  auto& source = storage_->buffer(from);
+  const auto first = source.begin() + (start - 1);
+  const auto last = source.begin() + end;
+  const std::vector<uint32_t> slots(first, last);
+  if (target.storage_ == storage_) {
+    source.erase(first, last);
+    auto& dest = storage_->buffer(to);
+    if (&dest == &source) {
+      // `before` counts the rows as they were before the move.
+      const int64_t count = end - start + 1;
+      if (before > end) {
+        before -= count;
+      } else if (before > start) {
+        before = start;
+      }
+    }
+    const size_t at = PositionFor(before, dest.size());
+    dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(at), slots.begin(), slots.end());
+  } else {
+    size_t at = PositionFor(before, target.rows(to).size());
+    for (uint32_t slot : slots) CopyRowInto(slot, *storage_, target, to, at++);
+    source.erase(first, last);
+    for (uint32_t slot : slots) {
+      heights_.erase(slot);
+      storage_->Release(slot);
+    }
+    target.ClampCurrentRow();
+    target.Changed();
+  }
+  if (from == Buffer::kPrimary) edit_ = Edit();
+  ClampCurrentRow();
+  Changed();
+  return 1;
+}
+
+int Engine::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
+  if (ValidateRange(&start, &end, buffer) < 0) return -1;
+  auto& list = storage_->buffer(buffer);
+  const auto first = list.begin() + (start - 1);
+  const auto last = list.begin() + end;
+  for (auto it = first; it != last; ++it) {
+    heights_.erase(*it);
+    storage_->Release(*it);
+  }
+  list.erase(first, last);
+  if (buffer == Buffer::kPrimary) edit_ = Edit();
+  ClampCurrentRow();
+  Changed();
+  return 1;
+}
+
+int Engine::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
+  uint32_t slot = 0;
+  if (!SlotOf(row, buffer, &slot)) return -1;
+  if (!col.named() && col.number() == 0) return static_cast<int>(storage_->status(slot));
+  const int c = ColumnNumber(col);
+  if (c == 0) return -1;
+  return static_cast<int>(storage_->modified(slot, c - 1) ? RowStatus::kDataModified : RowStatus::kNotModified);
+}
+
+// The runtime's rules for changing a row's status: some changes are
+// refused, some land on a neighbouring status.
+int Engine::SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status) {
+  uint32_t slot = 0;
+  if (!SlotOf(row, buffer, &slot)) return -1;
+  const RowStatus now = storage_->status(slot);
+  if (!col.named() && col.number() == 0) {
+    using S = RowStatus;
+    RowStatus result = status;
+    if (now == status) return 1;
+    if ((now == S::kNew && status == S::kNotModified) || (now == S::kNewModified && status == S::kNew)) return -1;
+    if (now == S::kNewModified && status == S::kNotModified) result = S::kNew;
+    if (now == S::kDataModified && status == S::kNew) result = S::kNewModified;
+    if (result == S::kNotModified || result == S::kNew) {
+      storage_->clear_modified(slot);
+      storage_->DropOriginals(slot);
+    }
+    storage_->set_status(slot, result);
+    Changed();
+    return 1;
+  }
+  const int c = ColumnNumber(col);
+  if (c == 0) return -1;
+  if (status == RowStatus::kDataModified) {
+    MarkModified(slot, c - 1);
+  } else if (status == RowStatus::kNotModified) {
+    storage_->set_modified(slot, c - 1, false);
+    if (!storage_->any_modified(slot)) {
+      if (now == RowStatus::kDataModified) storage_->set_status(slot, RowStatus::kNotModified);
+      if (now == RowStatus::kNewModified) storage_->set_status(slot, RowStatus::kNew);
+    }
+  } else {
+    return -1;
+  }
+  Changed();
+  return 1;
+}
+
+int Engine::ResetUpdate() {
+  for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
+    for (uint32_t slot : rows(b)) {
+      storage_->set_status(slot, RowStatus::kNotModified);
+      storage_->clear_modified(slot);
+      storage_->DropOriginals(slot);
+    }
+  }
+  auto& deleted = storage_->buffer(Buffer::kDelete);
+  for (uint32_t slot : deleted) {
+    heights_.erase(slot);
+    storage_->Release(slot);
+  }
+  deleted.clear();
+  Changed();
+  return 1;
+}
+
+int Engine::SelectRow(int64_t row, bool select) {
+  const auto& primary = rows(Buffer::kPrimary);
+  if (row == 0) {
+    for (uint32_t slot : primary) storage_->set_selected(slot, select);
+    return 1;
+  }
+  uint32_t slot = 0;
+  if (!SlotOf(row, Buffer::kPrimary, &slot)) return -1;
+  storage_->set_selected(slot, select);
+  return 1;
+}
+
+bool Engine::IsSelected(int64_t row) const {
+  uint32_t slot = 0;
+  return SlotOf(row, Buffer::kPrimary, &slot) && storage_->selected(slot);
+}
+
+int64_t Engine::GetSelectedRow(int64_t after_row) const {
+  const auto& primary = rows(Buffer::kPrimary);
+  for (int64_t r = std::max<int64_t>(after_row, 0) + 1; r <= static_cast<int64_t>(primary.size()); ++r) {
+    if (storage_->selected(primary[static_cast<size_t>(r - 1)])) return r;
+  }
+  return 0;
+}
+
+}  // namespace pb::dw

@@ -1,0 +1,8 @@
+// Expressions: parsing and evaluating any text never crashes.
+#include <cstdint>
+
+#include "dw/expr_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return pb::dw::FuzzExpression(data, size);
+}

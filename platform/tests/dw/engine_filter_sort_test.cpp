@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "tests/dw/engine_fixture.h"
+
+namespace pb::dw {
+namespace {
+
+using testing::MakeEngine;
+using testing::MakeRetrieved;
+using testing::Names;
+
+// Six rows: name, price, qty.
+std::unique_ptr<Engine> MakeLot() {
+  auto e = MakeEngine();
+  EXPECT_EQ(e->ImportString("Audi\t300\t2\n"
+                            "BMW\t450\t1\n"
+                            "Citroen\t180\t3\n"
+                            "Alfa\t450\t2\n"
+                            "Dacia\t\t1\n"
+                            "Aston\t300\t3\n"),
+            6);
+  return e;
+}
+
+TEST(EngineFilter, RowsLeaveAndComeBackInOrder) {
+  auto e = MakeLot();
+  EXPECT_EQ(e->SetFilter("qty > 1 and name like 'A%'"), 1);
+  EXPECT_EQ(e->Describe("DataWindow.Table.Filter"), "qty > 1 and name like 'A%'");
+  EXPECT_EQ(e->Filter(), 1);
+  EXPECT_EQ(Names(*e), "Audi|Alfa|Aston");
+  EXPECT_EQ(Names(*e, Buffer::kFilter), "BMW|Citroen|Dacia");
+
+  // Filtered rows that pass again follow the rows that stayed.
+  EXPECT_EQ(e->SetFilter("price >= 300 or isnull(price)"), 1);
+  EXPECT_EQ(e->Filter(), 1);
+  EXPECT_EQ(Names(*e), "Audi|Alfa|Aston|BMW|Dacia");
+  EXPECT_EQ(Names(*e, Buffer::kFilter), "Citroen");
+
+  EXPECT_EQ(e->SetFilter(""), 1);
+  EXPECT_EQ(e->Describe("DataWindow.Table.Filter"), "?");
+  EXPECT_EQ(e->Filter(), 1);
+  EXPECT_EQ(e->RowCount(), 6);
+  EXPECT_EQ(e->FilteredCount(), 0);
+}
+
+TEST(EngineFilter, BadExpressionsChangeNothing) {
+  auto e = MakeLot();
+  e->SetFilter("qty = 1");
+  for (const char* bad : {"qty >", "nosuch = 1", "len(name", "qty = 1 )"}) {
+    EXPECT_EQ(e->SetFilter(bad), -1) << bad;
+  }
+  EXPECT_EQ(e->Describe("DataWindow.Table.Filter"), "qty = 1");
+  // A filter set through Modify is checked when applied.
+  EXPECT_EQ(e->Modify("DataWindow.Table.Filter='qty >'"), "");
+  EXPECT_EQ(e->Filter(), -1);
+  EXPECT_EQ(e->RowCount(), 6);
+}
+
+TEST(EngineSort, KeysDirectionsAndStability) {
+  struct Case {
+    const char* sort;
+    const char* names;
+  };
+  const std::vector<Case> cases = {
+      {"qty D, name A", "Aston|Citroen|Alfa|Audi|BMW|Dacia"},
+      {"qty D name A", "Aston|Citroen|Alfa|Audi|BMW|Dacia"},
+      {"#3 A", "BMW|Dacia|Audi|Alfa|Citroen|Aston"},     // stable: ties keep their order
+      {"price A", "Dacia|Citroen|Audi|Aston|BMW|Alfa"},  // null first
+      {"price D", "BMW|Alfa|Audi|Aston|Citroen|Dacia"},  // null last
+      {"len(name) D, name", "Citroen|Aston|Dacia|Alfa|Audi|BMW"},
+      {"price * qty D", "Alfa|Aston|Audi|Citroen|BMW|Dacia"},
+      {"total A", "Dacia|BMW|Citroen|Audi|Alfa|Aston"},
+  };
+  for (const Case& c : cases) {
+    auto e = MakeLot();
+    ASSERT_EQ(e->SetSort(c.sort), 1) << c.sort;
+    EXPECT_EQ(e->Describe("DataWindow.Table.Sort"), c.sort);
+    ASSERT_EQ(e->Sort(), 1) << c.sort;
+    EXPECT_EQ(Names(*e), c.names) << c.sort;
+  }
+  auto e = MakeLot();
+  EXPECT_EQ(e->SetSort("nosuch A"), -1);
+  EXPECT_EQ(e->SetSort("qty X Y"), -1);
+  EXPECT_EQ(e->Sort(), 1);  // no sort set: nothing moves
+  EXPECT_EQ(Names(*e), "Audi|BMW|Citroen|Alfa|Dacia|Aston");
+}
+
+TEST(EngineSort, TextsInCodePage936Order) {
+  auto e = MakeEngine();
+  // In code page 936 李 (C0EE) < 王 (CDF5) < 张 (D5C5); ASCII comes first.
+  e->ImportString("张三\n王五\nZhao\n李四\n\n王\n");
+  e->SetSort("name A");
+  e->Sort();
+  EXPECT_EQ(Names(*e), "<null>|Zhao|李四|王|王五|张三");
+  e->SetSort("name D");
+  e->Sort();
+  EXPECT_EQ(Names(*e), "张三|王五|王|李四|Zhao|<null>");
+}
+
+TEST(EngineSort, CurrentRowNumberStays) {
+  auto e = MakeLot();
+  e->SetRow(2);
+  e->SetSort("name D");
+  e->Sort();
+  EXPECT_EQ(e->GetRow(), 2);
+  e->SetFilter("qty = 3");
+  e->Filter();
+  EXPECT_EQ(e->GetRow(), 2);
+  e->SetFilter("qty = 9");
+  e->Filter();
+  EXPECT_EQ(e->GetRow(), 0);
+}
+
+TEST(EngineFind, ForwardBackwardAndErrors) {
+  auto e = MakeLot();
+  struct Case {
+    const char* expression;
+    int64_t start, end, found;
+  };
+  const std::vector<Case> cases = {
+      {"qty = 2", 1, 6, 1},
+      {"qty = 2", 2, 6, 4},
+      {"qty = 2", 0, 6, 1},        // start 0 searches from row 1
+      {"qty = 2", 6, 1, 4},        // backward
+      {"qty = 2", 99, 0, 4},       // backward from past the end
+      {"qty = 2", 5, 99, 0},       // none in range
+      {"name = 'Zed'", 1, 6, 0},   // none at all
+      {"isnull(price)", 1, 6, 5},
+      {"qty = ", 1, 6, -1},        // bad expression
+      {"nosuch = 1", 1, 6, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(e->Find(c.expression, c.start, c.end), c.found) << c.expression << " " << c.start << ".." << c.end;
+  }
+  Engine empty;
+  EXPECT_EQ(empty.Find("1 = 1", 1, 1), -1);
+}
+
+TEST(EngineTrace, KeepsTheTextsReceived) {
+  auto e = MakeRetrieved();
+  e->Describe("name.x");  // before tracing: not kept
+  e->SetTrace(true);
+  e->SetFilter("qty > 1");
+  e->SetSort("name D");
+  e->Find("name = 'BMW'", 1, 3);
+  e->Describe("DataWindow.Table.Sort name.dbname");
+  e->Modify("name.width=120");
+  e->SetDetailHeight(1, 2, 90);
+  const std::vector<TraceEntry> expected = {
+      {"SetFilter", "qty > 1"},
+      {"SetSort", "name D"},
+      {"Find", "name = 'BMW'"},
+      {"Describe", "DataWindow.Table.Sort name.dbname"},
+      {"Modify", "name.width=120"},
+      {"SetDetailHeight", "1 2 90"},
+  };
+  EXPECT_EQ(e->trace(), expected);
+  e->ClearTrace();
+  e->SetTrace(false);
+  e->Describe("name.x");
+  EXPECT_TRUE(e->trace().empty());
+}
+
+}  // namespace
+}  // namespace pb::dw

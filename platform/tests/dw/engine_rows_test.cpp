@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "tests/dw/engine_fixture.h"
+
+namespace pb::dw {
+namespace {
+
+using testing::MakeEngine;
+using testing::MakeRetrieved;
+using testing::Names;
+
+constexpr int kNotModified = static_cast<int>(RowStatus::kNotModified);
+constexpr int kDataModified = static_cast<int>(RowStatus::kDataModified);
+constexpr int kNew = static_cast<int>(RowStatus::kNew);
+constexpr int kNewModified = static_cast<int>(RowStatus::kNewModified);
+
+TEST(EngineRows, InsertGivesInitialValuesAndNewStatus) {
+  auto e = MakeEngine();
+  EXPECT_EQ(e->InsertRow(0), 1);
+  EXPECT_EQ(e->InsertRow(1), 1);  // before the first
+  EXPECT_EQ(e->InsertRow(0), 3);
+  EXPECT_EQ(e->InsertRow(5), -1);
+  EXPECT_EQ(e->RowCount(), 3);
+  EXPECT_EQ(e->GetItemString(1, "name").str(), "new");
+  EXPECT_EQ(e->GetItemLong(1, "qty").value(), 1);
+  EXPECT_TRUE(e->GetItemDecimal(1, "price").IsNull());
+  EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), kNew);
+  EXPECT_EQ(e->GetItemStatus(1, "name", Buffer::kPrimary), kNotModified);
+  EXPECT_EQ(e->ModifiedCount(), 0);
+
+  Engine empty;
+  EXPECT_EQ(empty.InsertRow(0), -1);  // no definition, no columns
+}
+
+TEST(EngineRows, SetItemAndResetUpdateDriveStatusesAndOriginals) {
+  auto e = MakeRetrieved();
+  EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), kNotModified);
+  EXPECT_EQ(e->SetItem(1, "qty", Long(7)), 1);
+  EXPECT_EQ(e->SetItem(1, "qty", Long(8)), 1);
+  EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), kDataModified);
+  EXPECT_EQ(e->GetItemStatus(1, "qty", Buffer::kPrimary), kDataModified);
+  EXPECT_EQ(e->GetItemStatus(1, "name", Buffer::kPrimary), kNotModified);
+  EXPECT_EQ(e->GetItemLong(1, "qty").value(), 8);
+  EXPECT_EQ(e->GetItemLong(1, "qty", Buffer::kPrimary, true).value(), 2);  // as retrieved
+  EXPECT_EQ(e->GetItemString(1, "name", Buffer::kPrimary, true).str(), "Audi");
+
+  e->InsertRow(0);
+  EXPECT_EQ(e->SetItem(4, "name", String("Dacia")), 1);
+  EXPECT_EQ(e->GetItemStatus(4, 0, Buffer::kPrimary), kNewModified);
+  EXPECT_EQ(e->ModifiedCount(), 2);
+
+  // A retrieved row goes to the delete buffer; a new one is simply gone.
+  EXPECT_EQ(e->DeleteRow(4), 1);
+  EXPECT_EQ(e->DeletedCount(), 0);
+  EXPECT_EQ(e->DeleteRow(2), 1);
+  EXPECT_EQ(e->DeletedCount(), 1);
+  EXPECT_EQ(e->GetItemString(1, "name", Buffer::kDelete).str(), "BMW");
+  EXPECT_EQ(Names(*e), "Audi|Citroen");
+
+  EXPECT_EQ(e->ResetUpdate(), 1);
+  EXPECT_EQ(e->DeletedCount(), 0);
+  EXPECT_EQ(e->ModifiedCount(), 0);
+  EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), kNotModified);
+  EXPECT_EQ(e->GetItemLong(1, "qty", Buffer::kPrimary, true).value(), 8);  // originals are current now
+}
+
+TEST(EngineRows, SetItemStatusFollowsTheRuntimesTransitions) {
+  struct Case {
+    RowStatus from;
+    RowStatus to;
+    int rc;
+    int result;
+  };
+  using S = RowStatus;
+  const std::vector<Case> cases = {
+      {S::kNotModified, S::kNew, 1, kNew},
+      {S::kNotModified, S::kDataModified, 1, kDataModified},
+      {S::kNotModified, S::kNewModified, 1, kNewModified},
+      {S::kDataModified, S::kNew, 1, kNewModified},
+      {S::kDataModified, S::kNotModified, 1, kNotModified},
+      {S::kNew, S::kNotModified, -1, kNew},
+      {S::kNew, S::kNewModified, 1, kNewModified},
+      {S::kNew, S::kDataModified, 1, kDataModified},
+      {S::kNewModified, S::kNew, -1, kNewModified},
+      {S::kNewModified, S::kNotModified, 1, kNew},
+      {S::kNewModified, S::kDataModified, 1, kDataModified},
+  };
+  for (const Case& c : cases) {
+    auto e = MakeRetrieved();
+    ASSERT_EQ(e->SetItemStatus(1, 0, Buffer::kPrimary, c.from), 1);
+    ASSERT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), static_cast<int>(c.from));
+    EXPECT_EQ(e->SetItemStatus(1, 0, Buffer::kPrimary, c.to), c.rc)
+        << static_cast<int>(c.from) << " -> " << static_cast<int>(c.to);
+    EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), c.result)
+        << static_cast<int>(c.from) << " -> " << static_cast<int>(c.to);
+  }
+
+  // Item statuses move the row along.
+  auto e = MakeRetrieved();
+  EXPECT_EQ(e->SetItemStatus(2, "price", Buffer::kPrimary, RowStatus::kDataModified), 1);
+  EXPECT_EQ(e->GetItemStatus(2, 0, Buffer::kPrimary), kDataModified);
+  EXPECT_EQ(e->SetItemStatus(2, "price", Buffer::kPrimary, RowStatus::kNotModified), 1);
+  EXPECT_EQ(e->GetItemStatus(2, 0, Buffer::kPrimary), kNotModified);
+  EXPECT_EQ(e->SetItemStatus(2, "price", Buffer::kPrimary, RowStatus::kNew), -1);
+  EXPECT_EQ(e->SetItemStatus(9, 0, Buffer::kPrimary, RowStatus::kNew), -1);
+  EXPECT_EQ(e->SetItemStatus(1, "nope", Buffer::kPrimary, RowStatus::kDataModified), -1);
+}
+
+TEST(EngineRows, CopyMoveAndDiscard) {
+  auto source = MakeRetrieved();
+  auto target = MakeEngine();
+  source->InsertRow(0);  // Citroen is row 3, the new row 4
+
+  EXPECT_EQ(source->RowsCopy(2, 4, Buffer::kPrimary, *target, 1, Buffer::kPrimary), 1);
+  EXPECT_EQ(Names(*target), "BMW|Citroen|new");
+  EXPECT_EQ(target->GetItemStatus(1, 0, Buffer::kPrimary), kNewModified);
+  EXPECT_EQ(target->GetItemStatus(1, "price", Buffer::kPrimary), kDataModified);
+  EXPECT_EQ(target->GetItemStatus(3, 0, Buffer::kPrimary), kNew);
+  EXPECT_EQ(source->RowCount(), 4);
+
+  // Within one grid the rows keep their status; moving them to the delete
+  // buffer is how scripts delete many rows at once.
+  EXPECT_EQ(source->RowsMove(1, 2, Buffer::kPrimary, *source, 1, Buffer::kDelete), 1);
+  EXPECT_EQ(Names(*source, Buffer::kDelete), "Audi|BMW");
+  EXPECT_EQ(source->GetItemStatus(1, 0, Buffer::kDelete), kNotModified);
+  // Reordering inside one buffer counts `before` in the old numbering.
+  EXPECT_EQ(source->RowsMove(1, 1, Buffer::kPrimary, *source, 3, Buffer::kPrimary), 1);
+  EXPECT_EQ(Names(*source), "new|Citroen");
+
+  // Into another grid they arrive as copies and leave the source.
+  EXPECT_EQ(source->RowsMove(2, 2, Buffer::kPrimary, *target, 0, Buffer::kPrimary), 1);
+  EXPECT_EQ(Names(*source), "new");
+  EXPECT_EQ(Names(*target), "BMW|Citroen|new|Citroen");
+  EXPECT_EQ(target->GetItemStatus(4, 0, Buffer::kPrimary), kNewModified);
+
+  EXPECT_EQ(target->RowsDiscard(1, 2, Buffer::kPrimary), 1);
+  EXPECT_EQ(Names(*target), "new|Citroen");
+  EXPECT_EQ(target->DeletedCount(), 0);
+
+  struct Bad {
+    int64_t start, end;
+  };
+  for (const Bad& b : std::vector<Bad>{{0, 1}, {2, 1}, {5, 6}}) {
+    EXPECT_EQ(target->RowsCopy(b.start, b.end, Buffer::kPrimary, *source, 0, Buffer::kPrimary), -1);
+    EXPECT_EQ(target->RowsDiscard(b.start, b.end, Buffer::kPrimary), -1);
+  }
+  auto other_shape = MakeEngine(R"(table(column=(type=long name=a dbname="a" )))");
+  EXPECT_EQ(target->RowsCopy(1, 1, Buffer::kPrimary, *other_shape, 0, Buffer::kPrimary), -1);
+}
+
+TEST(EngineRows, ResetEmptiesEveryBuffer) {
+  auto e = MakeRetrieved();
+  e->DeleteRow(1);
+  e->SetFilter("qty > 2");
+  e->Filter();
+  EXPECT_EQ(e->RowCount() + e->FilteredCount() + e->DeletedCount(), 3);
+  EXPECT_EQ(e->Reset(), 1);
+  EXPECT_EQ(e->RowCount() + e->FilteredCount() + e->DeletedCount(), 0);
+  EXPECT_EQ(e->GetRow(), 0);
+  EXPECT_EQ(e->InsertRow(0), 1);
+}
+
+TEST(EngineRows, Selection) {
+  auto e = MakeRetrieved();
+  EXPECT_EQ(e->GetSelectedRow(0), 0);
+  EXPECT_EQ(e->SelectRow(2, true), 1);
+  EXPECT_EQ(e->SelectRow(3, true), 1);
+  EXPECT_EQ(e->SelectRow(4, true), -1);
+  EXPECT_TRUE(e->IsSelected(2));
+  EXPECT_FALSE(e->IsSelected(1));
+  EXPECT_EQ(e->GetSelectedRow(0), 2);
+  EXPECT_EQ(e->GetSelectedRow(2), 3);
+  EXPECT_EQ(e->GetSelectedRow(3), 0);
+  // Selection travels with its row.
+  e->SetSort("name D");
+  e->Sort();
+  EXPECT_EQ(e->GetSelectedRow(0), 1);
+  EXPECT_EQ(e->GetItemString(1, "name").str(), "Citroen");
+  EXPECT_EQ(e->SelectRow(0, false), 1);
+  EXPECT_EQ(e->GetSelectedRow(0), 0);
+  EXPECT_EQ(e->SelectRow(0, true), 1);
+  EXPECT_EQ(e->GetSelectedRow(2), 3);
+}
+
+}  // namespace
+}  // namespace pb::dw
