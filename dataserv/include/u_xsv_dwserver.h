@@ -7,6 +7,7 @@
 #include "core/value.h"
 #include "dw/datastore.h"
 #include "dw/datawindow.h"
+#include "dw/datawindowchild.h"
 #include "u_xsv_dwobjectattrib.h"
 
 class u_xsv_dwserver : public pb::NonVisualObject {
@@ -41,7 +42,19 @@ class u_xsv_dwserver : public pb::NonVisualObject {
   pb::String uf_modify(const Grid& adw, const pb::String& as_attribute, const pb::String& as_value,
                        const pb::String& as_objtype, const pb::String& as_band, const pb::Boolean& ab_visible_only);
 
+  // --- column information ---
+  pb::Integer uf_getcolumninfo(const Grid& adw, Records& a_dwobject_attrib);
+  pb::String uf_getcolumntype(const Store& ads_datastore, const pb::String& as_column);
+  pb::String uf_getcolumntype(const Grid& adw_datawindow, const pb::String& as_column);
+  pb::Integer uf_getdwkeycolumn(const Grid& adw_datawindow, Strings& as_key, Strings& as_keycoltype);
   // The label heading a column: its header text, else its tag, else the
   // catalogue header of its database column, else the name as passed.
   pb::String uf_get_headerlabel(const Grid& adw, const pb::String& as_colname);
+
+  // --- retrieval arguments and extent ---
+  pb::Integer uf_dwarguments(const Grid& adw, Strings& as_argnames, Strings& as_argdatatypes);
+  pb::Integer uf_dwarguments(const pb::Ref<pb::dw::DataWindowChild>& adwc_obj, Strings& as_argnames,
+                             Strings& as_argdatatypes);
+  pb::Long uf_getheight(const Grid& adw);
+  pb::Long uf_getwidth(const Grid& adw);
 };

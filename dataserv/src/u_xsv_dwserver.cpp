@@ -31,7 +31,17 @@ PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
                 static_cast<String (S::*)(const Grid&, const String&, const String&, const String&)>(&S::uf_modify))
       .Function("uf_modify", static_cast<String (S::*)(const Grid&, const String&, const String&, const String&,
                                                        const String&, const Boolean&)>(&S::uf_modify))
-      .Function("uf_get_headerlabel", &S::uf_get_headerlabel);
+      .Function("uf_get_headerlabel", &S::uf_get_headerlabel)
+      .Function("uf_getcolumninfo", &S::uf_getcolumninfo)
+      .Function("uf_getcolumntype", static_cast<String (S::*)(const Store&, const String&)>(&S::uf_getcolumntype))
+      .Function("uf_getcolumntype", static_cast<String (S::*)(const Grid&, const String&)>(&S::uf_getcolumntype))
+      .Function("uf_getdwkeycolumn", &S::uf_getdwkeycolumn)
+      .Function("uf_dwarguments", static_cast<Integer (S::*)(const Grid&, Strings&, Strings&)>(&S::uf_dwarguments))
+      .Function("uf_dwarguments",
+                static_cast<Integer (S::*)(const pb::Ref<pb::dw::DataWindowChild>&, Strings&, Strings&)>(
+                    &S::uf_dwarguments))
+      .Function("uf_getheight", &S::uf_getheight)
+      .Function("uf_getwidth", &S::uf_getwidth);
 }
 
 namespace {

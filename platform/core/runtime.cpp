@@ -131,6 +131,11 @@ const std::string_view* Runtime::FindObjectSource(std::string_view name) const {
   return it == objects_.end() ? nullptr : &it->second;
 }
 
+void Runtime::DefineObject(std::string_view name, std::string source) {
+  defined_objects_.push_back(std::move(source));
+  objects_[ToLowerAscii(name)] = defined_objects_.back();
+}
+
 // --- objects ---
 
 Ref<PowerObject> Runtime::Create(std::string_view class_name) {
@@ -186,7 +191,10 @@ void Runtime::Deliver(const std::function<void()>& fn, std::string_view what) {
       Fail(e, object, script);
     }
   }
-  if (depth_ == 0) DrainPosted();
+  if (depth_ == 0) {
+    if (unwound_hook_) unwound_hook_();
+    DrainPosted();
+  }
 }
 
 void Runtime::Fail(const RuntimeError& e, std::string_view object, std::string_view script) {

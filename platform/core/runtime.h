@@ -49,6 +49,9 @@ class Runtime {
   const ClassInfo* FindClass(std::string_view name) const;
   // DataWindow object source by object name; nullptr when no module has it.
   const std::string_view* FindObjectSource(std::string_view name) const;
+  // Adds (or replaces) an object source at run time (the application's
+  // objects, a test's fixtures).
+  void DefineObject(std::string_view name, std::string source);
 
   // --- objects ---
   // Makes an object of a class by name and runs its constructor event. An
@@ -75,6 +78,9 @@ class Runtime {
   void DrainPosted();
   size_t PendingPosted() const { return posted_.size(); }
   int depth() const { return depth_; }
+  // Runs whenever the outermost delivery has returned, before posted work
+  // (the windows layer destroys the windows closed from inside handlers).
+  void SetUnwoundHook(std::function<void()> hook) { unwound_hook_ = std::move(hook); }
 
   // --- runtime errors ---
   using ErrorHook = std::function<void(const ErrorInfo&)>;
@@ -130,6 +136,7 @@ class Runtime {
   std::map<std::string, const ClassInfo*, std::less<>> classes_;
   std::map<std::string, std::vector<GlobalFunction>, std::less<>> functions_;
   std::map<std::string, std::string_view, std::less<>> objects_;
+  std::deque<std::string> defined_objects_;
   std::map<std::string, void*, std::less<>> libraries_;
   std::string load_error_;
   std::unordered_map<PowerObject*, std::unique_ptr<PowerObject>> owned_;
@@ -137,6 +144,7 @@ class Runtime {
   int depth_ = 0;
   bool draining_ = false;
   ErrorHook error_hook_;
+  std::function<void()> unwound_hook_;
   std::vector<ErrorInfo> errors_;
   struct Global {
     Type type;

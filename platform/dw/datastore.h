@@ -7,7 +7,7 @@
 
 namespace pb::dw {
 
-class DataStore : public NonVisualObject, public DataWindowMembers {
+class DataStore : public DataWindowMembers, public NonVisualObject {
   PB_DECLARE_CLASS(DataStore)
 
  public:

@@ -16,7 +16,7 @@ namespace pb::dw {
 using DataWindowControlBase = PowerObject;
 inline constexpr const char* kDataWindowAncestor = "powerobject";
 
-class DataWindow : public DataWindowControlBase, public DataWindowMembers {
+class DataWindow : public DataWindowMembers, public DataWindowControlBase {
   PB_DECLARE_CLASS(DataWindow)
 
  public:

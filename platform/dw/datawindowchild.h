@@ -9,7 +9,7 @@
 
 namespace pb::dw {
 
-class DataWindowChild : public PowerObject, public DataWindowMembers {
+class DataWindowChild : public DataWindowMembers, public PowerObject {
   PB_DECLARE_CLASS(DataWindowChild)
 
  public:

@@ -68,10 +68,28 @@ class AggregateNode final : public Node {
       }
       return true;
     }
+    const bool streams = !spec_.distinct && (spec_.kind == AggregateKind::kSum || spec_.kind == AggregateKind::kAvg ||
+                                              spec_.kind == AggregateKind::kCount);
+    Any sum = Long(0);
+    int64_t count = 0;
     for (int64_t r = first; r <= last; ++r) {
       Any v = argument_->Eval(env, r);
       if (env.failed()) return false;
-      if (!v.IsNull()) values.push_back(std::move(v));
+      if (v.IsNull()) continue;
+      if (!streams) {
+        values.push_back(std::move(v));
+        continue;
+      }
+      ++count;
+      if (spec_.kind != AggregateKind::kCount) sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+      if (env.failed()) return false;
+    }
+    if (streams) {
+      out->push_back(spec_.kind == AggregateKind::kSum     ? sum
+                     : spec_.kind == AggregateKind::kCount ? WholeValue(count)
+                     : count == 0                          ? Any()
+                                                           : Arithmetic(env, ArithOp::kDiv, sum, WholeValue(count)));
+      return !env.failed();
     }
     // Distinct values in row order would need a set; first and last ignore it.
     if (spec_.distinct && spec_.kind != AggregateKind::kFirst && spec_.kind != AggregateKind::kLast) {

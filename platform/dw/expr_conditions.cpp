@@ -24,6 +24,13 @@ bool Holds(CompareOp op, int c) {
 
 Boolean Negated(const Boolean& b, bool negated) { return negated ? Not(b) : b; }
 
+// A literal is read in place; anything else is evaluated into `held`.
+const Any& ValueOf(const Node& node, const Env& env, int64_t row, Any& held) {
+  if (const Any* v = node.literal()) return *v;
+  held = node.Eval(env, row);
+  return held;
+}
+
 Any CannotCompare(const Env& env, const Any& a, const Any& b) {
   return env.Fail(std::string("cannot compare ") + a.TypeName() + " with " + b.TypeName());
 }
@@ -41,7 +48,6 @@ class CompareNode final : public ConditionNode {
       : op_(op),
         left_(std::move(left)),
         right_(std::move(right)),
-        right_literal_(right_->literal()),
         text_(left_->type() == Type::kString && right_->type() == Type::kString) {
     Above(*left_);
     Above(*right_);
@@ -52,14 +58,13 @@ class CompareNode final : public ConditionNode {
       const bool equality = op_ == CompareOp::kEq || op_ == CompareOp::kNe;
       return Holds(op_, equality ? (a == b ? 0 : 1) : CompareText(a, b));
     }
-    if (right_literal_) return CompareAny(env, op_, left_->Eval(env, row), *right_literal_);
-    return CompareAny(env, op_, left_->Eval(env, row), right_->Eval(env, row));
+    Any held;
+    return CompareAny(env, op_, left_->Eval(env, row), ValueOf(*right_, env, row, held));
   }
 
  private:
   CompareOp op_;
   NodePtr left_, right_;
-  const Any* right_literal_;  // read in place rather than copied per row
   bool text_;
 };
 
@@ -147,19 +152,15 @@ class InNode final : public ConditionNode {
     }
     bool unknown = false;
     for (const NodePtr& item : items_) {
-      Any evaluated;
-      const Any* w = item->literal();
-      if (!w) {
-        evaluated = item->Eval(env, row);
-        w = &evaluated;
-      }
-      if (w->IsNull()) {
+      Any held;
+      const Any& w = ValueOf(*item, env, row, held);
+      if (w.IsNull()) {
         unknown = true;
         continue;
       }
-      const std::optional<int> c = CompareOperands(v, *w);
+      const std::optional<int> c = CompareOperands(v, w);
       if (!c) {
-        CannotCompare(env, v, *w);
+        CannotCompare(env, v, w);
         return Boolean::Null();
       }
       if (*c == 0) return !negated_;
@@ -207,9 +208,10 @@ class BetweenNode final : public ConditionNode {
   }
   Boolean Truth(const Env& env, int64_t row) const override {
     const Any v = subject_->Eval(env, row);
-    const Boolean above = CompareAny(env, CompareOp::kGe, v, low_->Eval(env, row));
+    Any held;
+    const Boolean above = CompareAny(env, CompareOp::kGe, v, ValueOf(*low_, env, row, held));
     if (!above.IsNull() && !above.value()) return Negated(false, negated_);
-    return Negated(And(above, CompareAny(env, CompareOp::kLe, v, high_->Eval(env, row))), negated_);
+    return Negated(And(above, CompareAny(env, CompareOp::kLe, v, ValueOf(*high_, env, row, held))), negated_);
   }
 
  private:

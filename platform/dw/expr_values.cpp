@@ -171,6 +171,28 @@ std::optional<int> CompareOperands(const Any& a, const Any& b) {
 // A date sorts as its midnight, so that with date-times it stays a total
 // order (the operators compare only the date part instead).
 int CompareValues(const Any& a, const Any& b) {
+  // Sorting one column compares values of one type; these skip the
+  // general null test, which visits the variant.
+  if (a.type() == b.type()) {
+    switch (a.type()) {
+      case Type::kString: {
+        const String &x = a.as<String>(), &y = b.as<String>();
+        if (!x.IsNull() && !y.IsNull()) return expr::CompareText(x.str(), y.str());
+        break;
+      }
+      case Type::kLong: {
+        const Long &x = a.as<Long>(), &y = b.as<Long>();
+        if (!x.IsNull() && !y.IsNull()) return (x.value() > y.value()) - (x.value() < y.value());
+        break;
+      }
+      case Type::kDecimal: {
+        const Decimal &x = a.as<Decimal>(), &y = b.as<Decimal>();
+        if (!x.IsNull() && !y.IsNull()) return expr::CompareDecimals(x, y);
+        break;
+      }
+      default: break;
+    }
+  }
   const bool na = a.IsNull(), nb = b.IsNull();
   if (na || nb) return static_cast<int>(nb) - static_cast<int>(na);
   const int ra = expr::KindRank(a.type()), rb = expr::KindRank(b.type());
