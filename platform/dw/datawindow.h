@@ -8,13 +8,13 @@
 
 #include "core/object.h"
 #include "dw/dw_members.h"
+#include "ui/drag_object.h"
 
 namespace pb::dw {
 
-// The control's base class and its runtime name; the windows layer puts
-// its control class here.
-using DataWindowControlBase = PowerObject;
-inline constexpr const char* kDataWindowAncestor = "powerobject";
+// The control's base class and its runtime name.
+using DataWindowControlBase = ui::DragObject;
+inline constexpr const char* kDataWindowAncestor = "dragobject";
 
 class DataWindow : public DataWindowMembers, public DataWindowControlBase {
   PB_DECLARE_CLASS(DataWindow)

@@ -6,9 +6,9 @@
 // DataWindowMembers is a mixin beside the owner's PowerObject base, so an
 // owner can change that base without touching the members. Owners list it
 // first, so that its members registered by pointer need no adjustment of
-// `this` when called on the owner. Enumerated
-// arguments travel as their numbers (Primary! 0, Delete! 1, Filter! 2;
-// NotModified! 0 .. NewModified! 3); a column argument is a number or a name.
+// `this` when called on the owner. Enumerated arguments travel as their
+// numbers (Primary! 0, Delete! 1, Filter! 2; NotModified! 0 .. NewModified!
+// 3); a column argument is a number or a name.
 // Child and dwobject objects handed to scripts belong to the owner and die
 // with it (or with the child engine they stand for).
 #pragma once

@@ -66,7 +66,6 @@ void Engine::ClearDefinition() {
 void Engine::ResetData() {
   DetachShare();
   storage_ = FreshStorage();
-  heights_.clear();
   current_row_ = 0;
   edit_ = Edit();
 }

@@ -28,9 +28,9 @@
 //   -3 bad arguments.
 // - The current row is kept on the same row when rows are inserted or
 //   deleted before it; deleting the current row raises rowfocuschanged for
-//   the row that takes its place. Selection travels with the rows (shared
-//   by grids that share data); the current row, the edit and the trace
-//   belong to each grid.
+//   the row that takes its place. Selection and detail heights travel with
+//   the rows (and are shared by grids that share data); the current row,
+//   the edit and the trace belong to each grid.
 // - AcceptText checks the text against the column type and its validation
 //   rule first (itemerror when it fails), then raises itemchanged.
 #pragma once
@@ -55,7 +55,7 @@ namespace pb::dw {
 
 class EngineContext;
 
-// A column by number or by name.
+// A column by number or by name; a name is only looked at during the call.
 class ColumnId {
  public:
   ColumnId(int number) : number_(number) {}                            // NOLINT
@@ -133,8 +133,8 @@ class Engine : public PropertyHost {
   Date GetItemDate(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
   Time GetItemTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
   DateTime GetItemDateTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  // Sets a primary item: converted to the column type, the item and its
-  // row marked modified. Raises no event.
+  // Sets an item (of the primary buffer unless told): converted to the
+  // column type, the item and its row marked modified. Raises no event.
   int SetItem(int64_t row, ColumnId col, const Any& value);
   int SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer);
 
@@ -182,7 +182,9 @@ class Engine : public PropertyHost {
   std::string SelectedText() const;
   int64_t SelectedStart() const;
   int64_t SelectedLength() const;
-  // The user types: each character replaces the selection and raises editchanged.
+  // The user types: each character replaces the selection and raises
+  // editchanged. -1 (nothing typed) when the current cell takes no input: a
+  // read-only grid, a column without tab order, or a protected column.
   int Type(std::string_view typed);
   // Puts the edit text into the item (see the events); 1 or -1.
   int AcceptText();
@@ -261,13 +263,13 @@ class Engine : public PropertyHost {
   void ResetData();
   std::shared_ptr<RowStorage> FreshStorage() const;
   void Changed() { storage_->Touch(); }
-  // Moves the current row after rows changed; `focus_row` is the row whose
-  // loss raises rowfocuschanged.
+  // Keeps the current row within the rows there are (1 once rows arrive).
   void ClampCurrentRow();
   int FirstTabColumn() const;
   // The current item as the edit shows it.
   std::string ItemText() const;
   bool HasCell() const { return GetRow() > 0 && current_col_ > 0; }
+  bool CellTakesInput() const;
   void InitRow(uint32_t slot);
   void MarkModified(uint32_t slot, int col);
   static void CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at);
@@ -294,7 +296,6 @@ class Engine : public PropertyHost {
   std::vector<Any> initial_;
   mutable GroupCache groups_;
   mutable bool computing_groups_ = false;
-  std::unordered_map<uint32_t, int> heights_;  // per slot, set by SetDetailHeight
   std::vector<Child> children_;
 
   Engine* share_primary_ = nullptr;

@@ -128,14 +128,30 @@ std::string EngineContext::LookUpDisplay(int column, int64_t row) const {
   return data;
 }
 
-bool EngineContext::StringView(int column, int64_t row, std::string_view* out) const {
-  if (item_override_ || column < 1 || column > engine_.ColumnCount()) return false;
-  uint32_t slot = 0;
-  if (!SlotAt(row, &slot)) return false;
+const ColumnData* EngineContext::Item(int column, int64_t row, uint32_t* slot) const {
+  if (item_override_ || column < 1 || column > engine_.ColumnCount() || !SlotAt(row, slot)) return nullptr;
   const ColumnData& data = engine_.storage_->column(column - 1);
-  if (!data.is_text() || data.IsNull(slot)) return false;
-  *out = data.Text(slot);
+  return data.IsNull(*slot) ? nullptr : &data;
+}
+
+bool EngineContext::StringView(int column, int64_t row, std::string_view* out) const {
+  uint32_t slot = 0;
+  const ColumnData* data = Item(column, row, &slot);
+  if (!data || !data->is_text()) return false;
+  *out = data->Text(slot);
   return true;
+}
+
+bool EngineContext::ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const {
+  uint32_t slot = 0;
+  const ColumnData* data = Item(column, row, &slot);
+  return data && data->Scaled(slot, coefficient, scale);
+}
+
+bool EngineContext::FloatValue(int column, int64_t row, double* out) const {
+  uint32_t slot = 0;
+  const ColumnData* data = Item(column, row, &slot);
+  return data && data->is_floating() && data->Number(slot, out);
 }
 
 uint64_t EngineContext::Generation() const {

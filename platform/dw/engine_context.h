@@ -11,6 +11,7 @@
 
 #include "core/value.h"
 #include "dw/expression.h"
+#include "dw/row_storage.h"
 
 namespace pb::dw {
 
@@ -63,9 +64,14 @@ class EngineContext : public ExpressionContext {
   std::string Describe(std::string_view request) const override;
   std::string LookUpDisplay(int column, int64_t row) const override;
   bool StringView(int column, int64_t row, std::string_view* out) const override;
+  bool ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const override;
+  bool FloatValue(int column, int64_t row, double* out) const override;
   uint64_t Generation() const override;
 
  private:
+  // The table column's storage and the row's slot, unless the item is
+  // overridden or out of range.
+  const ColumnData* Item(int column, int64_t row, uint32_t* slot) const;
   // Anything that changes what a row reads gives a new generation.
   void Shift() const { ++epoch_; }
 

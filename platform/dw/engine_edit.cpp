@@ -99,8 +99,24 @@ int64_t Engine::SelectText(int64_t start, int64_t length) {
   return edit_.length;
 }
 
+bool Engine::CellTakesInput() const {
+  if (!HasCell() || def_->datawindow.Get("readonly") == "yes") return false;
+  const Clause* object = def_->ColumnObject(current_col_);
+  if (!object || object->Get("tabsequence", "1") == "0") return false;
+  std::string fixed, expression;
+  const std::string protect = object->Get("protect", "0");
+  if (!SplitPropertyExpression(protect, &fixed, &expression)) return fixed != "1";
+  // A property expression answers a number ("1" protects) or a boolean.
+  const std::unique_ptr<Expression> expr = ParseExpression(expression, nullptr);
+  if (!expr) return fixed != "1";
+  const Any v = expr->Evaluate(*context_, GetRow());
+  if (v.type() == pb::Type::kBoolean) return !v.as<Boolean>().value();
+  if (IsNumeric(v.type())) return v.IsNull() || ToDoubleValue(v) == 0;
+  return v.IsNull() || ToString(v).str() == "0";
+}
+
 int Engine::Type(std::string_view typed) {
-  if (!HasCell()) return -1;
+  if (!CellTakesInput()) return -1;
   const Clause* object = def_->ColumnObject(current_col_);
   const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
   size_t i = 0;

@@ -82,7 +82,7 @@ int Engine::SetDetailHeight(int64_t start, int64_t end, int height) {
   trace_.Add("SetDetailHeight", std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(height));
   if (height < 0 || ValidateRange(&start, &end, Buffer::kPrimary) < 0) return -1;
   const auto& primary = rows(Buffer::kPrimary);
-  for (int64_t r = start; r <= end; ++r) heights_[primary[static_cast<size_t>(r - 1)]] = height;
+  for (int64_t r = start; r <= end; ++r) storage_->set_height(primary[static_cast<size_t>(r - 1)], height);
   Changed();
   return 1;
 }
@@ -90,7 +90,7 @@ int Engine::SetDetailHeight(int64_t start, int64_t end, int height) {
 int Engine::RowHeight(int64_t row) const {
   uint32_t slot = 0;
   if (SlotOf(row, Buffer::kPrimary, &slot)) {
-    if (const auto it = heights_.find(slot); it != heights_.end()) return it->second;
+    if (const int height = storage_->height(slot); height >= 0) return height;
   }
   const Clause* detail = def_->FindBand("detail");
   const std::string text = detail ? detail->Get("height") : "";

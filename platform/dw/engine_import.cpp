@@ -1,6 +1,7 @@
 // Texts into items: ImportString, the conversion of edit and initial texts,
 // and code tables.
 #include <algorithm>
+#include <deque>
 
 #include "core/convert.h"
 #include "dw/engine.h"
@@ -25,14 +26,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-// Tab-separated fields; a field in double quotes may hold tabs, and ""
-// inside it is one quote.
-std::vector<std::string> SplitFields(std::string_view line) {
-  std::vector<std::string> fields;
+// The tab-separated fields of a line, as views into the line or, for a
+// field in double quotes (which may hold tabs, and "" for a quote), into
+// `unquoted`.
+void SplitFields(std::string_view line, std::vector<std::string_view>* fields, std::deque<std::string>* unquoted) {
+  fields->clear();
+  unquoted->clear();
   size_t i = 0;
   while (true) {
-    std::string field;
     if (i < line.size() && line[i] == '"') {
+      std::string& field = unquoted->emplace_back();
       ++i;
       while (i < line.size()) {
         if (line[i] == '"') {
@@ -47,16 +50,15 @@ std::vector<std::string> SplitFields(std::string_view line) {
         field += line[i++];
       }
       while (i < line.size() && line[i] != '\t') ++i;  // anything after the closing quote
+      fields->push_back(field);
     } else {
       const size_t tab = std::min(line.find('\t', i), line.size());
-      field.assign(line.substr(i, tab - i));
+      fields->push_back(line.substr(i, tab - i));
       i = tab;
     }
-    fields.push_back(std::move(field));
     if (i >= line.size()) break;
     ++i;  // the tab
   }
-  return fields;
 }
 
 }  // namespace
@@ -111,42 +113,41 @@ int64_t Engine::ImportString(std::string_view text, int64_t start_row, int64_t e
                                    : static_cast<int64_t>(lines.size());
   if (start_row > last) return -1;
 
-  // Every field is converted before any row is added, so a bad one
-  // imports nothing.
-  std::vector<std::vector<std::pair<int, Any>>> parsed;
+  // Rows go straight into the storage; a field that does not fit takes
+  // back every row of this import.
+  auto& primary = storage_->buffer(Buffer::kPrimary);
+  const size_t first = primary.size();
+  storage_->Reserve(storage_->live_rows() + static_cast<size_t>(last - start_row + 1));
+  std::vector<std::string_view> fields;
+  std::deque<std::string> unquoted;
   for (int64_t r = start_row; r <= last; ++r) {
-    const std::vector<std::string> fields = SplitFields(lines[static_cast<size_t>(r - 1)]);
+    SplitFields(lines[static_cast<size_t>(r - 1)], &fields, &unquoted);
     const int last_field = end_col > 0 ? std::min<int>(end_col, static_cast<int>(fields.size()))
                                        : static_cast<int>(fields.size());
-    std::vector<std::pair<int, Any>> row;
-    for (int f = start_col; f <= last_field; ++f) {
-      const int col = dw_start_col + (f - start_col);
-      if (col > columns) break;
+    const uint32_t slot = storage_->Allocate();
+    primary.push_back(slot);
+    InitRow(slot);
+    for (int f = start_col; f <= last_field && dw_start_col + (f - start_col) <= columns; ++f) {
+      const int col = dw_start_col + (f - start_col) - 1;
+      const std::string_view field = fields[static_cast<size_t>(f - 1)];
+      ColumnData& data = storage_->column(col);
       Any v;
-      if (!TextToValue(def_->columns[static_cast<size_t>(col - 1)].type, fields[static_cast<size_t>(f - 1)], true,
-                       &v)) {
+      if (data.is_text() && !field.empty()) {
+        data.SetText(slot, field);
+      } else if (TextToValue(data.type(), field, true, &v)) {
+        data.Set(slot, v);
+      } else {
+        for (size_t k = first; k < primary.size(); ++k) storage_->Release(primary[k]);
+        primary.resize(first);
         return -2;
       }
-      row.emplace_back(col - 1, std::move(v));
-    }
-    parsed.push_back(std::move(row));
-  }
-
-  auto& primary = storage_->buffer(Buffer::kPrimary);
-  storage_->Reserve(storage_->live_rows() + parsed.size());
-  for (const auto& row : parsed) {
-    const uint32_t slot = storage_->Allocate();
-    InitRow(slot);
-    for (const auto& [col, value] : row) {
-      storage_->Set(slot, col, value);
       storage_->set_modified(slot, col, true);
     }
     storage_->set_status(slot, RowStatus::kNewModified);
-    primary.push_back(slot);
   }
   ClampCurrentRow();
   Changed();
-  return static_cast<int64_t>(parsed.size());
+  return static_cast<int64_t>(primary.size() - first);
 }
 
 std::string Engine::CodeTable(int col) const {

@@ -91,7 +91,6 @@ int Engine::DeleteRow(int64_t row) {
   const uint32_t slot = primary[static_cast<size_t>(row - 1)];
   primary.erase(primary.begin() + static_cast<std::ptrdiff_t>(row - 1));
   if (IsNew(storage_->status(slot))) {
-    heights_.erase(slot);
     storage_->Release(slot);
   } else {
     storage_->buffer(Buffer::kDelete).push_back(slot);
@@ -109,7 +108,6 @@ int Engine::DeleteRow(int64_t row) {
 
 int Engine::Reset() {
   storage_->Clear();
-  heights_.clear();
   current_row_ = 0;
   edit_ = Edit();
   return 1;
@@ -188,10 +186,7 @@ int Engine::RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, in
     size_t at = PositionFor(before, target.rows(to).size());
     for (uint32_t slot : slots) CopyRowInto(slot, *storage_, target, to, at++);
     source.erase(first, last);
-    for (uint32_t slot : slots) {
-      heights_.erase(slot);
-      storage_->Release(slot);
-    }
+    for (uint32_t slot : slots) storage_->Release(slot);
     target.ClampCurrentRow();
     target.Changed();
   }
@@ -206,10 +201,7 @@ int Engine::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
   auto& list = storage_->buffer(buffer);
   const auto first = list.begin() + (start - 1);
   const auto last = list.begin() + end;
-  for (auto it = first; it != last; ++it) {
-    heights_.erase(*it);
-    storage_->Release(*it);
-  }
+  for (auto it = first; it != last; ++it) storage_->Release(*it);
   list.erase(first, last);
   if (buffer == Buffer::kPrimary) edit_ = Edit();
   ClampCurrentRow();
@@ -273,10 +265,7 @@ int Engine::ResetUpdate() {
     }
   }
   auto& deleted = storage_->buffer(Buffer::kDelete);
-  for (uint32_t slot : deleted) {
-    heights_.erase(slot);
-    storage_->Release(slot);
-  }
+  for (uint32_t slot : deleted) storage_->Release(slot);
   deleted.clear();
   Changed();
   return 1;

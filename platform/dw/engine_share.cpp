@@ -52,7 +52,6 @@ int Engine::ShareData(Engine& secondary) {
   secondary.storage_ = primary.storage_;
   secondary.share_primary_ = &primary;
   primary.share_secondaries_.push_back(&secondary);
-  secondary.heights_.clear();
   secondary.current_row_ = 0;
   secondary.edit_ = Edit();
   secondary.Changed();
@@ -69,7 +68,6 @@ void Engine::DetachShare() {
   const auto let_go = [](Engine& e) {
     e.share_primary_ = nullptr;
     e.storage_ = e.FreshStorage();
-    e.heights_.clear();
     e.current_row_ = 0;
     e.edit_ = Edit();
   };

@@ -11,6 +11,8 @@ namespace pb::dw::expr {
 
 namespace {
 
+// Guards memory against texts that double on every `+`.
+constexpr size_t kMaxConcatenation = size_t{1} << 24;
 // Powers past this are done in floating point.
 constexpr int64_t kMaxExactPower = 64;
 
@@ -132,8 +134,10 @@ Any Arithmetic(const Env& env, ArithOp op, const Any& a, const Any& b) {
   const NumClass ca = ClassOf(a.type()), cb = ClassOf(b.type());
   if (a.IsNull() || b.IsNull()) return NullResult(a, b);
   if (ca == NumClass::kNone || cb == NumClass::kNone) {
-    if (op == ArithOp::kAdd && a.type() == Type::kString && b.type() == Type::kString)
+    if (op == ArithOp::kAdd && a.type() == Type::kString && b.type() == Type::kString) {
+      if (a.as<String>().str().size() + b.as<String>().str().size() > kMaxConcatenation) return env.Fail("text too long");
       return a.as<String>() + b.as<String>();
+    }
     return env.Fail(std::string("cannot apply ") + Symbol(op) + " to " + a.TypeName() + " and " + b.TypeName());
   }
   if ((op == ArithOp::kDiv || op == ArithOp::kMod) && IsZero(b)) return env.Fail("division by zero");

@@ -313,7 +313,9 @@ NodePtr Parser::ParseName(const Token& t) {
     --pos_;
     return Unexpected();
   }
-  const int column = ctx_.ResolveColumn(t.text);
+  // Names are case-insensitive even where the grid keeps them in lower case.
+  int column = ctx_.ResolveColumn(t.text);
+  if (column < 0 && lower != t.text) column = ctx_.ResolveColumn(lower);
   if (column < 0) return Fail("column \"" + t.text + "\" not found");
   return BindColumn(column);
 }

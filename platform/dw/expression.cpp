@@ -94,12 +94,13 @@ bool ParseSort(std::string_view text, const ExpressionContext& context, std::vec
       const int direction = Direction(parser);
       parsed.push_back({std::make_unique<CompiledExpression>(std::move(key)), direction == 1});
       const bool comma = parser.AcceptComma();
-      if (parser.AtEnd() && !comma) {
+      if (parser.AtEnd()) {
+        if (comma) break;
         *keys = std::move(parsed);
         return true;
       }
     }
-    SetError(error, parser.error());
+    SetError(error, parser.error().empty() ? "expected a sort key after the last comma" : parser.error());
   } catch (const std::exception& e) {
     SetError(error, e.what());
   } catch (...) {

@@ -46,6 +46,13 @@ class ExpressionContext {
   // item through Value(). A grid that overrides it lets comparisons and
   // `like` on text columns run without copying a string per row.
   virtual bool StringView(int column, int64_t row, std::string_view* out) const { return false; }
+  // Fast paths for numbers, exact and without building an Any: a whole or
+  // fixed-point item as coefficient x 10^-scale (scale 0 for integer
+  // columns, the places for a decimal column), or a floating-point item
+  // (number, real columns). False when null, of another kind, or too big
+  // for 64 bits; the expression then reads the item through Value().
+  virtual bool ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const { return false; }
+  virtual bool FloatValue(int column, int64_t row, double* out) const { return false; }
   // A number that changes whenever values, rows, groups or pages change, and
   // that two contexts never share. While it stays the same an aggregate keeps
   // its result per scope range, so a filter that reads sum(x for all) on every

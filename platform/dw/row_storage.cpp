@@ -65,6 +65,23 @@ void TextColumn::Compact() {
   garbage_ = 0;
 }
 
+void TextColumn::Gather(const std::vector<uint32_t>& order, size_t slots) {
+  std::vector<uint64_t> refs(slots, 0);
+  std::string arena;
+  arena.reserve(arena_.size() - garbage_);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const uint64_t ref = refs_[order[i]];
+    if (ref == 0) continue;
+    const size_t bytes = Length(ref) + ((ref & kLongText) == kLongText ? sizeof(uint64_t) : 0);
+    const uint64_t to = arena.size();
+    arena.append(arena_, ref >> kOffsetShift, bytes);
+    refs[i] = (to << kOffsetShift) | (ref & ((uint64_t{1} << kOffsetShift) - 1));
+  }
+  refs_.swap(refs);
+  arena_.swap(arena);
+  garbage_ = 0;
+}
+
 // --- ColumnData ---
 
 namespace {
@@ -107,8 +124,7 @@ void ColumnData::Resize(size_t slots) {
 }
 
 Any ColumnData::Get(uint32_t slot) const {
-  const Type t = type_.value_type();
-  if (IsNull(slot)) return Any::NullOf(t);
+  if (IsNull(slot)) return Any::NullOf(type_.value_type());
   switch (type_.kind) {
     case ColumnKind::kChar: return String(Text(slot));
     case ColumnKind::kInt: return Integer(std::get<std::vector<int16_t>>(values_)[slot]);
@@ -130,7 +146,33 @@ Any ColumnData::Get(uint32_t slot) const {
       return DateTime(Date::FromSerial(static_cast<int32_t>(days)), Time::FromMicroseconds(us - days * kMicrosPerDay));
     }
   }
-  return Any::NullOf(t);
+  return Any();
+}
+
+void ColumnData::Gather(const std::vector<uint32_t>& order, size_t slots) {
+  std::vector<uint64_t> nulls((slots + 63) / 64, ~uint64_t{0});
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (!IsNull(order[i])) nulls[i >> 6] &= ~(uint64_t{1} << (i & 63));
+  }
+  nulls_.swap(nulls);
+  std::visit([&](auto& v) {
+    using V = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<V, TextColumn>) {
+      v.Gather(order, slots);
+    } else {
+      V out(slots);
+      for (size_t i = 0; i < order.size(); ++i) out[i] = v[order[i]];
+      v.swap(out);
+    }
+  }, values_);
+  if (!wide_.empty()) {
+    std::unordered_map<uint32_t, Decimal> wide;
+    const auto& v = std::get<std::vector<int64_t>>(values_);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (v[i] == kWide) wide.emplace(static_cast<uint32_t>(i), wide_.at(order[i]));
+    }
+    wide_.swap(wide);
+  }
 }
 
 void ColumnData::SetNull(uint32_t slot) {
@@ -171,12 +213,15 @@ bool ColumnData::Set(uint32_t slot, const Any& value) {
     return true;
   }
   const Type t = type_.value_type();
-  Any v;
-  try {
-    v = ConvertTo(value, t);
-  } catch (const RuntimeError&) {
-    return false;
+  Any converted;
+  if (value.type() != t) {
+    try {
+      converted = ConvertTo(value, t);
+    } catch (const RuntimeError&) {
+      return false;
+    }
   }
+  const Any& v = value.type() == t ? value : converted;
   switch (type_.kind) {
     case ColumnKind::kChar: SetText(slot, v.as<String>().str()); return true;
     case ColumnKind::kDecimal: return SetDecimal(slot, v.as<Decimal>());
@@ -210,6 +255,24 @@ bool ColumnData::Number(uint32_t slot, double* out) const {
     case ColumnKind::kDecimal: {
       const int64_t v = std::get<std::vector<int64_t>>(values_)[slot];
       *out = v == kWide ? wide_.at(slot).ToDouble() : static_cast<double>(v) / static_cast<double>(Pow10(places_));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool ColumnData::Scaled(uint32_t slot, int64_t* coefficient, int* scale) const {
+  if (IsNull(slot)) return false;
+  *scale = 0;
+  switch (type_.kind) {
+    case ColumnKind::kInt: *coefficient = std::get<std::vector<int16_t>>(values_)[slot]; return true;
+    case ColumnKind::kLong: *coefficient = std::get<std::vector<int32_t>>(values_)[slot]; return true;
+    case ColumnKind::kULong: *coefficient = std::get<std::vector<uint32_t>>(values_)[slot]; return true;
+    case ColumnKind::kDecimal: {
+      const int64_t v = std::get<std::vector<int64_t>>(values_)[slot];
+      if (v == kWide) return false;
+      *coefficient = v;
+      *scale = places_;
       return true;
     }
     default: return false;
@@ -295,6 +358,7 @@ void RowStorage::Release(uint32_t slot) {
   DropOriginals(slot);
   clear_modified(slot);
   set_selected(slot, false);
+  heights_.erase(slot);
   free_.push_back(slot);
   Touch();
 }
@@ -303,6 +367,46 @@ void RowStorage::Clear() {
   std::vector<ColumnType> types;
   for (const ColumnData& c : columns_) types.push_back(c.type());
   *this = RowStorage(types);
+}
+
+void RowStorage::Cluster() {
+  std::vector<uint32_t> order;
+  order.reserve(live_rows());
+  for (const auto& list : buffers_) order.insert(order.end(), list.begin(), list.end());
+  const size_t slots = std::max<size_t>(order.size(), 64);
+  for (ColumnData& c : columns_) c.Gather(order, slots);
+  std::vector<uint8_t> status(slots);
+  std::vector<uint64_t> selected((slots + 63) / 64, 0);
+  std::vector<uint64_t> modified(modified_.empty() ? 0 : slots * words(), 0);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const uint32_t from = order[i];
+    status[i] = status_[from];
+    if (this->selected(from)) selected[i >> 6] |= uint64_t{1} << (i & 63);
+    for (size_t w = 0; w < words() && !modified.empty(); ++w) modified[i * words() + w] = modified_[from * words() + w];
+  }
+  status_.swap(status);
+  selected_.swap(selected);
+  modified_.swap(modified);
+  if (!originals_.empty() || !heights_.empty()) {
+    std::vector<uint32_t> renumbered(slots_, 0);
+    for (size_t i = 0; i < order.size(); ++i) renumbered[order[i]] = static_cast<uint32_t>(i);
+    std::unordered_map<uint64_t, Any> originals;
+    for (auto& [key, value] : originals_) {
+      const auto slot = static_cast<uint32_t>(key >> 20);
+      originals.emplace(Key(renumbered[slot], static_cast<int>(key & ((uint64_t{1} << 20) - 1))), std::move(value));
+    }
+    originals_.swap(originals);
+    std::unordered_map<uint32_t, int> heights;
+    for (const auto& [slot, h] : heights_) heights.emplace(renumbered[slot], h);
+    heights_.swap(heights);
+  }
+  uint32_t next = 0;
+  for (auto& list : buffers_) {
+    for (uint32_t& slot : list) slot = next++;
+  }
+  slots_ = order.size();
+  free_.clear();
+  Touch();
 }
 
 void RowStorage::KeepOriginal(uint32_t slot, int col) {

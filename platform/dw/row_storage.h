@@ -1,12 +1,13 @@
 // The rows of a DataWindow, stored by column. Every row lives in a slot that
-// stays the same while the row exists; every column is one typed vector
-// indexed by slot with a null bitmap (texts in an append-only arena,
-// decimals as whole numbers scaled by the column's places, dates as day
-// serials, date-times and times as microseconds). Per slot the storage keeps
-// the row status, the selected flag and a modified bit per item; original
-// values are kept sparsely, only for items changed since the last reset
-// point. The primary, filter and delete buffers are lists of slots. Grids
-// that share data share one storage. Columns are 0-based here.
+// stays the same while the row exists (until Cluster renumbers all slots
+// after a sort); every column is one typed vector indexed by slot with a
+// null bitmap (texts in an append-only arena, decimals as whole numbers
+// scaled by the column's places, dates as day serials, date-times and times
+// as microseconds). Per slot the storage keeps the row status, the selected
+// flag, a detail height and a modified bit per item; original values are
+// kept sparsely, only for items changed since the last reset point. The
+// primary, filter and delete buffers are lists of slots. Grids that share
+// data share one storage. Columns are 0-based here.
 #pragma once
 
 #include <array>
@@ -38,7 +39,8 @@ class TextColumn {
   bool IsAscii(uint32_t slot) const { return (refs_[slot] >> kAsciiShift) & 1; }
   void Set(uint32_t slot, std::string_view text);
   void Clear(uint32_t slot);
-  size_t arena_bytes() const { return arena_.size(); }
+  // Entry i becomes the old entry order[i]; the arena loses its garbage.
+  void Gather(const std::vector<uint32_t>& order, size_t slots);
 
  private:
   static constexpr int kLengthBits = 24;
@@ -80,7 +82,12 @@ class ColumnData {
   // column has no such form (texts, floating point, oversized decimals).
   bool Ordinal(uint32_t slot, int64_t* out) const;
   bool has_ordinal() const;
+  // A non-null integer or decimal item as coefficient x 10^-scale; false
+  // for other kinds and for decimals too big for the scaled form.
+  bool Scaled(uint32_t slot, int64_t* coefficient, int* scale) const;
   bool is_text() const { return type_.kind == ColumnKind::kChar; }
+  // Slot i becomes the old slot order[i].
+  void Gather(const std::vector<uint32_t>& order, size_t slots);
   bool is_floating() const { return type_.kind == ColumnKind::kNumber || type_.kind == ColumnKind::kReal; }
 
  private:
@@ -141,6 +148,12 @@ class RowStorage {
   void set_modified(uint32_t slot, int col, bool on);
   bool any_modified(uint32_t slot) const;
   void clear_modified(uint32_t slot);
+  // The row's own detail height (SetDetailHeight); -1 when it has none.
+  int height(uint32_t slot) const {
+    const auto it = heights_.find(slot);
+    return it == heights_.end() ? -1 : it->second;
+  }
+  void set_height(uint32_t slot, int h) { heights_[slot] = h; }
   bool selected(uint32_t slot) const { return (selected_[slot >> 6] >> (slot & 63)) & 1; }
   void set_selected(uint32_t slot, bool on);
 
@@ -151,6 +164,11 @@ class RowStorage {
   // storages ever have the same generation.
   uint64_t generation() const { return generation_; }
   void Touch();
+
+  // Renumbers the slots so that rows lie in buffer order (primary, filter,
+  // delete), as after a retrieval: scans after a sort then read memory in
+  // order. Slots held elsewhere are invalid afterwards.
+  void Cluster();
 
   // Drops column `col` (Modify destroyed it).
   void RemoveColumn(int col);
@@ -166,6 +184,7 @@ class RowStorage {
   std::vector<uint64_t> modified_;  // grown on the first modification
   std::vector<uint64_t> selected_;
   std::unordered_map<uint64_t, Any> originals_;
+  std::unordered_map<uint32_t, int> heights_;
   std::array<std::vector<uint32_t>, 3> buffers_;
   uint64_t generation_ = 0;
 };

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime.h"
+#include "ui/reset.h"
 
 namespace pb::testing {
 
 class RuntimeTest : public ::testing::Test {
  protected:
-  void TearDown() override { Runtime::Get().Reset(); }
+  void TearDown() override {
+    Runtime::Get().Reset();
+    ui::Reset();
+  }
   Runtime& runtime() { return Runtime::Get(); }
 };
 

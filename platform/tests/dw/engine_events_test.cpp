@@ -160,6 +160,16 @@ TEST_F(EngineEvents, TypingRaisesEditChanged) {
   EXPECT_EQ(e().SetRow(3), 1);
   EXPECT_EQ(dw.Take(), (Journal{"itemchanged 1 name 12345678", "rowfocuschanging 1 3", "rowfocuschanged 3"}));
   EXPECT_EQ(e().GetItemString(1, "name").str(), "12345678");
+
+  // Cells that take no input: no tab order, protected by an expression.
+  e().SetColumn("rate");
+  EXPECT_EQ(e().Type("1"), -1);
+  ASSERT_EQ(e().Modify("qty.protect='0~tif(qty > 2, 1, 0)'"), "");
+  e().SetColumn("qty");  // row 3 has qty 3
+  EXPECT_EQ(e().Type("1"), -1);
+  e().SetRow(1);
+  EXPECT_EQ(e().Type("1"), 1);
+  EXPECT_EQ(e().GetText(), "1");
 }
 
 TEST_F(EngineEvents, SelectionCountsCodePage936Bytes) {

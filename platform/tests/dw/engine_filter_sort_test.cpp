@@ -97,6 +97,51 @@ TEST(EngineSort, TextsInCodePage936Order) {
   EXPECT_EQ(Names(*e), "张三|王五|王|李四|Zhao|<null>");
 }
 
+TEST(EngineSort, LongTextsSharingAPrefix) {
+  auto e = MakeEngine(R"(table(column=(type=char(40) name=name dbname="name" )))");
+  e->ImportString("Mercedes-Benz Sprinter 316\nMercedes-Benz Sprinter\nMercedes-Benz Sprinter 216\nMercedes\n");
+  e->SetSort("name A");
+  e->Sort();
+  EXPECT_EQ(Names(*e), "Mercedes|Mercedes-Benz Sprinter|Mercedes-Benz Sprinter 216|Mercedes-Benz Sprinter 316");
+  e->SetSort("upper(name) D");
+  e->Sort();
+  EXPECT_EQ(Names(*e), "Mercedes-Benz Sprinter 316|Mercedes-Benz Sprinter 216|Mercedes-Benz Sprinter|Mercedes");
+}
+
+// Big grids renumber their storage after a sort; every row keeps its state.
+TEST(EngineSort, LargeGridKeepsEveryRowsState) {
+  auto e = MakeEngine();
+  const int n = 70000;
+  std::string rows;
+  for (int i = 0; i < n; ++i) rows += "car" + std::to_string(i) + "\t" + std::to_string(i % 97) + "\n";
+  ASSERT_EQ(e->ImportString(rows), n);
+  e->ResetUpdate();
+  e->SetItem(10, "price", Long(5000));  // original 9 (10 - 1 = 9 % 97)
+  e->SelectRow(20, true);
+  e->SetDetailHeight(30, 30, 7);
+  e->DeleteRow(40);  // "car39" to the delete buffer
+  e->SetFilter("price <> 50");
+  e->Filter();
+  const int64_t filtered = e->FilteredCount();
+  e->SetSort("price D, name A");
+  ASSERT_EQ(e->Sort(), 1);
+  EXPECT_EQ(e->GetItemString(1, "name").str(), "car9");
+  EXPECT_EQ(e->GetItemDecimal(1, "price", Buffer::kPrimary, true).ToString(), "9");
+  EXPECT_EQ(e->GetItemStatus(1, 0, Buffer::kPrimary), static_cast<int>(RowStatus::kDataModified));
+  EXPECT_EQ(e->GetItemString(e->GetSelectedRow(0), "name").str(), "car19");
+  EXPECT_EQ(e->FilteredCount(), filtered);
+  EXPECT_EQ(e->GetItemString(1, "name", Buffer::kDelete).str(), "car39");
+  const int64_t row29 = e->Find("name = 'car29'", 1, e->RowCount());
+  EXPECT_EQ(e->RowHeight(row29), 7);
+  EXPECT_EQ(e->RowHeight(row29 + 1), 84);
+  // Storage keeps working after the renumbering.
+  EXPECT_EQ(e->InsertRow(1), 1);
+  EXPECT_EQ(e->GetItemString(1, "name").str(), "new");
+  e->SetFilter("");
+  e->Filter();
+  EXPECT_EQ(e->RowCount(), n);  // n - 1 deleted + 1 inserted
+}
+
 TEST(EngineSort, CurrentRowNumberStays) {
   auto e = MakeLot();
   e->SetRow(2);

@@ -118,5 +118,30 @@ TEST(EngineItems, ComputedFieldsAndBadAddresses) {
   }
 }
 
+TEST(EngineItems, ModifyReshapesTheData) {
+  auto e = MakeRetrieved();
+  ASSERT_EQ(e->Modify("total.expression='price * 2'"), "");
+  EXPECT_EQ(e->GetItemNumber(2, "total").value(), 90000.0);
+  ASSERT_EQ(e->Modify("destroy column qty"), "");
+  EXPECT_EQ(e->ColumnCount(), 4);
+  EXPECT_EQ(e->GetItemDate(1, "sold"), Date(2024, 1, 5));
+  EXPECT_EQ(e->GetItemNumber(3, 4).value(), 0.5);  // rate moved to column 4
+  EXPECT_TRUE(e->GetItem(1, "qty").IsNull());
+  EXPECT_EQ(e->SetItem(1, "sold", Date(2025, 1, 1)), 1);
+  EXPECT_EQ(e->GetItemStatus(1, "sold", Buffer::kPrimary), static_cast<int>(RowStatus::kDataModified));
+  EXPECT_EQ(e->InsertRow(0), 4);
+}
+
+TEST(EngineItems, ComputedFieldsThatReadThemselvesGiveNull) {
+  auto e = MakeEngine(R"(table(column=(type=long name=a dbname="a" ))
+compute(band=detail name=loop expression="loop + a" )
+compute(band=detail name=pair1 expression="pair2 + 1" )
+compute(band=detail name=pair2 expression="pair1 + 1" ))");
+  e->InsertRow(0);
+  e->SetItem(1, "a", Long(1));
+  EXPECT_TRUE(e->GetItem(1, "loop").IsNull());
+  EXPECT_TRUE(e->GetItem(1, "pair1").IsNull());
+}
+
 }  // namespace
 }  // namespace pb::dw

@@ -1,0 +1,190 @@
+#include "win32/files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runtime.h"
+#include "core/strings.h"
+#include "tests/win32/win32_fixture.h"
+#include "win32/dir_listing.h"
+#include "win32/path_map.h"
+
+namespace pb {
+namespace {
+
+using FilesTest = testing::DriveTest;
+
+TEST_F(FilesTest, WindowsPathsResolveAgainstTheCurrentDirectoryAndTheirDrives) {
+  struct Case {
+    const char* current;
+    const char* path;
+    std::optional<std::string> absolute;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\", "data\\a.txt", "C:\\data\\a.txt"},
+      {"C:\\data\\sub", "..\\..\\..\\x.txt", "C:\\x.txt"},
+      {"C:\\data", ".\\b/c.txt", "C:\\data\\b\\c.txt"},
+      {"C:\\data", "\\root.txt", "C:\\root.txt"},
+      {"C:\\data", "d:y.txt", "D:\\y.txt"},
+      {"C:\\data", "C:z.txt", "C:\\data\\z.txt"},
+      {"C:\\", "c:/Mixed/Slash.", "C:\\Mixed\\Slash"},
+      {"C:\\", "\\\\server\\share\\f", std::nullopt},
+      {"C:\\", "1:\\x", std::nullopt},
+      {"C:\\", "a<b.txt", std::nullopt},
+      {"C:\\", "bad\x01name", std::nullopt},
+  };
+  std::filesystem::create_directories(root_ / "c" / "data" / "sub");
+  for (const Case& c : cases) {
+    ASSERT_EQ(PathMap::Get().ChangeDirectory(c.current), 1) << c.current;
+    EXPECT_EQ(PathMap::Get().Absolute(c.path), c.absolute) << c.path;
+    EXPECT_EQ(PathMap::Get().ToHost(c.path).has_value(), c.absolute.has_value()) << c.path;
+  }
+  // Names match existing entries without regard to case; this machine's own paths stand as they are.
+  Write("c/Docs/File.INI", "x");
+  EXPECT_EQ(*PathMap::Get().ToHost("c:\\DOCS\\file.ini"), root_ / "c" / "Docs" / "File.INI");
+  EXPECT_EQ(*PathMap::Get().ToHost((root_ / "c" / "x").string()), root_ / "c" / "x");
+  EXPECT_EQ(*PathMap::Get().ToHost("D:\\"), root_ / "d");
+}
+
+TEST_F(FilesTest, TheCurrentDirectoryChangesOnlyToAnExistingFolder) {
+  std::filesystem::create_directories(root_ / "c" / "Work");
+  EXPECT_EQ(GetCurrentDirectory().str(), "C:\\");
+  EXPECT_EQ(ChangeDirectory("C:\\work").value(), 1);
+  EXPECT_EQ(GetCurrentDirectory().str(), "C:\\work");
+  EXPECT_EQ(ChangeDirectory("missing").value(), -1);
+  EXPECT_EQ(GetCurrentDirectory().str(), "C:\\work");
+  const Integer f = FileOpen("report.txt", FileMode::kLineMode, FileAccess::kWrite);
+  ASSERT_GT(f.value(), 0);
+  FileClose(f);
+  EXPECT_TRUE(std::filesystem::exists(root_ / "c" / "Work" / "report.txt"));
+  EXPECT_EQ(Runtime::Get().CallGlobal("getcurrentdirectory").as<String>().str(), "C:\\work");
+}
+
+TEST_F(FilesTest, LineModeWritesCrLfLinesInCodePage936AndReadsAnyLineEnd) {
+  Integer f = FileOpen("C:\\lines.txt", FileMode::kLineMode, FileAccess::kWrite, FileLock::kLockWrite,
+                       WriteMode::kReplace);
+  ASSERT_GT(f.value(), 0);
+  EXPECT_EQ(FileWrite(f, "第一行").value(), 6);
+  EXPECT_EQ(FileWrite(f, "").value(), 0);
+  FileClose(f);
+  f = FileOpen("C:\\lines.txt", FileMode::kLineMode, FileAccess::kWrite);  // append
+  FileWrite(f, "third");
+  FileClose(f);
+  EXPECT_EQ(Bytes("c/lines.txt"), ToCp936("第一行\r\n\r\nthird\r\n"));
+
+  Write("c/mixed.txt", "a\nb\r\nc\rd");
+  f = FileOpen("C:\\mixed.txt");
+  std::vector<std::string> lines;
+  String line;
+  for (Long n = FileRead(f, line); n.value() >= 0; n = FileRead(f, line)) lines.push_back(line.str());
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(FileRead(f, line).value(), -100);
+  EXPECT_EQ(FileWrite(f, "no").value(), -1);  // opened for reading
+  FileClose(f);
+  EXPECT_EQ(FileLength("C:\\mixed.txt").value(), 8);
+}
+
+TEST_F(FilesTest, StreamModeReadsInPiecesThatNeverSplitACharacter) {
+  Write("c/big.txt", std::string(32764, 'a') + ToCp936("中文"));
+  const Integer f = FileOpen("C:\\big.txt", FileMode::kStreamMode);
+  String text;
+  EXPECT_EQ(FileRead(f, text).value(), 32764);
+  EXPECT_EQ(FileRead(f, text).value(), 4);
+  EXPECT_EQ(text.str(), "中文");
+  EXPECT_EQ(FileRead(f, text).value(), -100);
+  EXPECT_EQ(FileSeek(f, Long(32764)).value(), 32764);
+  Blob raw;
+  EXPECT_EQ(FileRead(f, raw).value(), 4);
+  EXPECT_EQ(raw.bytes(), ToCp936("中文"));
+  FileClose(f);
+
+  const Integer w = FileOpen("D:\\out.bin", FileMode::kStreamMode, FileAccess::kWrite, FileLock::kShared,
+                             WriteMode::kReplace);
+  EXPECT_EQ(FileWrite(w, Blob(std::string("\x00\x01\r\n", 4))).value(), 4);
+  EXPECT_EQ(FileWrite(w, "文").value(), 2);
+  FileClose(w);
+  EXPECT_EQ(Bytes("d/out.bin"), std::string("\x00\x01\r\n", 4) + ToCp936("文"));
+}
+
+TEST_F(FilesTest, LocksAreKeptBetweenTheHandlesOfTheProcess) {
+  Write("c/shared.txt", "x");
+  struct Case {
+    FileAccess first_access;
+    FileLock first_lock;
+    FileAccess second_access;
+    FileLock second_lock;
+    bool second_opens;
+  };
+  using A = FileAccess;
+  using L = FileLock;
+  const std::vector<Case> cases = {
+      {A::kRead, L::kLockReadWrite, A::kRead, L::kShared, false},
+      {A::kRead, L::kShared, A::kRead, L::kShared, true},
+      {A::kRead, L::kLockWrite, A::kRead, L::kShared, true},
+      {A::kRead, L::kLockWrite, A::kWrite, L::kShared, false},
+      {A::kWrite, L::kLockRead, A::kRead, L::kShared, false},
+      {A::kWrite, L::kLockRead, A::kWrite, L::kShared, true},
+      {A::kRead, L::kShared, A::kWrite, L::kLockWrite, true},
+      {A::kRead, L::kShared, A::kWrite, L::kLockRead, false},  // its lock forbids what the first does
+      {A::kRead, L::kShared, A::kRead, L::kLockReadWrite, false},
+  };
+  for (const Case& c : cases) {
+    const Integer first = FileOpen("C:\\shared.txt", FileMode::kLineMode, c.first_access, c.first_lock);
+    ASSERT_GT(first.value(), 0);
+    const Integer second = FileOpen("c:\\SHARED.TXT", FileMode::kLineMode, c.second_access, c.second_lock);
+    EXPECT_EQ(second.value() > 0, c.second_opens);
+    if (second.value() > 0) FileClose(second);
+    FileClose(first);
+  }
+  const Integer a = FileOpen("C:\\shared.txt");
+  EXPECT_FALSE(FileDelete("C:\\shared.txt").value());  // open files stay
+  FileClose(a);
+  EXPECT_EQ(FileOpen("C:\\shared.txt").value(), a.value());  // the number is free again
+}
+
+TEST_F(FilesTest, ExistenceDeletionAndBadArguments) {
+  EXPECT_FALSE(FileExists("C:\\none.txt").value());
+  EXPECT_EQ(FileLength("C:\\none.txt").value(), -1);
+  EXPECT_EQ(FileOpen("C:\\none.txt").value(), -1);
+  EXPECT_EQ(FileOpen("C:\\no\\folder\\f.txt", FileMode::kLineMode, FileAccess::kWrite).value(), -1);
+  EXPECT_EQ(FileOpen("C:\\").value(), -1);
+  Write("c/gone.txt", "abc");
+  EXPECT_TRUE(Runtime::Get().CallGlobal("fileexists", {String("C:\\GONE.txt")}).as<Boolean>().value());
+  EXPECT_TRUE(FileDelete("C:\\gone.txt").value());
+  EXPECT_FALSE(FileDelete("C:\\gone.txt").value());
+  String text;
+  EXPECT_EQ(FileRead(Integer(42), text).value(), -1);
+  EXPECT_EQ(FileClose(Integer(42)).value(), -1);
+  EXPECT_TRUE(FileRead(Integer::Null(), text).IsNull());
+  EXPECT_TRUE(FileOpen(String::Null()).IsNull());
+  EXPECT_TRUE(FileExists(String::Null()).IsNull());
+}
+
+TEST_F(FilesTest, DirectoryListingsShowFilesThenFoldersThenDrives) {
+  Write("c/data/b.ini", "");
+  Write("c/data/A.INI", "");
+  Write("c/data/notes.txt", "");
+  Write("c/data/.hidden.ini", "");
+  std::filesystem::create_directories(root_ / "c" / "data" / "sub");
+  struct Case {
+    const char* spec;
+    uint32_t type;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\data\\*.ini", 0, {"A.INI", "b.ini"}},
+      {"C:\\data", 0, {"A.INI", "b.ini", "notes.txt"}},
+      {"C:\\data\\*.*", kDirFolders | kDirDrives, {"A.INI", "b.ini", "notes.txt", "[..]", "[sub]", "[-c-]"}},
+      {"C:\\data\\*.ini", kDirHidden, {".hidden.ini", "A.INI", "b.ini"}},
+      {"C:\\data\\*", kDirFolders | kDirExclusive, {"[..]", "[sub]"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListDirectory(c.spec, c.type), c.entries) << c.spec;
+  EXPECT_FALSE(ListDirectory("C:\\missing\\*.ini", 0));
+  EXPECT_TRUE(MatchesPattern("Report2024.XLS", "report????.xls"));
+  EXPECT_FALSE(MatchesPattern("report.xlsx", "*.xls"));
+}
+
+}  // namespace
+}  // namespace pb

@@ -1,0 +1,95 @@
+#include "win32/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/strings.h"
+#include "tests/win32/win32_fixture.h"
+
+namespace pb {
+namespace {
+
+using ProfileTest = testing::DriveTest;
+
+TEST_F(ProfileTest, ChineseTextRoundTripsAndIsStoredInCodePage936) {
+  EXPECT_EQ(SetProfileString("C:\\filter.ini", "d_车辆", "FilterString", "品牌='大众'").value(), 1);
+  const std::string on_disk = Bytes("c/filter.ini");
+  EXPECT_EQ(on_disk, ToCp936("[d_车辆]\r\nFilterString=品牌='大众'\r\n"));
+  EXPECT_NE(on_disk.find("\xB3\xB5"), std::string::npos);  // 车 in code page 936
+  EXPECT_EQ(on_disk.find("\xE8\xBD\xA6"), std::string::npos);  // and not in UTF-8
+  EXPECT_EQ(ProfileString("C:\\filter.ini", "D_车辆", "filterstring", "").str(), "品牌='大众'");
+  EXPECT_EQ(SetProfileString("c:\\FILTER.INI", "d_车辆", "FilterString", "").value(), 1);
+  EXPECT_EQ(ProfileString("C:\\filter.ini", "d_车辆", "FilterString", "default").str(), "");
+}
+
+TEST_F(ProfileTest, WritesReplaceInPlaceAddToTheSectionOrAddTheSection) {
+  const std::string before = "; saved filters\r\n[Main]\r\nUser=adm\r\nLevel = 3\r\n\r\n[Other]\r\nx=1\r\n";
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"MAIN", "level", "5", "; saved filters\r\n[Main]\r\nUser=adm\r\nLevel=5\r\n\r\n[Other]\r\nx=1\r\n"},
+      {" main ", "Color", "红", "; saved filters\r\n[Main]\r\nUser=adm\r\nLevel = 3\r\nColor=红\r\n\r\n[Other]\r\nx=1\r\n"},
+      {"New", "k", "v", before + "[New]\r\nk=v\r\n"},
+      {"other", "X", "2", "; saved filters\r\n[Main]\r\nUser=adm\r\nLevel = 3\r\n\r\n[Other]\r\nx=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    Write("c/app.ini", ToCp936(before));
+    EXPECT_EQ(SetProfileString("C:\\app.ini", c.section, c.key, c.value).value(), 1) << c.key;
+    EXPECT_EQ(FromCp936(Bytes("c/app.ini")), c.after) << c.key;
+  }
+}
+
+TEST_F(ProfileTest, ReadsFallBackToTheDefaultAndIntsTakeTheLeadingNumber) {
+  Write("c/app.ini", ToCp936("[Main]\r\nName = \"张 三\" \r\nCount=12abc\r\nNeg=-5\r\nWord=abc\n[Main]\nLate=1\n"));
+  struct Case {
+    const char* file;
+    const char* section;
+    const char* key;
+    std::string text;
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\app.ini", "Main", "Name", "张 三", 99},
+      {"C:\\app.ini", "Main", "Count", "12abc", 12},
+      {"C:\\app.ini", "main", "NEG", "-5", -5},
+      {"C:\\app.ini", "Main", "Word", "abc", 99},
+      {"C:\\app.ini", "Main", "Late", "dflt", 99},  // only the first section of a name counts
+      {"C:\\app.ini", "Main", "Missing", "dflt", 99},
+      {"C:\\app.ini", "Nowhere", "Name", "dflt", 99},
+      {"C:\\missing.ini", "Main", "Name", "dflt", 99},
+      {"\\\\server\\share\\a.ini", "Main", "Name", "dflt", 99},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProfileString(c.file, c.section, c.key, "dflt").str(), c.text) << c.key;
+    EXPECT_EQ(ProfileInt(c.file, c.section, c.key, Integer(99)).value(), c.number) << c.key;
+  }
+  EXPECT_TRUE(ProfileString(String::Null(), "Main", "Name", "").IsNull());
+  EXPECT_TRUE(ProfileInt("C:\\app.ini", "Main", String::Null(), Integer(1)).IsNull());
+}
+
+TEST_F(ProfileTest, WritesThatWouldBreakTheFormatOrCannotBeDoneFail) {
+  struct Case {
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\a.ini", "", "k", "v"},          {"C:\\a.ini", "s", "", "v"},
+      {"C:\\a.ini", "s", "k=x", "v"},       {"C:\\a.ini", "s]", "k", "v"},
+      {"C:\\a.ini", "s", "k", "two\r\nlines"}, {"C:\\no\\such\\folder\\a.ini", "s", "k", "v"},
+      {"C:\\a<b.ini", "s", "k", "v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SetProfileString(c.file, c.section, c.key, c.value).value(), -1) << c.file;
+  EXPECT_TRUE(SetProfileString("C:\\a.ini", "s", "k", String::Null()).IsNull());
+  EXPECT_FALSE(FileExists("C:\\a.ini").value());
+}
+
+}  // namespace
+}  // namespace pb

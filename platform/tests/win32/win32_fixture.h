@@ -1,0 +1,49 @@
+// Shared by the file-service tests: drives C: and D: mapped to fresh
+// folders of a temporary directory, removed afterwards with every file
+// closed.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "win32/files.h"
+#include "win32/path_map.h"
+
+namespace pb::testing {
+
+class DriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::temp_directory_path() /
+            ("pb_drive_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "c");
+    std::filesystem::create_directories(root_ / "d");
+    PathMap::Get().Reset();
+    PathMap::Get().SetDriveRoot('C', root_ / "c");
+    PathMap::Get().SetDriveRoot('d', root_ / "d");
+  }
+  void TearDown() override {
+    CloseAllFiles();
+    PathMap::Get().Reset();
+    std::filesystem::remove_all(root_);
+  }
+  // A file's bytes, by its path under the drive folders ("c/a.ini").
+  std::string Bytes(const std::string& relative) const {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    std::filesystem::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+  }
+  std::filesystem::path root_;
+};
+
+}  // namespace pb::testing

@@ -1,0 +1,26 @@
+// The controls a window, tab or user object holds: its Control[] array, in
+// creation order (see child_list.h), and their z order, which SetPosition
+// changes without touching Control[].
+#pragma once
+
+#include <vector>
+
+#include "ui/child_list.h"
+#include "ui/window_object.h"
+
+namespace pb::ui {
+
+class ControlList : public ChildList<WindowObject> {
+ public:
+  using ChildList<WindowObject>::ChildList;
+
+  // Topmost first; controls never restacked keep their creation order.
+  std::vector<WindowObject*> z_order() const;
+  bool Restack(WindowObject& control, WindowObject::ZPosition position, WindowObject* other);
+
+ private:
+  void SyncZOrder() const;
+  mutable std::vector<WindowObject*> z_;
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,70 @@
+#include "ui/display.h"
+
+#include <cstdint>
+
+#include "core/library.h"
+
+namespace pb::ui {
+
+PB_DEFINE_NAMED_CLASS(Environment, "environment", "nonvisualobject") {
+  c.Property("screenwidth", &Environment::ScreenWidth)
+      .Property("screenheight", &Environment::ScreenHeight)
+      .Property("numberofcolors", &Environment::NumberOfColors)
+      .Property("ostype", &Environment::OSType)
+      .Property("osmajorrevision", &Environment::OSMajorRevision)
+      .Property("osminorrevision", &Environment::OSMinorRevision)
+      .Property("pbmajorrevision", &Environment::PBMajorRevision)
+      .Property("pbminorrevision", &Environment::PBMinorRevision)
+      .Property("cputype", &Environment::CPUType)
+      .Property("win16", &Environment::Win16);
+}
+
+DisplaySettings& Display() {
+  static DisplaySettings settings;
+  return settings;
+}
+
+void ResetDisplay() { Display() = DisplaySettings(); }
+
+namespace {
+
+// value * num / den, rounded half away from zero, wrapped to 16 bits.
+Integer Scale(Integer value, int64_t num, int64_t den) {
+  if (value.IsNull()) return Integer::Null();
+  if (den <= 0) return Integer(-1);
+  const int64_t p = static_cast<int64_t>(value.value()) * num;
+  const int64_t q = (p >= 0 ? p + den / 2 : p - den / 2) / den;
+  return Integer(static_cast<int16_t>(q));
+}
+
+int64_t Ppi() { return Display().pixels_per_inch > 0 ? Display().pixels_per_inch : 96; }
+
+}  // namespace
+
+// Horizontally 32 units per 7 pixels at 96 ppi, vertically 64 per 16.
+Integer PixelsToUnits(Integer pixels, ConvertType type) {
+  switch (type) {
+    case ConvertType::kXPixelsToUnits: return Scale(pixels, 32 * 96, 7 * Ppi());
+    case ConvertType::kYPixelsToUnits: return Scale(pixels, 64 * 96, 16 * Ppi());
+    default: return pixels.IsNull() ? Integer::Null() : Integer(-1);
+  }
+}
+
+Integer UnitsToPixels(Integer units, ConvertType type) {
+  switch (type) {
+    case ConvertType::kXUnitsToPixels: return Scale(units, 7 * Ppi(), 32 * 96);
+    case ConvertType::kYUnitsToPixels: return Scale(units, 16 * Ppi(), 64 * 96);
+    default: return units.IsNull() ? Integer::Null() : Integer(-1);
+  }
+}
+
+Integer GetEnvironment(Environment& env) {
+  const DisplaySettings& d = Display();
+  if (d.environment_fails) return Integer(-1);
+  env.ScreenWidth = Long(d.screen_width);
+  env.ScreenHeight = Long(d.screen_height);
+  env.NumberOfColors = Long(d.number_of_colors);
+  return Integer(1);
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,49 @@
+#include "ui/drag_object.h"
+
+#include "core/library.h"
+#include "ui/window.h"
+
+namespace pb::ui {
+
+PB_DEFINE_NAMED_CLASS(DragObject, "dragobject", "windowobject") {
+  c.Property("text", &DragObject::Text)
+      .Property("taborder", &DragObject::TabOrder)
+      .Property("facename", &DragObject::FaceName)
+      .Property("textsize", &DragObject::TextSize)
+      .Property("weight", &DragObject::Weight)
+      .Property("italic", &DragObject::Italic)
+      .Property("underline", &DragObject::Underline)
+      .Property("textcolor", &DragObject::TextColor)
+      .Property("backcolor", &DragObject::BackColor)
+      .Property("border", &DragObject::Border)
+      .Property("pointer", &DragObject::Pointer)
+      .Property("dragicon", &DragObject::DragIcon)
+      .Property("dragauto", &DragObject::DragAuto)
+      .Property("accessiblename", &DragObject::AccessibleName)
+      .Function("setfocus", &DragObject::SetFocus)
+      .Event("constructor", &DragObject::constructor)
+      .Event("destructor", &DragObject::destructor)
+      .Event("getfocus", &DragObject::getfocus)
+      .Event("losefocus", &DragObject::losefocus)
+      .Event("clicked", &DragObject::clicked)
+      .Event("doubleclicked", &DragObject::doubleclicked)
+      .Event("rbuttondown", &DragObject::rbuttondown)
+      .Event("dragdrop", &DragObject::dragdrop)
+      .Event("dragenter", &DragObject::dragenter)
+      .Event("dragleave", &DragObject::dragleave)
+      .Event("dragwithin", &DragObject::dragwithin);
+}
+
+Integer DragObject::SetFocus() {
+  Window* w = ParentWindow();
+  if (!w) return Integer(-1);
+  w->FocusControl(this);
+  return Integer(1);
+}
+
+bool DragObject::HasFocus() const {
+  const Window* w = ParentWindow();
+  return w && w->Focused() == this;
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,94 @@
+// The base of every control: position, text, tab order, font, colours and
+// border as stored properties, focus, and the events the runtime raises on
+// any control. The DataWindow control derives from it too, so this header
+// stays light.
+//
+// A control class derives like this:
+//
+//   class CommandButton : public DragObject {
+//     PB_DECLARE_CLASS(CommandButton)
+//    public:
+//     Boolean Default = false;                 // stored properties
+//    protected:
+//     void OnUserClick() override;             // what a click does itself
+//   };
+//   PB_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
+//     c.Property("default", &CommandButton::Default);
+//   }
+//
+// Events are the virtual members below, registered by name here; a system
+// class (u_button, a dialog's cb_ok) overrides them in C++ or by name. A
+// control whose events take other arguments (the DataWindow's clicked gets
+// xpos, ypos, row and dwo) registers its own member under the same name.
+// What the user's input does to the control before the event (a check box
+// toggles) goes into the input hooks at the bottom; input.h calls them.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/window_object.h"
+
+namespace pb::ui {
+
+enum class BorderStyle { kBox, kLowered, kRaised, kShadowBox };
+
+class DragObject : public WindowObject {
+  PB_DECLARE_CLASS(DragObject)
+
+ public:
+  String Text;
+  Integer TabOrder = Integer(0);
+  String FaceName = String("宋体");
+  Integer TextSize = Integer(-9);  // negative: points
+  Integer Weight = Integer(400);
+  Boolean Italic = false;
+  Boolean Underline = false;
+  Long TextColor = Long(33554432);   // window text
+  Long BackColor = Long(67108864);   // button face
+  Boolean Border = false;
+  ui::BorderStyle BorderStyle = ui::BorderStyle::kBox;
+  String Pointer = String("Arrow!");
+  String DragIcon;
+  Boolean DragAuto = false;
+  String AccessibleName;
+
+  // Events.
+  virtual Long constructor() { return Long(0); }
+  virtual Long destructor() { return Long(0); }
+  virtual Long getfocus() { return Long(0); }
+  virtual Long losefocus() { return Long(0); }
+  virtual Long clicked() { return Long(0); }
+  virtual Long doubleclicked() { return Long(0); }
+  virtual Long rbuttondown(ULong flags, Integer xpos, Integer ypos) { return Long(0); }
+  virtual Long dragdrop(Ref<DragObject> source) { return Long(0); }
+  virtual Long dragenter(Ref<DragObject> source) { return Long(0); }
+  virtual Long dragleave(Ref<DragObject> source) { return Long(0); }
+  virtual Long dragwithin(Ref<DragObject> source) { return Long(0); }
+
+  // Moves the window's focus here: losefocus on the control that had it,
+  // then getfocus here. 1, or -1 when the control is on no window.
+  Integer SetFocus();
+  bool HasFocus() const;
+
+  // --- input hooks ---
+  // Whether a click or SetFocus gives the control the focus.
+  virtual bool TakesFocus() const { return true; }
+  // What the control does itself when clicked, before its clicked event.
+  virtual void OnUserClick() {}
+  // Typing replaces the control's text; false for controls that take none.
+  virtual bool AcceptTyping(const String& text) { return false; }
+  // The typed text is done with (focus leaves, Enter): raise what the
+  // control raises for it (modified).
+  virtual void CommitEdit() {}
+  // Space and access keys press it (command buttons, check boxes, radio
+  // buttons).
+  virtual bool IsButton() const { return false; }
+  // A key while the control has the focus; true when the control took it.
+  virtual bool OnUserKey(int key) { return false; }
+  // The user chose item `index` (a list's item, a tree's handle, a tab's
+  // page): select it and raise the control's events; false when it has none.
+  virtual bool OnUserChoose(int64_t index) { return false; }
+  virtual bool OnUserLabelEdit(int64_t item, const String& label) { return false; }
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,41 @@
+// Drawn shapes on a window: lines and rectangles. They take no input and
+// raise only constructor and destructor; their geometry and pens are stored
+// properties.
+#pragma once
+
+#include "ui/window_object.h"
+
+namespace pb::ui {
+
+enum class LineStyle { kContinuous, kDash, kDot, kDashDot, kDashDotDot, kTransparent };
+
+class DrawObject : public WindowObject {
+  PB_DECLARE_CLASS(DrawObject)
+
+ public:
+  Long LineColor = Long(0);
+  Integer LineThickness = Integer(4);
+  ui::LineStyle LineStyle = ui::LineStyle::kContinuous;
+
+  virtual Long constructor() { return Long(0); }
+  virtual Long destructor() { return Long(0); }
+};
+
+class Line : public DrawObject {
+  PB_DECLARE_CLASS(Line)
+
+ public:
+  Integer BeginX = Integer(0);
+  Integer BeginY = Integer(0);
+  Integer EndX = Integer(0);
+  Integer EndY = Integer(0);
+};
+
+class Rectangle : public DrawObject {
+  PB_DECLARE_CLASS(Rectangle)
+
+ public:
+  Long FillColor = Long(16777215);
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,40 @@
+#include "ui/file_dialog.h"
+
+#include <string>
+
+#include "ui/user.h"
+
+namespace pb::ui {
+
+namespace {
+
+Integer AskForFile(bool save, const String& title, String& path, String& file, const String& extension,
+                   const String& filter) {
+  if (title.IsNull() || path.IsNull() || extension.IsNull() || filter.IsNull()) return Integer(-1);
+  std::optional<std::string> answer = CurrentUser().AnswerFileDialog({save, title, path, extension, filter});
+  if (!answer) return Integer(0);
+  std::string full = *answer;
+  const size_t slash = full.find_last_of("\\/");
+  std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+  if (save && !extension.empty() && name.find('.') == std::string::npos) {
+    name += "." + extension.str();
+    full += "." + extension.str();
+  }
+  path = String(full);
+  file = String(name);
+  return Integer(1);
+}
+
+}  // namespace
+
+Integer GetFileOpenName(const String& title, String& path, String& file, const String& extension,
+                        const String& filter) {
+  return AskForFile(false, title, path, file, extension, filter);
+}
+
+Integer GetFileSaveName(const String& title, String& path, String& file, const String& extension,
+                        const String& filter) {
+  return AskForFile(true, title, path, file, extension, filter);
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,280 @@
+#include "ui/input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/runtime.h"
+#include "ui/buttons.h"
+#include "ui/desktop.h"
+#include "ui/display.h"
+#include "ui/menu.h"
+#include "ui/tree_view.h"
+
+namespace pb::ui::input {
+
+namespace {
+
+Point& Pointer() {
+  static Point p;
+  return p;
+}
+
+Ref<DragObject>& Dragged() {
+  static Ref<DragObject> dragged;
+  return dragged;
+}
+
+Window* WindowOf(GraphicObject& o) {
+  if (auto* w = dynamic_cast<Window*>(&o)) return w;
+  if (auto* c = dynamic_cast<WindowObject*>(&o)) return c->ParentWindow();
+  return nullptr;
+}
+
+// One piece of input: a delivered script on the target's window.
+bool Perform(GraphicObject& target, const char* what, const std::function<void()>& fn) {
+  if (!target.Reachable()) return false;
+  Runtime::Get().Deliver(
+      [&] {
+        if (Window* w = WindowOf(target)) Desktop::Get().Activate(*w);
+        fn();
+      },
+      target.Class().name() + "." + what);
+  return true;
+}
+
+void Focus(DragObject& c) {
+  if (c.TakesFocus() && !c.HasFocus()) c.SetFocus();
+}
+
+// A click moves the focus first; a button pressed from the keyboard
+// (Enter, Escape) does not.
+void Press(DragObject& c, bool focus = true) {
+  Ref<DragObject> ref = RefOf(c);
+  if (focus) Focus(c);
+  if (!ref || !c.Reachable()) return;
+  c.OnUserClick();
+  if (ref) Runtime::Get().Deliver(c, "clicked");
+}
+
+// Every control in the holder, depth first in Control[] order.
+void Collect(ControlList& list, std::vector<DragObject*>& out) {
+  for (WindowObject* o : list.items()) {
+    if (auto* d = dynamic_cast<DragObject*>(o)) out.push_back(d);
+    if (ControlList* inner = o->Controls()) Collect(*inner, out);
+  }
+}
+
+std::vector<DragObject*> Reachable(Window& w) {
+  std::vector<DragObject*> all;
+  Collect(*w.Controls(), all);
+  all.erase(std::remove_if(all.begin(), all.end(), [](DragObject* c) { return !c->Reachable(); }), all.end());
+  return all;
+}
+
+DragObject* ButtonWith(Window& w, Boolean CommandButton::*flag) {
+  for (DragObject* c : Reachable(w)) {
+    auto* b = dynamic_cast<CommandButton*>(c);
+    if (b && (b->*flag).value()) return b;
+  }
+  return nullptr;
+}
+
+void TabToNext(Window& w) {
+  std::vector<DragObject*> order;
+  for (DragObject* c : Reachable(w)) {
+    if (c->TakesFocus() && c->TabOrder.value() > 0) order.push_back(c);
+  }
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(),
+                   [](DragObject* a, DragObject* b) { return a->TabOrder.value() < b->TabOrder.value(); });
+  auto it = std::find(order.begin(), order.end(), w.Focused());
+  DragObject* next = (it == order.end() || it + 1 == order.end()) ? order.front() : *(it + 1);
+  next->SetFocus();
+}
+
+bool HasAccessKey(const std::string& text, char letter) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return std::tolower(static_cast<unsigned char>(text[i + 1])) == std::tolower(static_cast<unsigned char>(letter));
+  }
+  return false;
+}
+
+struct Offset {
+  int x;
+  int y;
+};
+
+// Where the target's client area starts on the screen, in layout units.
+Offset OriginOf(GraphicObject& target) {
+  if (auto* w = dynamic_cast<Window*>(&target)) return {w->X.value(), w->Y.value()};
+  auto* c = dynamic_cast<WindowObject*>(&target);
+  Window* w = c ? c->ParentWindow() : nullptr;
+  if (!c) return {0, 0};
+  return {(w ? w->X.value() : 0) + c->WindowX(), (w ? w->Y.value() : 0) + c->WindowY()};
+}
+
+bool Mouse(GraphicObject& target, int x, int y, uint32_t flags, const char* window_event, const char* control_event) {
+  const bool is_window = dynamic_cast<Window*>(&target) != nullptr;
+  return Perform(target, "mouse", [&] {
+    const Integer xu = PixelsToUnits(Integer(static_cast<int16_t>(x)), ConvertType::kXPixelsToUnits);
+    const Integer yu = PixelsToUnits(Integer(static_cast<int16_t>(y)), ConvertType::kYPixelsToUnits);
+    const Offset origin = OriginOf(target);
+    Pointer() = {origin.x + xu.value(), origin.y + yu.value()};
+    Runtime::Get().Deliver(target, is_window ? window_event : control_event, {ULong(flags), xu, yu});
+  });
+}
+
+}  // namespace
+
+Point PointerOnScreen() { return Pointer(); }
+
+bool Click(DragObject& control) {
+  return Perform(control, "click", [&] { Press(control); });
+}
+
+bool DoubleClick(DragObject& control) {
+  return Perform(control, "doubleclick", [&] {
+    Ref<DragObject> ref = RefOf(control);
+    Press(control);
+    if (ref) Runtime::Get().Deliver(control, "doubleclicked");
+  });
+}
+
+bool RightClick(DragObject& control, int x, int y) {
+  return Mouse(control, x, y, 2, "rbuttondown", "rbuttondown");
+}
+
+bool Type(DragObject& control, const String& text) {
+  bool typed = false;
+  const bool reached = Perform(control, "type", [&] {
+    Ref<DragObject> ref = RefOf(control);
+    Focus(control);
+    if (ref) typed = control.AcceptTyping(text);
+  });
+  return reached && typed;
+}
+
+bool PressKey(Window& w, Key key) {
+  return Perform(w, "key", [&] {
+    Runtime& rt = Runtime::Get();
+    DragObject* focused = w.Focused();
+    const int code = static_cast<int>(key);
+    switch (key) {
+      case Key::kEnter: {
+        if (focused && focused->OnUserKey(code)) return;
+        if (focused) focused->CommitEdit();
+        DragObject* button = dynamic_cast<CommandButton*>(w.Focused());
+        if (!button) button = ButtonWith(w, &CommandButton::Default);
+        if (button) Press(*button, false);
+        return;
+      }
+      case Key::kEscape:
+        if (DragObject* button = ButtonWith(w, &CommandButton::Cancel)) Press(*button, false);
+        return;
+      case Key::kTab: TabToNext(w); return;
+      case Key::kSpace:
+        if (focused && focused->IsButton()) {
+          Press(*focused, false);
+          return;
+        }
+        break;
+      default: break;
+    }
+    if (focused && focused->OnUserKey(code)) return;
+    rt.Deliver(w, "key", {Integer(static_cast<int16_t>(code)), ULong(0u)});
+  });
+}
+
+bool PressAccessKey(Window& w, char letter) {
+  bool found = false;
+  const bool reached = Perform(w, "accesskey", [&] {
+    for (DragObject* c : Reachable(w)) {
+      if (!HasAccessKey(c->Text.str(), letter)) continue;
+      found = true;
+      if (c->IsButton()) {
+        Press(*c);
+      } else {
+        Focus(*c);
+      }
+      return;
+    }
+  });
+  return reached && found;
+}
+
+bool ChooseItem(DragObject& control, int64_t index) {
+  bool chosen = false;
+  const bool reached = Perform(control, "choose", [&] {
+    Ref<DragObject> ref = RefOf(control);
+    Focus(control);
+    if (ref) chosen = control.OnUserChoose(index);
+  });
+  return reached && chosen;
+}
+
+bool EditLabel(DragObject& control, int64_t item, const String& label) {
+  bool edited = false;
+  const bool reached = Perform(control, "labeledit", [&] { edited = control.OnUserLabelEdit(item, label); });
+  return reached && edited;
+}
+
+bool MouseMove(GraphicObject& target, int x, int y, uint32_t flags) {
+  return Mouse(target, x, y, flags, "mousemove", "mousemove");
+}
+
+bool MouseDown(GraphicObject& target, int x, int y, uint32_t flags) {
+  return Mouse(target, x, y, flags, "mousedown", "lbuttondown");
+}
+
+bool MouseUp(GraphicObject& target, int x, int y, uint32_t flags) {
+  return Mouse(target, x, y, flags, "mouseup", "lbuttonup");
+}
+
+bool DragDrop(DragObject& source, DragObject& target, int64_t source_item, int64_t target_item) {
+  if (!source.Reachable()) return false;
+  return Perform(target, "dragdrop", [&] {
+    Runtime& rt = Runtime::Get();
+    Ref<DragObject> src = RefOf(source);
+    Dragged() = src;
+    if (source_item > 0) rt.Deliver(source, "begindrag", {Long(static_cast<int32_t>(source_item))});
+    if (auto* tree = dynamic_cast<TreeView*>(&target); tree && target_item > 0) {
+      tree->SetDropHighlight(Long(static_cast<int32_t>(target_item)));
+    }
+    if (src) rt.Deliver(target, "dragenter", {Any(src)});
+    if (src) rt.Deliver(target, "dragdrop", {Any(src), Long(static_cast<int32_t>(target_item))});
+    Dragged() = Ref<DragObject>();
+  });
+}
+
+DragObject* DraggedObject() { return Dragged().get(); }
+
+bool ChooseMenuItem(Menu& item) {
+  for (const GraphicObject* o = &item; o; o = o->Parent()) {
+    if (!o->Visible.value() || !o->Enabled.value()) return false;
+  }
+  Runtime& rt = Runtime::Get();
+  Ref<Menu> ref = RefOf(item);
+  rt.Deliver(
+      [&] {
+        if (Window* w = item.ParentWindow().get()) Desktop::Get().Activate(*w);
+        rt.Deliver(item, "selected");
+        if (ref) rt.Deliver(item, "clicked");
+      },
+      item.Class().name() + ".choose");
+  return true;
+}
+
+void Reset() {
+  Pointer() = Point();
+  Dragged() = Ref<DragObject>();
+}
+
+}  // namespace pb::ui::input

@@ -1,0 +1,10 @@
+// Back to a fresh windows layer: no windows, timers, pointer or mouse state,
+// the default display settings, text measurer and user. For tests, after
+// Runtime::Reset (which destroys the windows themselves).
+#pragma once
+
+namespace pb::ui {
+
+void Reset();
+
+}  // namespace pb::ui

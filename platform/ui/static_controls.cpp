@@ -1,0 +1,19 @@
+#include "ui/static_controls.h"
+
+#include "core/library.h"
+
+namespace pb::ui {
+
+PB_DEFINE_NAMED_CLASS(StaticText, "statictext", "dragobject") {
+  c.Property("focusrectangle", &StaticText::FocusRectangle);
+}
+
+PB_DEFINE_NAMED_CLASS(GroupBox, "groupbox", "dragobject") {}
+
+PB_DEFINE_NAMED_CLASS(Picture, "picture", "dragobject") {
+  c.Property("picturename", &Picture::PictureName)
+      .Property("originalsize", &Picture::OriginalSize)
+      .Property("invert", &Picture::Invert);
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,39 @@
+// Controls that show something and take no focus: static texts, group
+// boxes and pictures. They still raise clicked and doubleclicked.
+#pragma once
+
+#include "ui/drag_object.h"
+
+namespace pb::ui {
+
+enum class Alignment { kLeft, kCenter, kRight, kJustify };
+
+class StaticText : public DragObject {
+  PB_DECLARE_CLASS(StaticText)
+
+ public:
+  ui::Alignment Alignment = ui::Alignment::kLeft;
+  Boolean FocusRectangle = false;
+
+  bool TakesFocus() const override { return false; }
+};
+
+class GroupBox : public DragObject {
+  PB_DECLARE_CLASS(GroupBox)
+
+ public:
+  bool TakesFocus() const override { return false; }
+};
+
+class Picture : public DragObject {
+  PB_DECLARE_CLASS(Picture)
+
+ public:
+  String PictureName;
+  Boolean OriginalSize = false;
+  Boolean Invert = false;
+
+  bool TakesFocus() const override { return false; }
+};
+
+}  // namespace pb::ui

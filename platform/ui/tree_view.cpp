@@ -1,0 +1,307 @@
+#include "ui/tree_view.h"
+
+#include <algorithm>
+
+#include "core/convert.h"
+#include "core/library.h"
+#include "core/runtime.h"
+
+namespace pb::ui {
+
+PB_DEFINE_NAMED_CLASS(TreeView, "treeview", "dragobject") {
+  c.Property("editlabels", &TreeView::EditLabels)
+      .Property("hasbuttons", &TreeView::HasButtons)
+      .Property("haslines", &TreeView::HasLines)
+      .Property("linesatroot", &TreeView::LinesAtRoot)
+      .Property("disabledragdrop", &TreeView::DisableDragDrop)
+      .Property("indent", &TreeView::Indent)
+      .Function("insertitemlast", static_cast<Long (TreeView::*)(Long, String, Integer)>(&TreeView::InsertItemLast))
+      .Function("insertitemfirst", &TreeView::InsertItemFirst)
+      .Function("insertitem", static_cast<Long (TreeView::*)(Long, Long, String, Integer)>(&TreeView::InsertItem))
+      .Function("insertitemsort", &TreeView::InsertItemSort)
+      .Function("deleteitem", &TreeView::DeleteItem)
+      .Function("selectitem", &TreeView::SelectItem)
+      .Function("expanditem", &TreeView::ExpandItem)
+      .Function("expandall", &TreeView::ExpandAll)
+      .Function("collapseitem", &TreeView::CollapseItem)
+      .Function("setdrophighlight", &TreeView::SetDropHighlight)
+      .Event("selectionchanging", &TreeView::selectionchanging)
+      .Event("selectionchanged", &TreeView::selectionchanged)
+      .Event("itempopulate", &TreeView::itempopulate)
+      .Event("itemexpanding", &TreeView::itemexpanding)
+      .Event("itemexpanded", &TreeView::itemexpanded)
+      .Event("itemcollapsing", &TreeView::itemcollapsing)
+      .Event("itemcollapsed", &TreeView::itemcollapsed)
+      .Event("beginlabeledit", &TreeView::beginlabeledit)
+      .Event("endlabeledit", &TreeView::endlabeledit)
+      .Event("begindrag", &TreeView::begindrag)
+      .Event("rightclicked", &TreeView::rightclicked);
+}
+
+TreeView::TreeView() {
+  BackColor = Long(16777215);
+  Border = true;
+}
+
+std::vector<int32_t>& TreeView::SiblingsOf(int32_t parent) {
+  return parent == 0 ? roots_ : nodes_.at(parent).children;
+}
+
+const std::vector<int32_t>* TreeView::FindSiblings(int32_t parent) const {
+  if (parent == 0) return &roots_;
+  auto it = nodes_.find(parent);
+  return it == nodes_.end() ? nullptr : &it->second.children;
+}
+
+Long TreeView::Insert(int32_t parent, size_t position, const TreeViewItem& item) {
+  if (parent != 0 && !nodes_.count(parent)) return Long(-1);
+  if (next_handle_ == INT32_MAX) return Long(-1);
+  const int32_t h = next_handle_++;
+  Node node;
+  node.item = item;
+  node.item.Expanded = false;
+  node.item.Selected = false;
+  node.parent = parent;
+  nodes_.emplace(h, std::move(node));
+  std::vector<int32_t>& siblings = SiblingsOf(parent);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(position, siblings.size())), h);
+  return Long(h);
+}
+
+Long TreeView::InsertItemLast(Long parent, String label, Integer picture) {
+  TreeViewItem item;
+  item.Label = label;
+  item.PictureIndex = item.SelectedPictureIndex = picture;
+  return InsertItemLast(parent, item);
+}
+
+Long TreeView::InsertItemLast(Long parent, const TreeViewItem& item) {
+  const std::vector<int32_t>* siblings = FindSiblings(parent.value());
+  return siblings ? Insert(parent.value(), siblings->size(), item) : Long(-1);
+}
+
+Long TreeView::InsertItemFirst(Long parent, String label, Integer picture) {
+  return InsertItem(parent, Long(0), label, picture);
+}
+
+Long TreeView::InsertItem(Long parent, Long after, String label, Integer picture) {
+  TreeViewItem item;
+  item.Label = label;
+  item.PictureIndex = item.SelectedPictureIndex = picture;
+  return InsertItem(parent, after, item);
+}
+
+Long TreeView::InsertItem(Long parent, Long after, const TreeViewItem& item) {
+  const std::vector<int32_t>* siblings = FindSiblings(parent.value());
+  if (!siblings) return Long(-1);
+  size_t position = 0;
+  if (after.value() != 0) {
+    auto it = std::find(siblings->begin(), siblings->end(), after.value());
+    if (it == siblings->end()) return Long(-1);
+    position = static_cast<size_t>(it - siblings->begin()) + 1;
+  }
+  return Insert(parent.value(), position, item);
+}
+
+Long TreeView::InsertItemSort(Long parent, String label, Integer picture) {
+  const std::vector<int32_t>* siblings = FindSiblings(parent.value());
+  if (!siblings) return Long(-1);
+  size_t position = 0;
+  while (position < siblings->size() && String::Compare(nodes_.at((*siblings)[position]).item.Label, label) <= 0) {
+    ++position;
+  }
+  TreeViewItem item;
+  item.Label = label;
+  item.PictureIndex = item.SelectedPictureIndex = picture;
+  return Insert(parent.value(), position, item);
+}
+
+void TreeView::Erase(int32_t handle) {
+  auto it = nodes_.find(handle);
+  if (it == nodes_.end()) return;
+  for (int32_t child : std::vector<int32_t>(it->second.children)) Erase(child);
+  if (selected_ == handle) selected_ = 0;
+  if (drop_highlight_ == handle) drop_highlight_ = 0;
+  nodes_.erase(handle);
+}
+
+Integer TreeView::DeleteItem(Long handle) {
+  if (handle.value() == 0) {
+    nodes_.clear();
+    roots_.clear();
+    selected_ = drop_highlight_ = 0;
+    return Integer(1);
+  }
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  std::vector<int32_t>& siblings = SiblingsOf(it->second.parent);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), handle.value()), siblings.end());
+  Erase(handle.value());
+  return Integer(1);
+}
+
+Integer TreeView::GetItem(Long handle, TreeViewItem& item) const {
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  item = it->second.item;
+  item.ItemHandle = handle;
+  item.Selected = handle.value() == selected_;
+  item.DropHighLighted = handle.value() == drop_highlight_;
+  int level = 1;
+  for (int32_t p = it->second.parent; p != 0; p = nodes_.at(p).parent) ++level;
+  item.Level = Integer(static_cast<int16_t>(level));
+  return Integer(1);
+}
+
+Integer TreeView::SetItem(Long handle, const TreeViewItem& item) {
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  TreeViewItem& kept = it->second.item;
+  const Boolean expanded = kept.Expanded;
+  const Boolean once = kept.ExpandedOnce;
+  kept = item;
+  kept.Expanded = expanded;
+  kept.ExpandedOnce = once;
+  return Integer(1);
+}
+
+int32_t TreeView::Sibling(int32_t handle, int step) const {
+  auto it = nodes_.find(handle);
+  if (it == nodes_.end()) return -1;
+  const std::vector<int32_t>& siblings = *FindSiblings(it->second.parent);
+  const auto at = std::find(siblings.begin(), siblings.end(), handle) - siblings.begin() + step;
+  return at >= 0 && at < static_cast<std::ptrdiff_t>(siblings.size()) ? siblings[static_cast<size_t>(at)] : -1;
+}
+
+int32_t TreeView::NextVisible(int32_t handle) const {
+  auto it = nodes_.find(handle);
+  if (it == nodes_.end()) return -1;
+  if (it->second.item.Expanded.value() && !it->second.children.empty()) return it->second.children.front();
+  for (int32_t h = handle; h != 0; h = nodes_.at(h).parent) {
+    const int32_t next = Sibling(h, 1);
+    if (next > 0) return next;
+  }
+  return -1;
+}
+
+int32_t TreeView::LastVisibleUnder(int32_t handle) const {
+  const Node* n = &nodes_.at(handle);
+  while (n->item.Expanded.value() && !n->children.empty()) {
+    handle = n->children.back();
+    n = &nodes_.at(handle);
+  }
+  return handle;
+}
+
+int32_t TreeView::PreviousVisible(int32_t handle) const {
+  auto it = nodes_.find(handle);
+  if (it == nodes_.end()) return -1;
+  const int32_t previous = Sibling(handle, -1);
+  if (previous > 0) return LastVisibleUnder(previous);
+  return it->second.parent != 0 ? it->second.parent : -1;
+}
+
+Long TreeView::FindItem(TreeNavigation navigation, Long handle) const {
+  const int32_t h = handle.value();
+  auto node = nodes_.find(h);
+  int32_t found = -1;
+  switch (navigation) {
+    case TreeNavigation::kRoot:
+    case TreeNavigation::kFirstVisible: found = roots_.empty() ? -1 : roots_.front(); break;
+    case TreeNavigation::kNext: found = Sibling(h, 1); break;
+    case TreeNavigation::kPrevious: found = Sibling(h, -1); break;
+    case TreeNavigation::kParent:
+      found = node != nodes_.end() && node->second.parent != 0 ? node->second.parent : -1;
+      break;
+    case TreeNavigation::kChild:
+      found = node != nodes_.end() && !node->second.children.empty() ? node->second.children.front() : -1;
+      break;
+    case TreeNavigation::kNextVisible: found = NextVisible(h); break;
+    case TreeNavigation::kPreviousVisible: found = PreviousVisible(h); break;
+    case TreeNavigation::kCurrent: found = selected_ != 0 ? selected_ : -1; break;
+    case TreeNavigation::kDropHighlight: found = drop_highlight_ != 0 ? drop_highlight_ : -1; break;
+  }
+  return Long(found);
+}
+
+Integer TreeView::SelectItem(Long handle) {
+  if (!nodes_.count(handle.value())) return Integer(-1);
+  if (handle.value() == selected_) return Integer(1);
+  Runtime& rt = Runtime::Get();
+  const Long old(selected_);
+  if (AnsweredOne(rt.Deliver(*this, "selectionchanging", {old, handle}))) return Integer(-1);
+  if (!nodes_.count(handle.value())) return Integer(-1);
+  selected_ = handle.value();
+  rt.Deliver(*this, "selectionchanged", {old, handle});
+  return Integer(1);
+}
+
+Integer TreeView::ExpandItem(Long handle) {
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  if (it->second.item.Expanded.value()) return Integer(1);
+  Runtime& rt = Runtime::Get();
+  if (!it->second.item.ExpandedOnce.value() && it->second.item.Children.value() && it->second.children.empty()) {
+    rt.Deliver(*this, "itempopulate", {handle});
+  }
+  if (AnsweredOne(rt.Deliver(*this, "itemexpanding", {handle}))) return Integer(-1);
+  it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  it->second.item.Expanded = true;
+  it->second.item.ExpandedOnce = true;
+  rt.Deliver(*this, "itemexpanded", {handle});
+  return Integer(1);
+}
+
+Integer TreeView::ExpandAll(Long handle) {
+  if (ExpandItem(handle).value() != 1) return Integer(-1);
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  for (int32_t child : std::vector<int32_t>(it->second.children)) ExpandAll(Long(child));
+  return Integer(1);
+}
+
+Integer TreeView::CollapseItem(Long handle) {
+  auto it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  if (!it->second.item.Expanded.value()) return Integer(1);
+  Runtime& rt = Runtime::Get();
+  if (AnsweredOne(rt.Deliver(*this, "itemcollapsing", {handle}))) return Integer(-1);
+  it = nodes_.find(handle.value());
+  if (it == nodes_.end()) return Integer(-1);
+  it->second.item.Expanded = false;
+  rt.Deliver(*this, "itemcollapsed", {handle});
+  return Integer(1);
+}
+
+Integer TreeView::SetDropHighlight(Long handle) {
+  if (handle.value() != 0 && !nodes_.count(handle.value())) return Integer(-1);
+  drop_highlight_ = handle.value();
+  return Integer(1);
+}
+
+String TreeView::Label(Long handle) const {
+  auto it = nodes_.find(handle.value());
+  return it == nodes_.end() ? String("") : it->second.item.Label;
+}
+
+bool TreeView::OnUserChoose(int64_t handle) {
+  if (!nodes_.count(static_cast<int32_t>(handle))) return false;
+  const Long h(static_cast<int32_t>(handle));
+  SelectItem(h);
+  Runtime::Get().Deliver(*this, "clicked", {h});
+  return true;
+}
+
+bool TreeView::OnUserLabelEdit(int64_t handle, const String& label) {
+  const Long h(static_cast<int32_t>(handle));
+  if (!EditLabels.value() || !nodes_.count(h.value()) || label.IsNull()) return false;
+  Runtime& rt = Runtime::Get();
+  if (AnsweredOne(rt.Deliver(*this, "beginlabeledit", {h}))) return true;
+  if (AnsweredOne(rt.Deliver(*this, "endlabeledit", {h, label}))) return true;
+  auto it = nodes_.find(h.value());
+  if (it != nodes_.end()) it->second.item.Label = label;
+  return true;
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,127 @@
+// The tree view: items addressed by handles (from 1, never reused while the
+// control lives), navigation (FindItem), expanding and collapsing, the
+// selection, label edits and dragging. Changes raise the runtime's events
+// whether the user or a script makes them: selectionchanging (1 keeps the
+// old item) and selectionchanged; itempopulate the first time an item that
+// says it has Children is expanded; itemexpanding (1 refuses), itemexpanded,
+// itemcollapsing, itemcollapsed. A user's label edit raises beginlabeledit
+// (1 refuses) and endlabeledit with the new text (1 rejects it). Item
+// arguments travel as the events' first argument (clicked, doubleclicked,
+// dragdrop get the item as an extra argument).
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "ui/drag_object.h"
+
+namespace pb::ui {
+
+struct TreeViewItem {
+  String Label;
+  Any Data;
+  Integer PictureIndex = Integer(0);
+  Integer SelectedPictureIndex = Integer(0);
+  Integer StatePictureIndex = Integer(0);
+  Integer OverlayPictureIndex = Integer(0);
+  Boolean Children = false;
+  Boolean Expanded = false;
+  Boolean ExpandedOnce = false;
+  Boolean Selected = false;
+  Boolean Bold = false;
+  Boolean CutHighLighted = false;
+  Boolean DropHighLighted = false;
+  Boolean HasFocus = false;
+  Integer Level = Integer(0);  // answered by GetItem: 1 for a root item
+  Long ItemHandle = Long(0);   // answered by GetItem
+};
+
+enum class TreeNavigation {
+  kRoot,
+  kNext,
+  kPrevious,
+  kParent,
+  kChild,
+  kFirstVisible,
+  kNextVisible,
+  kPreviousVisible,
+  kCurrent,
+  kDropHighlight,
+};
+
+class TreeView : public DragObject {
+  PB_DECLARE_CLASS(TreeView)
+
+ public:
+  TreeView();
+  Boolean EditLabels = false;
+  Boolean HasButtons = true;
+  Boolean HasLines = true;
+  Boolean LinesAtRoot = false;
+  Boolean DisableDragDrop = true;
+  Integer Indent = Integer(64);
+
+  virtual Long selectionchanging(Long oldhandle, Long newhandle) { return Long(0); }
+  virtual Long selectionchanged(Long oldhandle, Long newhandle) { return Long(0); }
+  virtual Long itempopulate(Long handle) { return Long(0); }
+  virtual Long itemexpanding(Long handle) { return Long(0); }
+  virtual Long itemexpanded(Long handle) { return Long(0); }
+  virtual Long itemcollapsing(Long handle) { return Long(0); }
+  virtual Long itemcollapsed(Long handle) { return Long(0); }
+  virtual Long beginlabeledit(Long handle) { return Long(0); }
+  virtual Long endlabeledit(Long handle, String newtext) { return Long(0); }
+  virtual Long begindrag(Long handle) { return Long(0); }
+  virtual Long rightclicked(Long handle) { return Long(0); }
+
+  // Insertion answers the new handle, -1 for a parent that is no item (0 is
+  // the root). `after` 0 inserts first.
+  Long InsertItemLast(Long parent, String label, Integer picture);
+  Long InsertItemFirst(Long parent, String label, Integer picture);
+  Long InsertItem(Long parent, Long after, String label, Integer picture);
+  // Kept in label order among its siblings.
+  Long InsertItemSort(Long parent, String label, Integer picture);
+  Long InsertItemLast(Long parent, const TreeViewItem& item);
+  Long InsertItem(Long parent, Long after, const TreeViewItem& item);
+
+  // The item and all below it; 0 deletes every item. 1, or -1.
+  Integer DeleteItem(Long handle);
+  Integer GetItem(Long handle, TreeViewItem& item) const;
+  // Everything but the item's place and state of expansion and selection.
+  Integer SetItem(Long handle, const TreeViewItem& item);
+  // The handle found, -1 when there is none.
+  Long FindItem(TreeNavigation navigation, Long handle) const;
+  Integer SelectItem(Long handle);
+  Integer ExpandItem(Long handle);
+  Integer ExpandAll(Long handle);
+  Integer CollapseItem(Long handle);
+  Integer SetDropHighlight(Long handle);
+  String Label(Long handle) const;
+  Long ItemCount() const { return Long(static_cast<int32_t>(nodes_.size())); }
+
+  // Selects the item, then clicked.
+  bool OnUserChoose(int64_t handle) override;
+  bool OnUserLabelEdit(int64_t handle, const String& label) override;
+
+ private:
+  struct Node {
+    TreeViewItem item;
+    int32_t parent = 0;
+    std::vector<int32_t> children;
+  };
+  std::vector<int32_t>& SiblingsOf(int32_t parent);
+  const std::vector<int32_t>* FindSiblings(int32_t parent) const;
+  Long Insert(int32_t parent, size_t position, const TreeViewItem& item);
+  int32_t Sibling(int32_t handle, int step) const;
+  int32_t NextVisible(int32_t handle) const;
+  int32_t PreviousVisible(int32_t handle) const;
+  int32_t LastVisibleUnder(int32_t handle) const;
+  void Erase(int32_t handle);
+
+  std::map<int32_t, Node> nodes_;
+  std::vector<int32_t> roots_;
+  int32_t next_handle_ = 1;
+  int32_t selected_ = 0;
+  int32_t drop_highlight_ = 0;
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,43 @@
+// The user: whoever answers what the runtime shows and acts on its windows.
+// The platform talks to the current user through this interface; the
+// headless ScriptedUser (scripted_user.h) plays it from a script. Without
+// one, the default user does nothing in windows, chooses each message box's
+// default button, cancels file dialogs and dismisses popup menus.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+
+namespace pb::ui {
+
+class Menu;
+class Window;
+
+class User {
+ public:
+  virtual ~User() = default;
+
+  // A window was opened (after its controls' constructors, before its open
+  // event).
+  virtual void WindowOpened(Window& w) {}
+  // One step of what the user does in window w; false when there is nothing
+  // (left) to do there.
+  virtual bool Act(Window& w) { return false; }
+  // The button chosen, 1 for the first.
+  virtual int AnswerMessageBox(const MessageBoxRequest& box) { return box.default_button; }
+  // The item of `menu` (at any depth) chosen from the popup shown at x, y
+  // (layout units), or nullptr to dismiss it.
+  virtual Menu* ChoosePopupItem(Menu& menu, int x, int y) { return nullptr; }
+  // The full path chosen, or nothing for cancel.
+  virtual std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) { return std::nullopt; }
+};
+
+User& CurrentUser();
+// Makes `user` the current one (nullptr: the default user); answers the
+// previous one. The caller keeps `user` alive while it is current.
+User* SetUser(User* user);
+
+}  // namespace pb::ui

@@ -1,0 +1,17 @@
+#include "ui/user_object.h"
+
+#include "core/library.h"
+
+namespace pb::ui {
+
+PB_DEFINE_NAMED_CLASS(UserObject, "userobject", "dragobject") {
+  c.Property("classname", &UserObject::WindowClass)
+      .Property("style", &UserObject::Style)
+      .Property("picturename", &UserObject::PictureName)
+      .Property("powertiptext", &UserObject::PowerTipText)
+      .Property("tabtextcolor", &UserObject::TabTextColor)
+      .Property("tabbackcolor", &UserObject::TabBackColor)
+      .Property("control", &UserObject::ControlArray);
+}
+
+}  // namespace pb::ui

@@ -1,0 +1,44 @@
+// User objects: a custom visual one holds controls of its own (a tab page
+// is one); an external visual one stands for a window of a system window
+// class (WindowClass, Style), whose behaviour the win32 layer supplies.
+#pragma once
+
+#include <string_view>
+
+#include "ui/control_list.h"
+#include "ui/drag_object.h"
+
+namespace pb::ui {
+
+enum class UserObjectKind { kCustomVisual, kExternalVisual };
+
+class UserObject : public DragObject {
+  PB_DECLARE_CLASS(UserObject)
+
+ public:
+  UserObjectKind Kind = UserObjectKind::kCustomVisual;
+  String WindowClass;  // external: the system window class
+  ULong Style = ULong(0u);
+  // As a tab page.
+  String PictureName;
+  String PowerTipText;
+  Long TabTextColor = Long(33554432);
+  Long TabBackColor = Long(67108864);
+
+  ControlList* Controls() override { return &controls_; }
+  template <class T>
+  T& AddControl(std::string_view name) {
+    return controls_.Add<T>(name);
+  }
+  WindowObject& AddControl(std::string_view name, std::string_view class_name) {
+    return controls_.Add(name, class_name);
+  }
+  Array<Ref<WindowObject>> ControlArray() const { return controls_.AsArray(); }
+
+  bool TakesFocus() const override { return Kind == UserObjectKind::kExternalVisual; }
+
+ private:
+  ControlList controls_{*this};
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,40 @@
+// What can be placed on a window: controls (DragObject) and drawn shapes
+// (DrawObject). Positions and sizes are in layout units, relative to the
+// object the control lies on.
+#pragma once
+
+#include "ui/graphic_object.h"
+
+namespace pb::ui {
+
+class Window;
+
+class WindowObject : public GraphicObject {
+  PB_DECLARE_CLASS(WindowObject)
+
+ public:
+  Integer X = Integer(0);
+  Integer Y = Integer(0);
+  Integer Width = Integer(0);
+  Integer Height = Integer(0);
+
+  virtual Integer Move(Integer x, Integer y);
+  virtual Integer Resize(Integer width, Integer height);
+
+  // The window the object is on, through tabs and user objects; nullptr for
+  // an object on no window.
+  Window* ParentWindow() const;
+  // The position relative to that window's client area.
+  int WindowX() const;
+  int WindowY() const;
+  // The pointer's position relative to the object, in layout units.
+  Integer PointerX() const;
+  Integer PointerY() const;
+
+  // Z order among the objects it lies beside (SetPosition): to the top, to
+  // the bottom, or just behind `other`.
+  enum class ZPosition { kToTop, kToBottom, kBehind };
+  Integer SetPosition(ZPosition position, WindowObject* other = nullptr);
+};
+
+}  // namespace pb::ui

@@ -1,0 +1,155 @@
+#include "win32/path_map.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "core/names.h"
+
+namespace pb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char DriveLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsDrive(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool ValidName(std::string_view name) {
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+struct WindowsPath {
+  char drive = 'C';
+  std::vector<std::string> names;
+};
+
+// Appends the names of `rest` to `path`, resolving "." and "..".
+bool AddNames(WindowsPath& path, std::string_view rest) {
+  size_t i = 0;
+  while (i <= rest.size()) {
+    size_t j = i;
+    while (j < rest.size() && !IsSeparator(rest[j])) ++j;
+    std::string name(rest.substr(i, j - i));
+    if (name == "..") {
+      if (!path.names.empty()) path.names.pop_back();
+    } else if (name != "." && !name.empty()) {
+      while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+      if (!ValidName(name)) return false;
+      if (!name.empty()) path.names.push_back(std::move(name));
+    }
+    i = j + 1;
+  }
+  return true;
+}
+
+std::optional<WindowsPath> ParseWindows(std::string_view path, const std::string& current) {
+  WindowsPath out;
+  WindowsPath cwd;
+  cwd.drive = current[0];
+  AddNames(cwd, std::string_view(current).substr(2));
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return std::nullopt;  // UNC
+  if (path.size() >= 2 && path[1] == ':') {
+    if (!IsDrive(path[0])) return std::nullopt;
+    out.drive = DriveLetter(path[0]);
+    path.remove_prefix(2);
+    if (path.empty() || !IsSeparator(path[0])) {
+      if (out.drive == cwd.drive) out.names = cwd.names;
+    }
+  } else if (!path.empty() && IsSeparator(path[0])) {
+    out.drive = cwd.drive;
+  } else {
+    out = cwd;
+  }
+  if (!AddNames(out, path)) return std::nullopt;
+  return out;
+}
+
+std::string Format(const WindowsPath& p) {
+  std::string s(1, p.drive);
+  s += ":\\";
+  for (size_t i = 0; i < p.names.size(); ++i) {
+    if (i) s += '\\';
+    s += p.names[i];
+  }
+  return s;
+}
+
+// The existing entry of `dir` whose name matches without regard to case,
+// else `name` as given.
+std::string MatchEntry(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(dir / name, ec)) return name;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (EqualsIgnoreCase(entry, name)) return entry;
+  }
+  return name;
+}
+
+}  // namespace
+
+PathMap& PathMap::Get() {
+  static PathMap* map = new PathMap();
+  return *map;
+}
+
+PathMap::PathMap() { Reset(); }
+
+void PathMap::Reset() {
+  roots_.clear();
+  current_ = "C:\\";
+  const char* env = std::getenv("PB_DRIVE_ROOT");
+  std::error_code ec;
+  base_ = env && *env ? fs::path(env) : fs::temp_directory_path(ec) / "pbdrives";
+}
+
+void PathMap::SetDriveRoot(char drive, fs::path folder) {
+  if (IsDrive(drive)) roots_[DriveLetter(drive)] = std::move(folder);
+}
+
+void PathMap::SetBase(fs::path folder) { base_ = std::move(folder); }
+
+fs::path PathMap::DriveRoot(char drive) const {
+  auto it = roots_.find(drive);
+  fs::path root = it != roots_.end() ? it->second : base_ / std::string(1, static_cast<char>(drive - 'A' + 'a'));
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  return root;
+}
+
+std::optional<std::string> PathMap::Absolute(std::string_view path) const {
+  if (path.find('\0') != std::string_view::npos) return std::nullopt;
+  if (!path.empty() && path[0] == '/' && (path.size() < 2 || path[1] != '/')) return std::nullopt;
+  std::optional<WindowsPath> p = ParseWindows(path, current_);
+  if (!p) return std::nullopt;
+  return Format(*p);
+}
+
+std::optional<fs::path> PathMap::ToHost(std::string_view path) const {
+  if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+  if (path[0] == '/' && (path.size() < 2 || path[1] != '/')) return fs::path(std::string(path)).lexically_normal();
+  std::optional<WindowsPath> p = ParseWindows(path, current_);
+  if (!p) return std::nullopt;
+  fs::path host = DriveRoot(p->drive);
+  for (const std::string& name : p->names) host /= MatchEntry(host, name);
+  return host;
+}
+
+int PathMap::ChangeDirectory(std::string_view path) {
+  std::optional<std::string> windows = Absolute(path);
+  std::optional<fs::path> host = ToHost(path);
+  std::error_code ec;
+  if (!windows || !host || !fs::is_directory(*host, ec)) return -1;
+  current_ = *windows;
+  return 1;
+}
+
+}  // namespace pb

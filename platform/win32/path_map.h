@@ -1,0 +1,52 @@
+// Where the runtime's Windows paths live on this machine. Each drive letter
+// maps to a folder: the one set for it, else <base>/<letter>, the base being
+// $PB_DRIVE_ROOT or "pbdrives" in the system's temporary folder (created on
+// first use). Backslashes and slashes both separate names; "." and ".." are
+// resolved and never climb above the drive; trailing dots and blanks of a
+// name are dropped, as Windows does; names match existing entries without
+// regard to ASCII case, new names keep the case given. Relative paths, and
+// drive-relative ones ("C:x"), resolve against the current directory, "C:\"
+// at first. A path beginning with a single slash is this machine's own path
+// and is taken as it stands. UNC paths, unknown drives, control characters
+// and <>:"|?* are malformed. Paths are only ever data: nothing here runs a
+// shell.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pb {
+
+class PathMap {
+ public:
+  static PathMap& Get();
+
+  void SetDriveRoot(char drive, std::filesystem::path folder);
+  void SetBase(std::filesystem::path folder);
+
+  // The path in Windows form ("C:\DATA\A.INI", resolved against the current
+  // directory); nullopt when malformed or this machine's own path.
+  std::optional<std::string> Absolute(std::string_view path) const;
+  // This machine's path for it; nullopt when malformed.
+  std::optional<std::filesystem::path> ToHost(std::string_view path) const;
+
+  const std::string& CurrentDirectory() const { return current_; }
+  // 1, or -1 when the path is malformed or no existing folder.
+  int ChangeDirectory(std::string_view path);
+
+  // Back to the settings of a fresh start (no drive roots set, "C:\").
+  void Reset();
+
+ private:
+  PathMap();
+  std::filesystem::path DriveRoot(char drive) const;
+
+  std::map<char, std::filesystem::path> roots_;
+  std::filesystem::path base_;
+  std::string current_ = "C:\\";
+};
+
+}  // namespace pb
