@@ -11,7 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include <iostream>
+
+#include "core/library.h"
 #include "core/runtime.h"
+#include "db/transaction.h"
+#include "scenes.h"
+
+PB_MODULE_CLASSES()
 
 namespace {
 
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
   if (!OpenDatabase(folder / "dealer.db")) return 1;
 
   pb::Runtime& runtime = pb::Runtime::Get();
+  runtime.Register(pb::LocalClasses(), "demo");
   for (const char* lib : {"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}) {
     if (runtime.LoadLibrary(lib) != 1) {
       std::fprintf(stderr, "cannot load %s: %s\n", lib, runtime.LastLoadError().c_str());
@@ -84,5 +92,15 @@ int main(int argc, char** argv) {
     }
     std::printf("loaded library %s\n", lib);
   }
-  return 0;
+  std::fflush(stdout);
+
+  pb::db::Transaction& sqlca = pb::db::sqlca();
+  sqlca.Database = (folder / "dealer.db").string();
+  if (sqlca.Connect().value() != 0) {
+    std::fprintf(stderr, "cannot connect: %s\n", sqlca.SQLErrText.c_str());
+    return 1;
+  }
+  int failed = demo::RunVehicleScene(std::cout);
+  sqlca.Disconnect();
+  return failed;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/message.h"
+#include "db/transaction.h"
 #include "core/value.h"
 #include "dw/datastore.h"
 #include "dw/datawindow.h"
@@ -41,6 +42,12 @@ class u_xsv_dwserver : public pb::NonVisualObject {
                        const pb::String& as_col);
   pb::String uf_modify(const Grid& adw, const pb::String& as_attribute, const pb::String& as_value,
                        const pb::String& as_objtype, const pb::String& as_band, const pb::Boolean& ab_visible_only);
+
+  // --- database error report ---
+  // When the transaction reports an error, opens w_system_error with the
+  // caller's text and the transaction's codes, settings and error text
+  // (password values left out) and answers 1; 0 when SQLCode is 0.
+  pb::Integer uf_db_error(const pb::Ref<pb::db::Transaction>& atr_trans, const pb::String& as_sqlerror);
 
   // --- column information ---
   pb::Integer uf_getcolumninfo(const Grid& adw, Records& a_dwobject_attrib);

@@ -40,6 +40,7 @@ PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
       .Function("uf_dwarguments",
                 static_cast<Integer (S::*)(const pb::Ref<pb::dw::DataWindowChild>&, Strings&, Strings&)>(
                     &S::uf_dwarguments))
+      .Function("uf_db_error", &S::uf_db_error)
       .Function("uf_getheight", &S::uf_getheight)
       .Function("uf_getwidth", &S::uf_getwidth);
 }

@@ -27,6 +27,12 @@ struct GlobalFunction {
   std::function<Any(std::vector<Any>& args)> invoke;
 };
 
+struct GlobalVariable {
+  std::string name;
+  Type type;
+  Any initial;
+};
+
 class ClassList {
  public:
   // Classes defined in C++ (by PB_DEFINE_CLASS).
@@ -37,16 +43,19 @@ class ClassList {
                            const std::function<void(ScriptClassBuilder&)>& script = nullptr);
   void AddFunction(GlobalFunction f) { functions_.push_back(std::move(f)); }
   void AddObjects(const EmbeddedObject* objects);
+  void AddGlobal(GlobalVariable g) { globals_.push_back(std::move(g)); }
 
   const std::vector<const ClassInfo*>& classes() const { return classes_; }
   const std::vector<GlobalFunction>& functions() const { return functions_; }
   const std::vector<EmbeddedObject>& objects() const { return objects_; }
+  const std::vector<GlobalVariable>& globals() const { return globals_; }
 
  private:
   std::deque<ClassInfo> descendants_;
   std::vector<const ClassInfo*> classes_;
   std::vector<GlobalFunction> functions_;
   std::vector<EmbeddedObject> objects_;
+  std::vector<GlobalVariable> globals_;
 };
 
 // Each module defines its own (PB_LIBRARY_ENTRY or PB_MODULE_CLASSES).
@@ -91,6 +100,11 @@ struct PB_MODULE_LOCAL DescendantRegistrar {
     LocalClasses().AddDescendant(name, ancestor, script);
   }
 };
+struct PB_MODULE_LOCAL GlobalRegistrar {
+  GlobalRegistrar(std::string_view name, Type type, Any initial = Any()) {
+    LocalClasses().AddGlobal(GlobalVariable{std::string(name), type, std::move(initial)});
+  }
+};
 // The object sources compiled into a module.
 struct PB_MODULE_LOCAL ObjectResources {
   explicit ObjectResources(const EmbeddedObject* objects) { LocalClasses().AddObjects(objects); }
@@ -112,7 +126,7 @@ struct PB_MODULE_LOCAL ObjectResources {
     return *info;                                                                 \
   }                                                                               \
   namespace {                                                                     \
-  const ::pb::ClassRegistrar PB_CONCAT(pb_class_registrar_, T)(T::StaticClass()); \
+  const ::pb::ClassRegistrar PB_CONCAT(pb_class_registrar_, __COUNTER__)(T::StaticClass()); \
   }                                                                               \
   void T::DeclareMembers([[maybe_unused]] ::pb::ClassBuilder<T>& c)
 
@@ -120,6 +134,12 @@ struct PB_MODULE_LOCAL ObjectResources {
 #define PB_GLOBAL_FUNCTION(name, fn) \
   namespace {                        \
   const ::pb::FunctionRegistrar PB_CONCAT(pb_function_registrar_, __LINE__)(name, &fn); \
+  }
+
+// A global variable of the application, declared when the module registers.
+#define PB_GLOBAL_VARIABLE(name, ...) \
+  namespace {                         \
+  const ::pb::GlobalRegistrar PB_CONCAT(pb_global_registrar_, __LINE__)(name, __VA_ARGS__); \
   }
 
 // A class that descends by name from a class of any library.

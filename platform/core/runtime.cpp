@@ -118,6 +118,7 @@ int Runtime::Register(const ClassList& list, std::string_view library) {
   }
   for (const GlobalFunction& f : list.functions()) functions_[f.name].push_back(f);
   for (const EmbeddedObject& o : list.objects()) objects_[ToLowerAscii(o.name)] = o.source;
+  for (const GlobalVariable& g : list.globals()) DeclareGlobal(g.name, g.type, g.initial);
   return 1;
 }
 
@@ -245,7 +246,7 @@ void Runtime::DrainPosted() {
 
 void Runtime::DeclareGlobal(std::string_view name, Type type, Any initial) {
   Any value = initial.IsUnset() ? Any::DefaultOf(type) : (type == Type::kUnset ? initial : ConvertTo(initial, type));
-  globals_[ToLowerAscii(name)] = Global{type, std::move(value)};
+  globals_[ToLowerAscii(name)] = Global{type, value, value};
 }
 
 bool Runtime::HasGlobal(std::string_view name) const { return globals_.count(ToLowerAscii(name)) > 0; }
@@ -315,7 +316,8 @@ void Runtime::Reset() {
   posted_.clear();
   errors_.clear();
   error_hook_ = nullptr;
-  globals_.clear();
+  // Declared globals stay; their values go back to the initial ones.
+  for (auto& [name, g] : globals_) g.value = g.initial;
   message_->Clear();
   depth_ = 0;
   draining_ = false;

@@ -115,8 +115,8 @@ class Runtime {
   MessageObject& message() { return *message_; }
 
   // Back to a fresh state for the next test: objects destroyed, posted work
-  // and errors dropped, globals cleared, message emptied. Classes and loaded
-  // libraries stay.
+  // and errors dropped, globals back to their initial values, message
+  // emptied. Classes, loaded libraries and declared globals stay.
   void Reset();
 
  private:
@@ -149,6 +149,7 @@ class Runtime {
   struct Global {
     Type type;
     Any value;
+    Any initial;
   };
   std::map<std::string, Global, std::less<>> globals_;
   std::map<std::string, External, std::less<>> externals_;

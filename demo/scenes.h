@@ -1,0 +1,14 @@
+// The sample application's scenes: each builds on the database and the
+// loaded libraries, lets the scripted user work, and prints what the user
+// was shown.
+#pragma once
+
+#include <ostream>
+
+namespace demo {
+
+// The vehicle list: a grid of the database's vehicles, a note dialog and a
+// message box.
+int RunVehicleScene(std::ostream& out);
+
+}  // namespace demo

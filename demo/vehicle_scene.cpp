@@ -1,0 +1,138 @@
+#include <string>
+
+#include "app/u_button.h"
+#include "app/u_dw.h"
+#include "app/w_center.h"
+#include "core/convert.h"
+#include "core/library.h"
+#include "db/embedded_sql.h"
+#include "dw/grid_input.h"
+#include "scenes.h"
+#include "ui/desktop.h"
+#include "ui/edits.h"
+#include "ui/message_box.h"
+#include "ui/scripted_user.h"
+#include "ui/static_controls.h"
+
+namespace demo {
+
+using pb::Long;
+using pb::String;
+
+// Asks for a note on one vehicle; closes with the note, or without a
+// result when cancelled.
+class w_vehicle_note : public pb::w_center {
+  PB_DECLARE_CLASS(w_vehicle_note)
+
+ public:
+  class ok_button : public pb::u_button {
+    PB_DECLARE_CLASS(ok_button)
+
+   public:
+    Long clicked() override {
+      auto& w = dynamic_cast<w_vehicle_note&>(*GetParent());
+      pb::ui::CloseWithReturn(w, w.sle_note.Text);
+      return Long(0);
+    }
+  };
+  class cancel_button : public pb::u_button {
+    PB_DECLARE_CLASS(cancel_button)
+
+   public:
+    Long clicked() override {
+      pb::ui::Close(dynamic_cast<pb::ui::Window&>(*GetParent()));
+      return Long(0);
+    }
+  };
+
+  w_vehicle_note() {
+    Title = "车辆备注";
+    Width = 1400;
+    Height = 500;
+    cb_ok.Text = "确定";
+    cb_ok.Default = true;
+    cb_cancel.Text = "取消";
+    cb_cancel.Cancel = true;
+  }
+  Long ue_postopen() override {
+    st_vin.Text = "车架号：" + pb::message().StringParm;
+    return Long(0);
+  }
+
+  pb::ui::StaticText& st_vin = AddControl<pb::ui::StaticText>("st_vin");
+  pb::ui::SingleLineEdit& sle_note = AddControl<pb::ui::SingleLineEdit>("sle_note");
+  ok_button& cb_ok = AddControl<ok_button>("cb_ok");
+  cancel_button& cb_cancel = AddControl<cancel_button>("cb_cancel");
+};
+PB_DEFINE_CLASS(w_vehicle_note, "w_center") {}
+PB_DEFINE_NAMED_CLASS(w_vehicle_note::ok_button, "w_vehicle_note_cb_ok", "u_button") {}
+PB_DEFINE_NAMED_CLASS(w_vehicle_note::cancel_button, "w_vehicle_note_cb_cancel", "u_button") {}
+
+// The vehicles in a grid; the note button asks for a note on the current
+// vehicle and confirms it in a message box.
+class w_vehicle_list : public pb::ui::Window {
+  PB_DECLARE_CLASS(w_vehicle_list)
+
+ public:
+  class note_button : public pb::u_button {
+    PB_DECLARE_CLASS(note_button)
+
+   public:
+    Long clicked() override {
+      auto& w = dynamic_cast<w_vehicle_list&>(*GetParent());
+      const String vin = w.dw_list.GetItemString(w.dw_list.GetRow(), String("vin"));
+      pb::Ref<pb::ui::Window> dialog;
+      pb::ui::OpenWithParm(dialog, vin, "w_vehicle_note", &w);
+      const String note = pb::message().StringParm;
+      if (!note.empty()) pb::ui::MessageBox("提示", "已为 " + vin + " 记下备注：" + note);
+      return Long(0);
+    }
+  };
+
+  w_vehicle_list() {
+    Title = "车辆列表";
+    dw_list.SetDataObject("d_vehicle_list");
+    cb_note.Text = "备注(&N)";
+  }
+  Long open() override {
+    // Fill the grid from the database.
+    pb::db::Cursor cursor(pb::db::sqlca(), "SELECT vin, model, price, sold_on FROM vehicle ORDER BY vin");
+    if (cursor.Open().value() != 0) return Long(0);
+    String vin, model;
+    pb::Decimal price;
+    pb::Date sold;
+    while (cursor.FetchVars(vin, model, price, sold).value() == 0) {
+      const Long row = dw_list.InsertRow(Long(0));
+      dw_list.SetItem(row, String("vin"), vin);
+      dw_list.SetItem(row, String("model"), model);
+      dw_list.SetItem(row, String("price"), price);
+      dw_list.SetItem(row, String("sold_on"), sold);
+    }
+    cursor.Close();
+    dw_list.ResetUpdate();
+    return Long(0);
+  }
+
+  pb::u_dw_grid& dw_list = AddControl<pb::u_dw_grid>("dw_list");
+  note_button& cb_note = AddControl<note_button>("cb_note");
+};
+PB_DEFINE_CLASS(w_vehicle_list, "window") {}
+PB_DEFINE_NAMED_CLASS(w_vehicle_list::note_button, "w_vehicle_list_cb_note", "u_button") {}
+
+int RunVehicleScene(std::ostream& out) {
+  out << "-- scene: vehicle list\n";
+  pb::ui::ScriptedUser user;
+  user.When("w_vehicle_list").Then(pb::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
+  user.When("w_vehicle_note").Type("sle_note", "客户要求周五提车").Click("cb_ok");
+  pb::Ref<pb::ui::Window> list;
+  if (pb::ui::Open(list, "w_vehicle_list").value() != 1) {
+    out << "cannot open w_vehicle_list\n";
+    return 1;
+  }
+  pb::ui::RunEventLoop();
+  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
+  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
+  return user.errors().empty() ? 0 : 1;
+}
+
+}  // namespace demo

@@ -1,0 +1,95 @@
+#include "dw/grid_input.h"
+
+#include "core/runtime.h"
+#include "dw/dwobject.h"
+
+namespace pb::dw {
+
+namespace {
+
+Any ObjectArg(DataWindow& grid, std::string_view object) {
+  return object.empty() ? Any(Ref<DwObject>()) : Any(grid.ObjectOf(object));
+}
+
+// The click itself; true when the runtime went on to move the focus.
+bool Click(DataWindow& grid, int64_t row, std::string_view object) {
+  const Any dwo = ObjectArg(grid, object);
+  EventResult r = grid.TriggerEvent("clicked", {Integer(0), Integer(0), Long(static_cast<int32_t>(row)), dwo});
+  if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return false;
+  if (row <= 0 || object.empty()) return false;
+  const std::string tab = grid.Describe(String(std::string(object) + ".tabsequence")).str();
+  if (grid.Describe(String(std::string(object) + ".type")).str() != "column" || tab == "0" || tab == "!" ||
+      tab == "?") {
+    return false;
+  }
+  grid.SetRow(Long(static_cast<int32_t>(row)));
+  grid.SetColumn(Any(String(std::string(object))));
+  return true;
+}
+
+void AsOneAction(const std::function<void()>& fn) { Runtime::Get().Deliver(fn, "grid.input"); }
+
+DataWindow& GridAt(ui::Window& w, const std::string& path) { return ui::ScriptTarget<DataWindow>(w, path); }
+
+}  // namespace
+
+void ClickGrid(DataWindow& grid, int64_t row, std::string_view object) {
+  AsOneAction([&] { Click(grid, row, object); });
+}
+
+void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object) {
+  AsOneAction([&] {
+    Ref<DataWindow> alive = RefOf(grid);
+    Click(grid, row, object);
+    if (alive) {
+      grid.TriggerEvent("doubleclicked",
+                        {Integer(0), Integer(0), Long(static_cast<int32_t>(row)), ObjectArg(grid, object)});
+    }
+  });
+}
+
+void ClickGridButton(DataWindow& grid, int64_t row, std::string_view button) {
+  AsOneAction([&] {
+    Ref<DataWindow> alive = RefOf(grid);
+    Click(grid, row, button);
+    if (!alive) return;
+    const Any dwo = ObjectArg(grid, button);
+    EventResult r = grid.TriggerEvent("buttonclicking", {Long(static_cast<int32_t>(row)), dwo});
+    if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return;
+    if (alive) grid.TriggerEvent("buttonclicked", {Long(static_cast<int32_t>(row)), Long(0), dwo});
+  });
+}
+
+int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::string_view text) {
+  int result = -1;
+  AsOneAction([&] {
+    grid.SetRow(Long(static_cast<int32_t>(row)));
+    grid.SetColumn(Any(String(std::string(column))));
+    grid.engine().SetText("");  // the typing replaces the cell's text
+    grid.engine().Type(text);
+    result = grid.AcceptText().value();
+  });
+  return result;
+}
+
+ui::Action GridClick(std::string path, int64_t row, std::string object) {
+  return {"click row " + std::to_string(row) + " of " + path,
+          [=](ui::Window& w) { ClickGrid(GridAt(w, path), row, object); }};
+}
+
+ui::Action GridDoubleClick(std::string path, int64_t row, std::string object) {
+  return {"double-click row " + std::to_string(row) + " of " + path,
+          [=](ui::Window& w) { DoubleClickGrid(GridAt(w, path), row, object); }};
+}
+
+ui::Action GridButton(std::string path, int64_t row, std::string button) {
+  return {"press " + button + " in row " + std::to_string(row) + " of " + path,
+          [=](ui::Window& w) { ClickGridButton(GridAt(w, path), row, button); }};
+}
+
+ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text) {
+  return {"type " + text + " into " + path + " row " + std::to_string(row) + " " + column,
+          [=](ui::Window& w) { EditGridCell(GridAt(w, path), row, column, text); }};
+}
+
+}  // namespace pb::dw

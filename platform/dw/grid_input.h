@@ -1,0 +1,35 @@
+// The user's hand on a grid control, as the runtime delivers it: clicks on
+// rows and objects, clicks on button objects, typing into a cell. Each call
+// is one delivered action: runtime errors end there, posted events run
+// after it. For the scripted user, the Grid* functions make script steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dw/datawindow.h"
+#include "ui/scripted_user.h"
+
+namespace pb::dw {
+
+// clicked(xpos, ypos, row, dwo) with row 0 outside the rows and dwo the
+// named object (null for ""). Unless clicked answers 1, a click on an
+// editable column (tab order above 0) makes its row and column current.
+void ClickGrid(DataWindow& grid, int64_t row, std::string_view object = "");
+// The click, then doubleclicked(xpos, ypos, row, dwo).
+void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object = "");
+// The click, then buttonclicking(row, dwo) and, unless it answers 1,
+// buttonclicked(row, actionreturncode, dwo).
+void ClickGridButton(DataWindow& grid, int64_t row, std::string_view button);
+// Row and column made current, the text typed into the cell's edit and
+// accepted (itemchanged as the runtime raises it). The AcceptText result.
+int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::string_view text);
+
+// Script steps for the same, on the grid control at `path` of the window.
+ui::Action GridClick(std::string path, int64_t row, std::string object = "");
+ui::Action GridDoubleClick(std::string path, int64_t row, std::string object = "");
+ui::Action GridButton(std::string path, int64_t row, std::string button);
+ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
+
+}  // namespace pb::dw

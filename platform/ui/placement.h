@@ -1,0 +1,14 @@
+// Placing a window on the screen.
+#pragma once
+
+#include "ui/window.h"
+
+namespace pb::ui {
+
+// Moves the window to the middle of the screen: X and then Y set to half of
+// what the screen (pixels converted to window units) has left beside the
+// window, truncated toward zero; negative when the window is larger. False,
+// the window left where it is, when the environment cannot be read.
+bool CenterOnScreen(Window& w);
+
+}  // namespace pb::ui

@@ -1,0 +1,7 @@
+// Centres a window on the screen. 1 when moved; 0, after telling the user,
+// when the screen size cannot be read.
+#pragma once
+
+#include "ui/window.h"
+
+pb::Integer window_center(pb::Ref<pb::ui::Window> winname);
