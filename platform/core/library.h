@@ -145,7 +145,7 @@ struct PB_MODULE_LOCAL ObjectResources {
 // A class that descends by name from a class of any library.
 #define PB_DESCENDANT(name, ancestor, ...) \
   namespace {                              \
-  const ::pb::DescendantRegistrar PB_CONCAT(pb_descendant_registrar_, __LINE__)(name, ancestor, ##__VA_ARGS__); \
+  const ::pb::DescendantRegistrar PB_CONCAT(pb_descendant_registrar_, __LINE__)(name, ancestor __VA_OPT__(,) __VA_ARGS__); \
   }
 
 // The module's own list (for a program that defines classes itself).

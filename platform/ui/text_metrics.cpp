@@ -125,10 +125,12 @@ int LinesOfParagraph(std::string_view line, const FontSpec& font, int width) {
 
 }  // namespace
 
-const TextMeasurer& CurrentTextMeasurer() {
+const TextMeasurer& BuiltInTextMeasurer() {
   static const BuiltInMeasurer built_in;
-  return Installed() ? *Installed() : built_in;
+  return built_in;
 }
+
+const TextMeasurer& CurrentTextMeasurer() { return Installed() ? *Installed() : FontLibraryTextMeasurer(); }
 
 void SetTextMeasurer(const TextMeasurer* m) { Installed() = m; }
 

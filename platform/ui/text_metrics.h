@@ -1,9 +1,11 @@
 // How wide text is drawn in a font, in pixels, and how many lines it takes
-// when wrapped. Multi-line edits count their lines with it. The measurer in
-// force can be replaced (SetTextMeasurer) by one backed by a font library;
-// the built-in one uses the metrics of the usual faces: Chinese characters
-// one em wide, ASCII half an em in the Chinese faces (宋体, 黑体 ...) and
-// by Arial's advance widths in the others, bold a tenth wider.
+// when wrapped. Multi-line edits count their lines with it. By default text
+// is measured with the font library (Pango over fontconfig, at the
+// display's resolution; faces the machine lacks fall back as fontconfig
+// chooses). The built-in measurer uses fixed metrics of the usual faces:
+// Chinese characters one em wide, ASCII half an em in the Chinese faces
+// (宋体, 黑体 ...) and by Arial's advance widths in the others, bold a
+// tenth wider; tests that pin exact wrapping install it.
 #pragma once
 
 #include <string>
@@ -25,8 +27,13 @@ class TextMeasurer {
 };
 
 const TextMeasurer& CurrentTextMeasurer();
-// nullptr restores the built-in measurer; the caller keeps `m` alive.
+// nullptr restores the default (font library) measurer; the caller keeps
+// `m` alive.
 void SetTextMeasurer(const TextMeasurer* m);
+const TextMeasurer& BuiltInTextMeasurer();
+// The font library's measurer; the built-in one when the library cannot
+// start.
+const TextMeasurer& FontLibraryTextMeasurer();
 
 // The em of the font in pixels at the display's resolution.
 int EmPixels(const FontSpec& font);

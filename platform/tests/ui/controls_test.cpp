@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/text_metrics.h"
+
 #include <string>
 #include <vector>
 
@@ -224,6 +226,7 @@ TEST_F(ControlsTest, ListsSelectAndFindItemsAndReportTheUsersChoice) {
 }
 
 TEST_F(ControlsTest, MultiLineEditCountsItsWrappedLines) {
+  SetTextMeasurer(&BuiltInTextMeasurer());  // fixed metrics pin the wrapping
   MultiLineEdit& mle = w->mle_1;
   mle.Border = true;
   mle.Width = 576;  // 126 pixels: 120 inside the edge and margins
