@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failed = demo::RunVehicleScene(std::cout);
+  failed |= demo::RunSelectCodeScene(std::cout);
+  failed |= demo::RunLinkageScene(std::cout);
   sqlca.Disconnect();
   return failed;
 }

@@ -10,5 +10,11 @@ namespace demo {
 // The vehicle list: a grid of the database's vehicles, a note dialog and a
 // message box.
 int RunVehicleScene(std::ostream& out);
+// A model column given a drop-down at run time and a code chosen through
+// the code-selection dialog.
+int RunSelectCodeScene(std::ostream& out);
+// Province and city drop-downs linked, and a drop-down that completes as the
+// user types.
+int RunLinkageScene(std::ostream& out);
 
 }  // namespace demo

@@ -9,6 +9,7 @@
 #include "dw/datastore.h"
 #include "dw/datawindow.h"
 #include "dw/datawindowchild.h"
+#include "dw/dwobject.h"
 #include "u_xsv_dwobjectattrib.h"
 
 class u_xsv_dwserver : public pb::NonVisualObject {
@@ -64,4 +65,77 @@ class u_xsv_dwserver : public pb::NonVisualObject {
                              Strings& as_argdatatypes);
   pb::Long uf_getheight(const Grid& adw);
   pb::Long uf_getwidth(const Grid& adw);
+
+  // --- typed cells ---
+  // The cell as the user reads it: converted under the column's edit mask,
+  // else its display format, and in the primary buffer replaced by the
+  // code-table display text where the column has one. A computed field is
+  // evaluated for the row. "" for any other object or a name that names
+  // nothing. The short forms read the primary buffer's current value; a
+  // column number goes through "#n.name". `adw_buffer` is 0 primary, 1
+  // delete, 2 filter.
+  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column);
+  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
+                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column);
+  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
+                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  // The cell's value with its own type (a number column gives a double); a
+  // computed field its evaluated text; null for anything else.
+  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column);
+  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
+                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::String& as_column);
+  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
+                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  // Writes a text converted to the column's type (numbers may carry "$",
+  // ",", parentheses for a negative and "%"). The SetItem result, or 0 when
+  // the column's type is none handled and nothing was written.
+  pb::Integer uf_setitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
+                         const pb::String& as_value);
+  pb::Integer uf_setitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
+                         const pb::String& as_value);
+
+  // --- edit styles set at run time (always 1) ---
+  // With a true flag uf_add_dddw gives the column the record's drop-down
+  // grid and retrieves its child through sqlca, uf_add_ddlb the record's
+  // code table; otherwise, and always for the other two, the column gets a
+  // plain edit.
+  pb::Integer uf_add_checkbox(Grid& adw_datawindow, const pb::String& as_column,
+                              const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
+  pb::Integer uf_add_dddw(Grid& adw_datawindow, const pb::String& as_column,
+                          const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_glag);
+  pb::Integer uf_add_ddlb(Grid& adw_datawindow, const pb::String& as_column,
+                          const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
+  pb::Integer uf_add_radiobuttons(Grid& adw_datawindow, const pb::String& as_column,
+                                  const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
+
+  // --- column objects: 0 success, -1 failure ---
+  // A drop-down grid over `as_dataobject`; an empty name clears the code
+  // table and answers -1. A property the engine refuses is the runtime's
+  // bad-property-access error.
+  pb::Integer uf_setdwodddw(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_dataobject,
+                            const pb::String& as_displaycolumn, const pb::String& as_datacolumn);
+  pb::Integer uf_setdwodddwpercent(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_dataobject,
+                                   const pb::String& as_displaycolumn, const pb::String& as_datacolumn,
+                                   const pb::Integer& ai_percent);
+  // The stored edit style `as_stylename`, read through d_editstyle on sqlca:
+  // a drop-down grid (88), check box (85) or drop-down list (87). -1 when
+  // the style has no row or too few rows for its type.
+  pb::Integer uf_setdwoeditstyle(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_stylename);
+
+  // --- code selection ---
+  // Lets the user pick the code of an editable character drop-down column
+  // in w_dwselectcode and writes it into the cell, raising itemchanged.
+  // 1 taken (or no character column), 0 not a candidate or nothing chosen,
+  // the dialog's -1 or -3.
+  pb::Integer uf_selectcode(const Grid& adw, const pb::Ref<pb::dw::DwObject>& dwo, const pb::Long& row);
+
+  // --- drop-down children ---
+  // Retrieves every "dddw" column's child through sqlca; the number
+  // retrieved, 0 when the columns cannot be described.
+  pb::Integer uf_dwc_retrieve(Grid& adw_datawindow);
+  // Retrieves, through their own transactions, the children whose objects
+  // take no retrieval arguments; the number of drop-down columns found.
+  pb::Integer uf_refreshdddws(const Grid& adw);
 };

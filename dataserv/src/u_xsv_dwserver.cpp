@@ -4,8 +4,10 @@
 #include "core/library.h"
 #include "core/strings.h"
 
+using pb::Any;
 using pb::Boolean;
 using pb::Integer;
+using pb::Long;
 using pb::String;
 
 PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
@@ -42,7 +44,34 @@ PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
                     &S::uf_dwarguments))
       .Function("uf_db_error", &S::uf_db_error)
       .Function("uf_getheight", &S::uf_getheight)
-      .Function("uf_getwidth", &S::uf_getwidth);
+      .Function("uf_getwidth", &S::uf_getwidth)
+      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const Integer&)>(&S::uf_getitem))
+      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const Integer&, const Long&,
+                                                        const Boolean&)>(&S::uf_getitem))
+      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const String&)>(&S::uf_getitem))
+      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const String&, const Long&,
+                                                        const Boolean&)>(&S::uf_getitem))
+      .Function("uf_getitemany",
+                static_cast<Any (S::*)(const Grid&, const Long&, const Integer&)>(&S::uf_getitemany))
+      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const Integer&, const Long&,
+                                                        const Boolean&)>(&S::uf_getitemany))
+      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const String&)>(&S::uf_getitemany))
+      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const String&, const Long&,
+                                                        const Boolean&)>(&S::uf_getitemany))
+      .Function("uf_setitem",
+                static_cast<Integer (S::*)(const Grid&, const Long&, const Integer&, const String&)>(&S::uf_setitem))
+      .Function("uf_setitem",
+                static_cast<Integer (S::*)(const Grid&, const Long&, const String&, const String&)>(&S::uf_setitem))
+      .Function("uf_add_checkbox", &S::uf_add_checkbox)
+      .Function("uf_add_dddw", &S::uf_add_dddw)
+      .Function("uf_add_ddlb", &S::uf_add_ddlb)
+      .Function("uf_add_radiobuttons", &S::uf_add_radiobuttons)
+      .Function("uf_setdwodddw", &S::uf_setdwodddw)
+      .Function("uf_setdwodddwpercent", &S::uf_setdwodddwpercent)
+      .Function("uf_setdwoeditstyle", &S::uf_setdwoeditstyle)
+      .Function("uf_selectcode", &S::uf_selectcode)
+      .Function("uf_dwc_retrieve", &S::uf_dwc_retrieve)
+      .Function("uf_refreshdddws", &S::uf_refreshdddws);
 }
 
 namespace {

@@ -214,6 +214,11 @@ class ClassBuilder {
         [member](PowerObject& self, const Any& v) { static_cast<T&>(self).*member = ArgTraits<V>::From(v); }});
     return *this;
   }
+  // A read-only property that always holds `value` (a class's constants).
+  ClassBuilder& Constant(std::string_view name, Any value) {
+    info_.AddProperty(pb::Property{Lower(name), [value](const PowerObject&) { return value; }, nullptr});
+    return *this;
+  }
   // A property read and written through functions (a system property).
   template <class V>
   ClassBuilder& Property(std::string_view name, V (T::*get)() const, void (T::*set)(V) = nullptr) {

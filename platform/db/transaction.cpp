@@ -26,7 +26,8 @@ PB_DEFINE_NAMED_CLASS(Transaction, "transaction", "nonvisualobject") {
   c.Function("connect", &Transaction::Connect)
       .Function("disconnect", &Transaction::Disconnect)
       .Function("commit", &Transaction::Commit)
-      .Function("rollback", &Transaction::Rollback);
+      .Function("rollback", &Transaction::Rollback)
+      .Function("syntaxfromsql", &Transaction::SyntaxFromSQL);
 }
 
 Transaction::Transaction() { Succeed(); }

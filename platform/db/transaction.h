@@ -50,6 +50,10 @@ class Transaction : public NonVisualObject {
   Long Commit();
   Long Rollback();
 
+  // The object source of a grid over a SELECT (see dw/syntax_from_sql.h);
+  // "" and `error` filled when it cannot be made.
+  String SyntaxFromSQL(String sql, String presentation, String& error);
+
   // For statements run on this transaction: begins the transaction an
   // AutoCommit-off connection is in. False (codes set) when not connected.
   bool Prepare();

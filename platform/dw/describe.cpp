@@ -152,6 +152,8 @@ std::string DescribeObject(const PropertyTarget& t, std::string_view property) {
     if (const Property* p = t.object->Find(property))
       return property == "band" ? Lower(p->value) : ObjectValue(property, p->value);
   }
+  // A column that sets no protect is not protected.
+  if (kind == "column" && property == "protect") return "0";
   return IsKnownProperty(kind, property) ? "?" : "!";
 }
 

@@ -222,6 +222,16 @@ Long DataWindowMembers::SelectedStart() { return L(engine_->SelectedStart()); }
 Long DataWindowMembers::SelectedLength() { return L(engine_->SelectedLength()); }
 Long DataWindowMembers::AcceptText() { return engine_->AcceptText(); }
 
+Long DataWindowMembers::SetTransObject(Ref<db::Transaction> trans) { return engine_->SetTransObject(trans.get()); }
+
+Long DataWindowMembers::Retrieve(const std::vector<Any>& args) { return L(engine_->Retrieve(args)); }
+Long DataWindowMembers::Update() { return engine_->Update(); }
+Long DataWindowMembers::UpdateAccept(Boolean accept) { return engine_->Update(accept.value()); }
+
+Long DataWindowMembers::UpdateWith(Boolean accept, Boolean reset_flags) {
+  return engine_->Update(accept.value(), reset_flags.value());
+}
+
 Long DataWindowMembers::GetChild(String column, Ref<DataWindowChild>& child) {
   child = Ref<DataWindowChild>();
   Engine* engine = engine_->GetChild(column.str());
@@ -291,6 +301,16 @@ void DataWindowMembers::EditChanged(int64_t row, int col, const std::string& tex
 int DataWindowMembers::DbError(int64_t code, const std::string& text, const std::string& sql, Buffer buffer,
                                int64_t row) {
   return Raise("dberror", {L(code), String(text), String(sql), Long(static_cast<int32_t>(buffer)), L(row)});
+}
+
+int DataWindowMembers::RetrieveStart() { return Raise("retrievestart", {}); }
+
+void DataWindowMembers::RetrieveEnd(int64_t rows) { Raise("retrieveend", {L(rows)}); }
+
+int DataWindowMembers::SqlPreview(SqlRequest request, SqlType type, const std::string& sql, Buffer buffer,
+                                  int64_t row) {
+  return Raise("sqlpreview", {Long(static_cast<int32_t>(request)), Long(static_cast<int32_t>(type)), String(sql),
+                              Long(static_cast<int32_t>(buffer)), L(row)});
 }
 
 void DataWindowMembers::ChildDropped(Engine& child) {

@@ -15,10 +15,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "core/object.h"
+#include "db/transaction.h"
 #include "dw/engine.h"
 
 namespace pb::dw {
@@ -110,6 +112,18 @@ class DataWindowMembers : public EngineEvents {
   Long SelectedLength();
   Long AcceptText();
 
+  Long SetTransObject(Ref<db::Transaction> trans);
+  // Retrieve with its arguments; by name it takes 0 to kMaxRetrieveArgs.
+  Long Retrieve(const std::vector<Any>& args);
+  template <class... A>
+  Long RetrieveWith(A... args) {
+    return Retrieve(std::vector<Any>{Any(args)...});
+  }
+  static constexpr size_t kMaxRetrieveArgs = 20;
+  Long Update();
+  Long UpdateAccept(Boolean accept);
+  Long UpdateWith(Boolean accept, Boolean reset_flags);
+
   Long GetChild(String column, Ref<DataWindowChild>& child);
   Long ShareData(Ref<PowerObject> secondary);
   Long ShareDataOff();
@@ -127,6 +141,11 @@ class DataWindowMembers : public EngineEvents {
   void ItemFocusChanged(int64_t row, int col) override;
   void EditChanged(int64_t row, int col, const std::string& text) override;
   int DbError(int64_t code, const std::string& text, const std::string& sql, Buffer buffer, int64_t row) override;
+  int RetrieveStart() override;
+  void RetrieveEnd(int64_t rows) override;
+  // "sqlpreview"(request, sqltype, sqlsyntax, buffer, row), as the runtime
+  // declares it; the enumerated arguments travel as their numbers.
+  int SqlPreview(SqlRequest request, SqlType type, const std::string& sql, Buffer buffer, int64_t row) override;
   void ChildDropped(Engine& child) override;
 
  private:
@@ -155,6 +174,16 @@ struct MemberOfOwner<T, R (B::*)(A...)> {
 };
 template <class T, class F>
 using MemberOf = typename MemberOfOwner<T, F>::type;
+
+// RetrieveWith taking `sizeof...(I)` arguments of type any.
+template <size_t>
+struct AnyArgument {
+  using type = Any;
+};
+template <size_t... I>
+constexpr auto RetrieveTaking(std::index_sequence<I...>) {
+  return &DataWindowMembers::RetrieveWith<typename AnyArgument<I>::type...>;
+}
 
 // Registers the shared members on an owner class T (which derives from
 // DataWindowMembers) under the runtime's names. The calling file includes
@@ -224,6 +253,13 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("selectedstart", &M::SelectedStart);
   fn("selectedlength", &M::SelectedLength);
   fn("accepttext", &M::AcceptText);
+  fn("settransobject", &M::SetTransObject);
+  [&]<size_t... N>(std::index_sequence<N...>) {
+    (fn("retrieve", RetrieveTaking(std::make_index_sequence<N>())), ...);
+  }(std::make_index_sequence<M::kMaxRetrieveArgs + 1>());
+  fn("update", &M::Update);
+  fn("update", &M::UpdateAccept);
+  fn("update", &M::UpdateWith);
   fn("getchild", &M::GetChild);
   fn("sharedata", &M::ShareData);
   fn("sharedataoff", &M::ShareDataOff);

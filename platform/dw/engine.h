@@ -33,6 +33,23 @@
 //   the edit and the trace belong to each grid.
 // - AcceptText checks the text against the column type and its validation
 //   rule first (itemerror when it fails), then raises itemchanged.
+// - Retrieve runs the table's `retrieve` SQL (see sql_arguments.h for the
+//   arguments); a PBSELECT retrieve is not supported and fails. Result
+//   columns fill the table columns by position (extra ones are ignored,
+//   missing ones stay null). After the rows arrive the table's filter and
+//   sort apply, and drop-down children without rows and without arguments
+//   are retrieved too (through their own transaction, else this one).
+// - Update sends DELETEs for the delete buffer, then UPDATEs and INSERTs
+//   for the primary and filter rows in buffer order; a changed key is
+//   updated in place only with `updatekeyinplace=yes`, else it becomes a
+//   DELETE and an INSERT. It never commits or rolls back. On failure the
+//   rows are left exactly as they were. When no column says update=yes,
+//   the columns of the update table (by dbname) are the updatable ones.
+// - Failures of Retrieve and Update raise DbError: the database's code and
+//   text, -3 for an UPDATE or DELETE that found no row ("Row changed
+//   between retrieve and update."), -1 for what the engine itself refuses
+//   (no transaction, a PBSELECT, a missing argument, nothing updatable).
+//   A stop asked for by RetrieveStart or SqlPreview raises none.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +68,14 @@
 #include "dw/row_storage.h"
 #include "dw/trace.h"
 
+namespace pb::db {
+class Transaction;
+}
+
 namespace pb::dw {
 
 class EngineContext;
+struct BoundSql;
 
 // A column by number or by name; a name is only looked at during the call.
 class ColumnId {
@@ -204,6 +226,19 @@ class Engine : public PropertyHost {
   const std::vector<TraceEntry>& trace() const { return trace_.entries(); }
   void ClearTrace() { trace_.Clear(); }
 
+  // --- retrieval and update (engine_retrieve.cpp, engine_update.cpp) ---
+  // The transaction Retrieve and Update use, kept as a weak reference: a
+  // destroyed transaction makes them fail. -1 for null.
+  int SetTransObject(db::Transaction* trans);
+  db::Transaction* transaction() const;
+  // The row count, or -1. Up to 20 arguments, as many as declared.
+  int64_t Retrieve(const std::vector<Any>& args = {});
+  // 1 or -1. With `accept` the edit is accepted first; with `reset_flags`
+  // a successful update makes every row NotModified.
+  int Update(bool accept = true, bool reset_flags = true);
+  // Why the last Retrieve or Update failed; "" after a success.
+  const std::string& last_db_error() const { return db_error_; }
+
   // --- for the database layer and the owners ---
   RowStorage& storage() { return *storage_; }
   const RowStorage& storage() const { return *storage_; }
@@ -222,6 +257,7 @@ class Engine : public PropertyHost {
 
  private:
   friend class EngineContext;
+  friend class UpdateWriter;
   // A computed field, parsed when first evaluated.
   struct Compute {
     std::string name;
@@ -251,6 +287,13 @@ class Engine : public PropertyHost {
   };
 
   EngineEvents& events() const;
+  // Retrieval through `trans`; `depth` bounds drop-down children retrieving
+  // their own children.
+  int64_t RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth);
+  int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
+  void RetrieveChildren(db::Transaction& trans, int depth);
+  // Records the failure, raises DbError and answers -1.
+  int DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
   // The slot of a row of a buffer; false when out of range.
   bool SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const;
   // A column number or a computed field (negative: -(index + 1)); 0 for none.
@@ -291,6 +334,8 @@ class Engine : public PropertyHost {
   std::unique_ptr<EngineContext> context_;
   EngineEvents* events_ = nullptr;
   Trace trace_;
+  Ref<db::Transaction> trans_;
+  std::string db_error_;
 
   mutable std::vector<Compute> computes_;
   std::vector<Any> initial_;

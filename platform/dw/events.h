@@ -1,8 +1,8 @@
 // What a DataWindow engine tells the object that owns it. Every member has
 // a harmless default, so an owner overrides only what it forwards. Results
 // follow the runtime's event return codes, described per member. The engine
-// raises these only from user edits, AcceptText and focus changes, never
-// from SetItem or other data operations.
+// raises these only from user edits, AcceptText, focus changes, Retrieve
+// and Update, never from SetItem or other data operations.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,13 @@
 namespace pb::dw {
 
 class Engine;
+
+// The statement a sqlpreview announces (the runtime's SQLPreviewType):
+// PreviewSelect! 1, PreviewInsert! 2, PreviewDelete! 3, PreviewUpdate! 4.
+enum class SqlType : int { kSelect = 1, kInsert = 2, kDelete = 3, kUpdate = 4 };
+// What runs it (SQLPreviewFunction): PreviewFunctionRetrieve! 1,
+// PreviewFunctionReselectRow! 2, PreviewFunctionUpdate! 3.
+enum class SqlRequest : int { kRetrieve = 1, kReselectRow = 2, kUpdate = 3 };
 
 class EngineEvents {
  public:
@@ -34,6 +41,15 @@ class EngineEvents {
   // A database error while retrieving or updating: 0 shows the runtime's
   // message, 1 suppresses it.
   virtual int DbError(int64_t code, const std::string& text, const std::string& sql, Buffer buffer, int64_t row) {
+    return 0;
+  }
+  // A retrieval begins: 0 goes on, 1 retrieves nothing, 2 keeps the rows
+  // there are and appends the retrieved ones.
+  virtual int RetrieveStart() { return 0; }
+  virtual void RetrieveEnd(int64_t rows) {}
+  // Before each statement a retrieval or update sends: 0 sends it, 1 stops
+  // (the Retrieve or Update fails), 2 skips this statement and goes on.
+  virtual int SqlPreview(SqlRequest request, SqlType type, const std::string& sql, Buffer buffer, int64_t row) {
     return 0;
   }
   // A drop-down child engine is about to go away (its column changed or

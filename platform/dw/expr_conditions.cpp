@@ -42,17 +42,83 @@ class ConditionNode : public Node {
   Any Eval(const Env& env, int64_t row) const final { return Truth(env, row); }
 };
 
+// The operator with its operands swapped: 5 < x is x > 5.
+CompareOp Swapped(CompareOp op) {
+  switch (op) {
+    case CompareOp::kLt: return CompareOp::kGt;
+    case CompareOp::kGt: return CompareOp::kLt;
+    case CompareOp::kLe: return CompareOp::kGe;
+    case CompareOp::kGe: return CompareOp::kLe;
+    default: return op;
+  }
+}
+
+// A column compared with a number literal, as filters mostly are. Whole
+// and decimal items are compared exactly with the literal's coefficient
+// and scale, floating-point items as doubles, both read without building
+// a value; anything the grid cannot give that way (null, a computed field,
+// an oversized decimal) takes the general comparison.
+class ColumnWithNumber {
+ public:
+  ColumnWithNumber(CompareOp op, const Node& left, const Node& right) {
+    const bool flipped = left.literal() != nullptr;
+    const Node& column = flipped ? right : left;
+    const Any* literal = flipped ? left.literal() : right.literal();
+    if (column.column() < 0 || !literal || literal->IsNull()) return;
+    const NumClass kind = ClassOf(literal->type());
+    if (kind == NumClass::kNone) return;
+    column_ = column.column();
+    op_ = flipped ? Swapped(op) : op;
+    real_ = FloatOf(*literal);
+    exact_ = kind != NumClass::kFloat;
+    if (kind == NumClass::kWhole) {
+      coefficient_ = WholeOf(*literal);
+    } else if (kind == NumClass::kDecimal) {
+      coefficient_ = literal->as<Decimal>().coefficient();
+      scale_ = literal->as<Decimal>().scale();
+    }
+  }
+  bool applies() const { return column_ >= 0; }
+  // False when the item must take the general comparison.
+  bool Test(const Env& env, int64_t row, bool* holds) const {
+    int64_t c = 0;
+    int s = 0;
+    if (env.ctx.ScaledValue(column_, row, &c, &s)) {
+      if (!exact_) return false;
+      *holds = Holds(op_, CompareScaled(c, s, coefficient_, scale_));
+      return true;
+    }
+    double d = 0;
+    if (env.ctx.FloatValue(column_, row, &d)) {
+      *holds = Holds(op_, CompareFloats(d, real_));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  int column_ = -1;
+  CompareOp op_ = CompareOp::kEq;
+  bool exact_ = false;
+  Int128 coefficient_ = 0;
+  int scale_ = 0;
+  double real_ = 0;
+};
+
 class CompareNode final : public ConditionNode {
  public:
   CompareNode(CompareOp op, NodePtr left, NodePtr right)
       : op_(op),
         left_(std::move(left)),
         right_(std::move(right)),
-        text_(left_->type() == Type::kString && right_->type() == Type::kString) {
+        text_(left_->type() == Type::kString && right_->type() == Type::kString),
+        number_(op, *left_, *right_) {
     Above(*left_);
     Above(*right_);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
+    bool holds = false;
+    if (number_.applies() && number_.Test(env, row, &holds)) return holds;
     std::string_view a, b;
     if (text_ && left_->View(env, row, &a) && right_->View(env, row, &b)) {
       const bool equality = op_ == CompareOp::kEq || op_ == CompareOp::kNe;
@@ -66,6 +132,7 @@ class CompareNode final : public ConditionNode {
   CompareOp op_;
   NodePtr left_, right_;
   bool text_;
+  ColumnWithNumber number_;
 };
 
 class AndOrNode final : public ConditionNode {

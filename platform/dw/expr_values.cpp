@@ -10,22 +10,8 @@ namespace expr {
 
 namespace {
 
-int CompareFloats(double a, double b) {
-  const bool na = std::isnan(a), nb = std::isnan(b);
-  if (na || nb) return static_cast<int>(na) - static_cast<int>(nb);
-  return (a > b) - (a < b);
-}
-
-// In 128 bits when the scales agree or aligning them fits; a coefficient
-// that overflows when scaled is beyond any 128-bit one.
 int CompareDecimals(const Decimal& a, const Decimal& b) {
-  Int128 x = a.coefficient(), y = b.coefficient();
-  if (a.scale() < b.scale()) {
-    if (__builtin_mul_overflow(x, static_cast<Int128>(PowerOfTen(b.scale() - a.scale())), &x)) return a.Sign();
-  } else if (b.scale() < a.scale()) {
-    if (__builtin_mul_overflow(y, static_cast<Int128>(PowerOfTen(a.scale() - b.scale())), &y)) return -b.Sign();
-  }
-  return (x > y) - (x < y);
+  return CompareScaled(a.coefficient(), a.scale(), b.coefficient(), b.scale());
 }
 
 int64_t TotalMicroseconds(const DateTime& dt) {
@@ -46,6 +32,26 @@ int KindRank(Type t) {
 }
 
 }  // namespace
+
+int CompareFloats(double a, double b) {
+  const bool na = std::isnan(a), nb = std::isnan(b);
+  if (na || nb) return static_cast<int>(na) - static_cast<int>(nb);
+  return (a > b) - (a < b);
+}
+
+// In 128 bits when the scales agree or aligning them fits; a coefficient
+// that overflows when scaled is beyond any 128-bit one.
+int CompareScaled(Int128 x, int xs, Int128 y, int ys) {
+  const auto sign = [](Int128 v) { return (v > 0) - (v < 0); };
+  if (xs < ys) {
+    const int s = sign(x);
+    if (__builtin_mul_overflow(x, static_cast<Int128>(PowerOfTen(ys - xs)), &x)) return s;
+  } else if (ys < xs) {
+    const int s = sign(y);
+    if (__builtin_mul_overflow(y, static_cast<Int128>(PowerOfTen(xs - ys)), &y)) return -s;
+  }
+  return (x > y) - (x < y);
+}
 
 NumClass ClassOf(Type t) {
   switch (t) {

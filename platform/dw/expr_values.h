@@ -27,6 +27,11 @@ int64_t PowerOfTen(int n);
 // (scaled by up to 10^18 and multiplied by another, it cannot overflow).
 bool IsSmallCoefficient(Int128 c);
 
+// x x 10^-xs against y x 10^-ys (scales 0..18), exactly.
+int CompareScaled(Int128 x, int xs, Int128 y, int ys);
+// Two doubles; NaN is equal to itself and above every other number.
+int CompareFloats(double a, double b);
+
 // Texts in the order of their code page 936 bytes, equal only when the
 // bytes are; ASCII differences are decided without converting.
 int CompareText(std::string_view a, std::string_view b);

@@ -309,7 +309,63 @@ bool ColumnData::Ordinal(uint32_t slot, int64_t* out) const {
   }
 }
 
+void ColumnData::SetOrdinal(uint32_t slot, int64_t ordinal) {
+  switch (type_.kind) {
+    case ColumnKind::kInt: std::get<std::vector<int16_t>>(values_)[slot] = static_cast<int16_t>(ordinal); break;
+    case ColumnKind::kLong:
+    case ColumnKind::kDate: std::get<std::vector<int32_t>>(values_)[slot] = static_cast<int32_t>(ordinal); break;
+    case ColumnKind::kULong: std::get<std::vector<uint32_t>>(values_)[slot] = static_cast<uint32_t>(ordinal); break;
+    case ColumnKind::kDecimal:
+      if (ordinal == kWide) {  // the mark itself cannot be stored scaled
+        SetDecimal(slot, Decimal::FromParts(ordinal, places_));
+        return;
+      }
+      wide_.erase(slot);
+      [[fallthrough]];
+    case ColumnKind::kTime:
+    case ColumnKind::kDateTime:
+    case ColumnKind::kTimestamp: std::get<std::vector<int64_t>>(values_)[slot] = ordinal; break;
+    default: return;
+  }
+  MarkNull(slot, false);
+}
+
+void ColumnData::SetFloat(uint32_t slot, double v) {
+  if (type_.kind == ColumnKind::kNumber) {
+    std::get<std::vector<double>>(values_)[slot] = v;
+  } else if (type_.kind == ColumnKind::kReal) {
+    std::get<std::vector<float>>(values_)[slot] = static_cast<float>(v);
+  } else {
+    return;
+  }
+  MarkNull(slot, false);
+}
+
+size_t ColumnData::MemoryUsage() const {
+  size_t bytes = nulls_.capacity() * sizeof(uint64_t) + wide_.size() * (sizeof(Decimal) + 2 * sizeof(void*));
+  std::visit([&](const auto& v) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TextColumn>) {
+      bytes += v.MemoryUsage();
+    } else {
+      bytes += v.capacity() * sizeof(v[0]);
+    }
+  }, values_);
+  return bytes;
+}
+
 // --- RowStorage ---
+
+size_t RowStorage::MemoryUsage() const {
+  size_t bytes = sizeof(*this);
+  for (const ColumnData& c : columns_) bytes += sizeof(c) + c.MemoryUsage();
+  bytes += status_.capacity() + (modified_.capacity() + selected_.capacity()) * sizeof(uint64_t);
+  bytes += free_.capacity() * sizeof(uint32_t);
+  for (const auto& list : buffers_) bytes += list.capacity() * sizeof(uint32_t);
+  // A hash node per kept original or height: the entry and two pointers.
+  bytes += originals_.size() * (sizeof(uint64_t) + sizeof(Any) + 2 * sizeof(void*));
+  bytes += heights_.size() * (sizeof(uint32_t) + sizeof(int) + 2 * sizeof(void*));
+  return bytes;
+}
 
 void RowStorage::Touch() {
   static uint64_t counter = 0;

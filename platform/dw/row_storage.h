@@ -41,6 +41,7 @@ class TextColumn {
   void Clear(uint32_t slot);
   // Entry i becomes the old entry order[i]; the arena loses its garbage.
   void Gather(const std::vector<uint32_t>& order, size_t slots);
+  size_t MemoryUsage() const { return refs_.capacity() * sizeof(uint64_t) + arena_.capacity(); }
 
  private:
   static constexpr int kLengthBits = 24;
@@ -82,6 +83,11 @@ class ColumnData {
   // column has no such form (texts, floating point, oversized decimals).
   bool Ordinal(uint32_t slot, int64_t* out) const;
   bool has_ordinal() const;
+  // The inverse of Ordinal for a column that has the form (a decimal's
+  // scaled whole number, a date's day serial ...): sets a non-null item.
+  void SetOrdinal(uint32_t slot, int64_t ordinal);
+  // Sets a non-null item of a number or real column.
+  void SetFloat(uint32_t slot, double v);
   // A non-null integer or decimal item as coefficient x 10^-scale; false
   // for other kinds and for decimals too big for the scaled form.
   bool Scaled(uint32_t slot, int64_t* coefficient, int* scale) const;
@@ -89,6 +95,10 @@ class ColumnData {
   // Slot i becomes the old slot order[i].
   void Gather(const std::vector<uint32_t>& order, size_t slots);
   bool is_floating() const { return type_.kind == ColumnKind::kNumber || type_.kind == ColumnKind::kReal; }
+  // The decimal places of a decimal column (0 for other kinds).
+  int places() const { return type_.kind == ColumnKind::kDecimal ? places_ : 0; }
+  // Bytes held for the values, nulls and texts.
+  size_t MemoryUsage() const;
 
  private:
   using Values = std::variant<std::vector<int16_t>, std::vector<int32_t>, std::vector<uint32_t>, std::vector<float>,
@@ -172,6 +182,10 @@ class RowStorage {
 
   // Drops column `col` (Modify destroyed it).
   void RemoveColumn(int col);
+
+  // Bytes held: columns, statuses, flags, kept originals (estimated) and
+  // buffers.
+  size_t MemoryUsage() const;
 
  private:
   static uint64_t Key(uint32_t slot, int col) { return (uint64_t{slot} << 20) | static_cast<uint64_t>(col); }

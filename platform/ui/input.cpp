@@ -107,27 +107,20 @@ bool HasAccessKey(const std::string& text, char letter) {
   return false;
 }
 
-struct Offset {
-  int x;
-  int y;
-};
-
-// Where the target's client area starts on the screen, in layout units.
-Offset OriginOf(GraphicObject& target) {
-  if (auto* w = dynamic_cast<Window*>(&target)) return {w->X.value(), w->Y.value()};
-  auto* c = dynamic_cast<WindowObject*>(&target);
-  Window* w = c ? c->ParentWindow() : nullptr;
-  if (!c) return {0, 0};
-  return {(w ? w->X.value() : 0) + c->WindowX(), (w ? w->Y.value() : 0) + c->WindowY()};
+MouseRouter& Router() {
+  static MouseRouter router = nullptr;
+  return router;
 }
 
-bool Mouse(GraphicObject& target, int x, int y, uint32_t flags, const char* window_event, const char* control_event) {
+bool Mouse(GraphicObject& target, int x, int y, uint32_t flags, MouseAction action, const char* window_event,
+           const char* control_event) {
   const bool is_window = dynamic_cast<Window*>(&target) != nullptr;
   return Perform(target, "mouse", [&] {
     const Integer xu = PixelsToUnits(Integer(static_cast<int16_t>(x)), ConvertType::kXPixelsToUnits);
     const Integer yu = PixelsToUnits(Integer(static_cast<int16_t>(y)), ConvertType::kYPixelsToUnits);
-    const Offset origin = OriginOf(target);
+    const Point origin = OriginOnScreen(target);
     Pointer() = {origin.x + xu.value(), origin.y + yu.value()};
+    if (Router() && Router()(target, xu.value(), yu.value(), flags, action)) return;
     Runtime::Get().Deliver(target, is_window ? window_event : control_event, {ULong(flags), xu, yu});
   });
 }
@@ -135,6 +128,16 @@ bool Mouse(GraphicObject& target, int x, int y, uint32_t flags, const char* wind
 }  // namespace
 
 Point PointerOnScreen() { return Pointer(); }
+
+Point OriginOnScreen(GraphicObject& target) {
+  if (auto* w = dynamic_cast<Window*>(&target)) return {w->X.value(), w->Y.value()};
+  auto* c = dynamic_cast<WindowObject*>(&target);
+  if (!c) return {0, 0};
+  Window* w = c->ParentWindow();
+  return {(w ? w->X.value() : 0) + c->WindowX(), (w ? w->Y.value() : 0) + c->WindowY()};
+}
+
+void SetMouseRouter(MouseRouter router) { Router() = router; }
 
 bool Click(DragObject& control) {
   return Perform(control, "click", [&] { Press(control); });
@@ -149,7 +152,7 @@ bool DoubleClick(DragObject& control) {
 }
 
 bool RightClick(DragObject& control, int x, int y) {
-  return Mouse(control, x, y, 2, "rbuttondown", "rbuttondown");
+  return Mouse(control, x, y, 2, MouseAction::kRightDown, "rbuttondown", "rbuttondown");
 }
 
 bool Type(DragObject& control, const String& text) {
@@ -227,15 +230,15 @@ bool EditLabel(DragObject& control, int64_t item, const String& label) {
 }
 
 bool MouseMove(GraphicObject& target, int x, int y, uint32_t flags) {
-  return Mouse(target, x, y, flags, "mousemove", "mousemove");
+  return Mouse(target, x, y, flags, MouseAction::kMove, "mousemove", "mousemove");
 }
 
 bool MouseDown(GraphicObject& target, int x, int y, uint32_t flags) {
-  return Mouse(target, x, y, flags, "mousedown", "lbuttondown");
+  return Mouse(target, x, y, flags, MouseAction::kDown, "mousedown", "lbuttondown");
 }
 
 bool MouseUp(GraphicObject& target, int x, int y, uint32_t flags) {
-  return Mouse(target, x, y, flags, "mouseup", "lbuttonup");
+  return Mouse(target, x, y, flags, MouseAction::kUp, "mouseup", "lbuttonup");
 }
 
 bool DragDrop(DragObject& source, DragObject& target, int64_t source_item, int64_t target_item) {

@@ -86,5 +86,16 @@ bool ChooseMenuItem(Menu& item);
 
 void Reset();
 
+// Where the target's client area starts on the screen, in layout units.
+Point OriginOnScreen(GraphicObject& target);
+
+// A window layer may route mouse messages itself (to the window that holds
+// the mouse capture, as window messages): the router gets the target and
+// the position in layout units relative to it, and answers true when it
+// delivered the message, false for the ordinary delivery.
+enum class MouseAction { kMove, kDown, kUp, kRightDown };
+using MouseRouter = bool (*)(GraphicObject& target, int x, int y, uint32_t flags, MouseAction action);
+void SetMouseRouter(MouseRouter router);
+
 }  // namespace input
 }  // namespace pb::ui

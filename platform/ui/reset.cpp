@@ -8,7 +8,20 @@
 #include "ui/timers.h"
 #include "ui/user.h"
 
+#include <vector>
+
 namespace pb::ui {
+
+namespace {
+
+std::vector<void (*)()>& ResetHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void AddResetHook(void (*hook)()) { ResetHooks().push_back(hook); }
 
 void Reset() {
   Desktop::Get().Reset();
@@ -18,6 +31,7 @@ void Reset() {
   ResetPointer();
   SetTextMeasurer(nullptr);
   SetUser(nullptr);
+  for (auto hook : ResetHooks()) hook();
 }
 
 }  // namespace pb::ui

@@ -6,5 +6,8 @@
 namespace pb::ui {
 
 void Reset();
+// Another layer's own reset, run at the end of Reset (registered once, at
+// start-up).
+void AddResetHook(void (*hook)());
 
 }  // namespace pb::ui

@@ -18,15 +18,28 @@ PB_DEFINE_NAMED_CLASS(WindowObject, "windowobject", "graphicobject") {
       .Function("pointery", &WindowObject::PointerY);
 }
 
+namespace {
+
+WindowObject::GeometryHook& Geometry() {
+  static WindowObject::GeometryHook hook = nullptr;
+  return hook;
+}
+
+}  // namespace
+
+void WindowObject::SetGeometryHook(GeometryHook hook) { Geometry() = hook; }
+
 Integer WindowObject::Move(Integer x, Integer y) {
   X = x;
   Y = y;
+  if (Geometry()) Geometry()(*this);
   return Integer(1);
 }
 
 Integer WindowObject::Resize(Integer width, Integer height) {
   Width = width;
   Height = height;
+  if (Geometry()) Geometry()(*this);
   return Integer(1);
 }
 

@@ -35,6 +35,11 @@ class WindowObject : public GraphicObject {
   // the bottom, or just behind `other`.
   enum class ZPosition { kToTop, kToBottom, kBehind };
   Integer SetPosition(ZPosition position, WindowObject* other = nullptr);
+
+  // Runs after Move or Resize, so that a window layer keeps the object's
+  // system window in step; nullptr for none.
+  using GeometryHook = void (*)(WindowObject& object);
+  static void SetGeometryHook(GeometryHook hook);
 };
 
 }  // namespace pb::ui

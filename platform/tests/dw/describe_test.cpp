@@ -71,7 +71,7 @@ TEST(Describe, AnswersEveryKindOfRequest) {
       {"vin.dbname", "vehicle.vin"}, {"kind.values", "新车\t1/二手车\t2/"}, {"note.values", "?"},
       // the drawn object's side
       {"vin.x", "9"}, {"vin_t.text", "车架号"}, {"vin.format", "[general]"}, {"vin.tabsequence", "10"},
-      {"vin.font.face", "宋体"}, {"vin.protect", "?"}, {"vin.font.italic", "?"}, {"note.x", "?"},
+      {"vin.font.face", "宋体"}, {"vin.protect", "0"}, {"vin.font.italic", "?"}, {"note.x", "?"},
       {"price.visible", "\"1\tif(price > 0, 1, 0)\""}, {"vin.visible", "1"},
       {"compute_1.expression", "price * 2"}, {"l_1.x2", "900"}, {"l_1.pen.width", "5"}, {"l_1.y1", "?"},
       {"dw_1.dataobject", "d_sub"},

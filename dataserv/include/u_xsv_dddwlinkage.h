@@ -1,0 +1,53 @@
+// Cascading drop-downs inside one grid. A link joins a master column to a
+// detail column with a drop-down grid: when the master of a row changes
+// the detail cell of that row is emptied, and whenever the master value
+// changes or the current row moves, the detail's list (one child shared by
+// all rows) is narrowed to the child rows whose link column equals the
+// master value. Narrowing never filters: hidden child rows get a detail
+// height of 0, kept ones the link's height.
+//
+// The application creates the object, gives it the grid, registers links
+// and forwards the grid's itemchanged and rowfocuschanged to ue_itemchanged
+// and ue_rowfocuschanged. The grid must be set before those events arrive
+// (otherwise they end in the null-object-reference error). The object holds
+// the grid by a weak reference.
+#pragma once
+
+#include "core/message.h"
+#include "dw/datawindow.h"
+#include "dw/datawindowchild.h"
+#include "dw/dwobject.h"
+
+class u_xsv_dddwlinkage : public pb::NonVisualObject {
+  PB_DECLARE_CLASS(u_xsv_dddwlinkage)
+
+ public:
+  using Grid = pb::Ref<pb::dw::DataWindow>;
+
+  void ue_changed() {}
+  // -1 for a row below 1, else 0.
+  pb::Integer ue_itemchanged(pb::Long row, pb::Ref<pb::dw::DwObject> dwo, pb::String data);
+  pb::Integer ue_rowfocuschanged(pb::Long currentrow);
+  // Narrows link ai_index for the master value `data`; `row` is not used.
+  // 0 done; -1 no such link or its detail column has no drop-down child.
+  pb::Integer uf_changedetaildddw(pb::Integer ai_index, pb::Long row, pb::String data);
+  // 0 registered; -1 for a type other than "string" or "number" (any case).
+  pb::Integer uf_setlinkedcolumn(const pb::String& as_mastercol, const pb::String& as_detailcol,
+                                 const pb::String& as_lnkcol, const pb::String& as_lnktype);
+  pb::Integer uf_setlinkedcolumn(const pb::String& as_mastercol, const pb::String& as_detailcol,
+                                 const pb::String& as_lnkcol, const pb::String& as_lnktype, pb::Integer ai_height);
+  void uf_setrequestor(Grid adw);
+
+  // The links, parallel arrays (instance variables of the original, not
+  // public there; public here for the tests).
+  Grid idw_requestor;
+  pb::Array<pb::Ref<pb::dw::DataWindowChild>> idc_childs;  // unused, as in the original
+  pb::Array<pb::String> is_mastercols;
+  pb::Array<pb::String> is_detailcols;
+  pb::Array<pb::String> is_dddwlinkcols;
+  pb::Array<pb::String> is_linkcoltypes;
+  pb::Array<pb::String> is_dddwcurrvalue;  // the master value left alone: always ""
+  pb::Array<pb::Integer> ii_height;
+
+  static constexpr int16_t kDefaultHeight = 71;
+};

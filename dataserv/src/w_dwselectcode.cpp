@@ -1,0 +1,305 @@
+#include "w_dwselectcode.h"
+
+#include "app/u_xsv_string.h"
+#include "core/library.h"
+#include "core/runtime.h"
+#include "core/strings.h"
+#include "db/transaction.h"
+#include "dw/datawindowchild.h"
+#include "u_xsv_dwselectcodeattrib.h"
+#include "u_xsv_dwserver.h"
+#include "ui/desktop.h"
+#include "ui/message_box.h"
+
+using pb::Any;
+using pb::Integer;
+using pb::Long;
+using pb::String;
+
+namespace {
+
+constexpr int32_t kBackground = 12632256;  // red, green and blue 192
+constexpr int32_t kWhite = 16777215;
+
+w_dwselectcode& Dialog(const pb::ui::GraphicObject& control) {
+  return dynamic_cast<w_dwselectcode&>(*control.GetParent());
+}
+
+void Place(pb::ui::WindowObject& control, int x, int y, int width, int height) {
+  control.X = static_cast<int16_t>(x);
+  control.Y = static_cast<int16_t>(y);
+  control.Width = static_cast<int16_t>(width);
+  control.Height = static_cast<int16_t>(height);
+}
+
+void Label(pb::ui::StaticText& text, const char* caption) {
+  text.Text = caption;
+  text.Enabled = false;
+  text.FocusRectangle = false;
+  text.BackColor = kBackground;
+}
+
+// "?", "!", empty or null: no usable answer.
+bool Missing(const String& answer) {
+  return answer.IsNull() || answer.empty() || answer == String("?") || answer == String("!");
+}
+
+// A text inside the filter's double quotes: "~" and quotes escaped.
+String FilterLiteral(const String& text) {
+  pb::u_xsv_string strings;
+  String out = strings.uf_globalreplace(text, "~", "~~");
+  out = strings.uf_globalreplace(out, "\"", "~\"");
+  return strings.uf_globalreplace(out, "'", "~'");
+}
+
+}  // namespace
+
+PB_DEFINE_CLASS(w_dwselectcode_cb_query, "commandbutton") {}
+PB_DEFINE_CLASS(w_dwselectcode_cb_ok, "commandbutton") {}
+PB_DEFINE_CLASS(w_dwselectcode_cb_cancel, "commandbutton") {}
+PB_DEFINE_CLASS(w_dwselectcode_ddlb_col, "dropdownlistbox") {}
+PB_DEFINE_CLASS(w_dwselectcode_sle_curr, "singlelineedit") {}
+PB_DEFINE_CLASS(w_dwselectcode_dw_source, "datawindow") {
+  using D = w_dwselectcode_dw_source;
+  c.Event("clicked", static_cast<Long (D::*)(Integer, Integer, Long, pb::Ref<pb::dw::DwObject>)>(&D::clicked))
+      .Event("doubleclicked",
+             static_cast<Long (D::*)(Integer, Integer, Long, pb::Ref<pb::dw::DwObject>)>(&D::doubleclicked))
+      .Event("rowfocuschanged", &D::rowfocuschanged);
+}
+PB_DEFINE_CLASS(w_dwselectcode, "window") {
+  c.Property("is_valuecol", &w_dwselectcode::is_valuecol).Property("ii_currsele", &w_dwselectcode::ii_currsele);
+}
+
+w_dwselectcode::w_dwselectcode() {
+  Title = "选择数据";
+  TitleBar = true;
+  ControlMenu = true;
+  WindowType = pb::ui::WindowType::kResponse;
+  X = 425;
+  Y = 316;
+  Width = 1952;
+  Height = 1332;
+  BackColor = kBackground;
+
+  Label(st_2, "查询列：");
+  Place(st_2, 14, 20, 393, 76);
+  Place(ddlb_col, 224, 12, 576, 380);
+  ddlb_col.TabOrder = 60;
+  ddlb_col.BackColor = kWhite;
+  ddlb_col.VScrollBar = true;
+  ddlb_col.Sorted = false;  // item k stays paired with is_cols[k]
+  Label(st_1, "查询值：");
+  Place(st_1, 805, 20, 425, 76);
+  Place(sle_curr, 1102, 12, 521, 96);
+  sle_curr.TabOrder = 10;
+  sle_curr.BackColor = kWhite;
+  sle_curr.Border = true;
+  sle_curr.BorderStyle = pb::ui::BorderStyle::kLowered;
+  sle_curr.AutoHScroll = false;
+  cb_query.Text = "检索(&Q)";
+  Place(cb_query, 1632, 12, 279, 100);
+  cb_query.TabOrder = 20;
+  cb_query.Default = true;
+  Label(st_3, "当前值：");
+  Place(st_3, 14, 144, 462, 76);
+  Label(st_value, "");
+  Place(st_value, 288, 132, 997, 96);
+  st_value.Border = true;
+  st_value.BorderStyle = pb::ui::BorderStyle::kLowered;
+  cb_cancel.Text = "取消(&N)";
+  Place(cb_cancel, 1335, 128, 279, 100);
+  cb_cancel.TabOrder = 30;
+  cb_cancel.Cancel = true;
+  cb_ok.Text = "确定(&Y)";
+  Place(cb_ok, 1632, 128, 279, 100);
+  cb_ok.TabOrder = 40;
+  Place(dw_source, 14, 244, 1897, 980);
+  dw_source.TabOrder = 50;
+  dw_source.Border = true;
+  dw_source.BorderStyle = pb::ui::BorderStyle::kLowered;
+}
+
+void w_dwselectcode::Fail(int code) { pb::ui::CloseWithReturn(*this, Any(Long(code))); }
+
+String w_dwselectcode::CodeOf(const Long& row) { return dw_source.GetItemString(row, is_valuecol); }
+
+void w_dwselectcode::ShowRow(const Long& row) {
+  dw_source.SelectRow(0, false);
+  dw_source.SelectRow(row, true);
+  st_value.Text = CodeOf(row);
+}
+
+bool w_dwselectcode::FromRecord(String& object, String& value) {
+  const auto* record = dynamic_cast<const u_xsv_dwselectcodeattrib*>(pb::message().PowerObjectParm.get());
+  if (!record || !record->adw.IsValid() || !record->dwo.IsValid()) {
+    Fail(-1);
+    return false;
+  }
+  pb::dw::DataWindow& grid = *record->adw;
+  const String column = record->dwo->Name();
+  const Long row = record->row;
+  if (grid.SetColumn(column) != Long(1)) {
+    Fail(-1);
+    return false;
+  }
+  object = grid.Describe(column + ".dddw.name");
+  if (Missing(object)) {
+    Fail(-1);
+    return false;
+  }
+  is_valuecol = grid.Describe(column + ".dddw.datacolumn");
+  if (Missing(is_valuecol)) {
+    Fail(-1);
+    return false;
+  }
+  pb::Ref<pb::dw::DataWindowChild> child;
+  if (grid.GetChild(column, child) == Long(1)) {
+    dw_source.SetDataObject(object);
+    dw_source.engine().SetTransObject(&pb::db::sqlca());
+    child->RowsCopy(1, child->RowCount(), 0, pb::RefOf(dw_source), 999, 0);
+  }
+  value = grid.GetItemString(row, column);
+  return true;
+}
+
+Long w_dwselectcode::open() {
+  const String parm = pb::message().StringParm;
+  String object;
+  String value;
+  if (!parm.IsNull() && !parm.empty()) {
+    pb::u_xsv_string lnv_string;
+    object = lnv_string.uf_getstringkey(parm, "dataobject");
+    is_valuecol = lnv_string.uf_getstringkey(parm, "valuecolumn");
+    value = lnv_string.uf_getstringkey(parm, "value");
+    dw_source.SetDataObject(object);
+    dw_source.engine().SetTransObject(&pb::db::sqlca());
+    dw_source.engine().Retrieve();
+  } else if (!FromRecord(object, value)) {
+    return Long(0);
+  }
+  if (Missing(object) || Missing(is_valuecol)) {
+    Fail(-1);
+    return Long(0);
+  }
+
+  u_xsv_dwserver lnv_server;
+  u_xsv_dwserver::Records columns;
+  lnv_server.uf_getcolumninfo(pb::RefOf<pb::dw::DataWindow>(dw_source), columns);
+  int16_t k = 1;
+  ii_currsele = 0;
+  ddlb_col.Reset();
+  for (const u_xsv_dwobjectattrib& column : columns) {
+    dw_source.Modify(column.is_column + ".tabsequence=0");  // nothing in the list is edited
+    if (column.is_datatype != String("char(")) continue;
+    ddlb_col.AddItem(column.is_header);
+    is_cols[k] = column.is_column;
+    if (column.is_column == is_valuecol) ii_currsele = k;
+    ++k;
+  }
+  if (ii_currsele > Integer(0)) {
+    ddlb_col.SelectItem(ii_currsele);
+  } else {
+    pb::ui::MessageBox("错误", "数据窗口发生错误");
+    Fail(-1);
+    return Long(0);
+  }
+
+  if (!value.IsNull() && !value.empty()) {
+    sle_curr.Text = value;
+    st_value.Text = value;
+    cb_query.clicked();
+  }
+  if (dw_source.RowCount() == Long(0)) {
+    Fail(-3);
+    return Long(0);
+  }
+  dw_source.SetFocus();
+  dw_source.SetRow(1);
+  return Long(0);
+}
+
+Long w_dwselectcode_cb_query::clicked() {
+  w_dwselectcode& w = Dialog(*this);
+  const String typed = w.sle_curr.Text;
+  const String pattern = typed.empty() ? String(" like \"%\"") : pb::Lower(" like \"%" + FilterLiteral(typed) + "%\"");
+  pb::dw::DataWindow& list = w.dw_source;
+  list.SelectRow(0, false);
+  const String column = w.is_cols.Get(w.ii_currsele.value());
+  // A filter the engine refuses shows every row rather than a stale set.
+  if (list.SetFilter("lower(" + column + ")" + pattern) != Long(1)) list.SetFilter("");
+  list.Filter();
+  list.SetSort(column + " A");
+  list.Sort();
+  if (list.RowCount() == Long(1)) {
+    list.SelectRow(1, true);
+    w.st_value.Text = w.CodeOf(1);
+    w.cb_ok.SetFocus();
+  } else {
+    list.SelectRow(0, false);
+    w.sle_curr.SetFocus();
+    // The caret after the text, as the End key puts it.
+    w.sle_curr.SelectText(pb::Len(w.sle_curr.Text) + Long(1), 0);
+  }
+  return Long(0);
+}
+
+Long w_dwselectcode_cb_ok::clicked() {
+  w_dwselectcode& w = Dialog(*this);
+  const String code = w.st_value.Text;
+  if (!code.IsNull() && !code.empty()) {
+    pb::ui::CloseWithReturn(w, code);
+  } else {
+    pb::ui::MessageBox("提示", "请选择编码后，再确定");
+  }
+  return Long(0);
+}
+
+Long w_dwselectcode_cb_cancel::clicked() {
+  pb::ui::Close(Dialog(*this));
+  return Long(0);
+}
+
+Long w_dwselectcode_ddlb_col::selectionchanged(Integer index) {
+  w_dwselectcode& w = Dialog(*this);
+  w.ii_currsele = index;
+  w.cb_query.SetFocus();
+  w.sle_curr.SelectText(1, 999);
+  w.sle_curr.SetFocus();
+  return Long(0);
+}
+
+Long w_dwselectcode_sle_curr::modified() {
+  w_dwselectcode& w = Dialog(*this);
+  w.cb_ok.Default = false;
+  w.cb_query.Default = true;
+  return Long(0);
+}
+
+Long w_dwselectcode_dw_source::clicked(Integer xpos, Integer ypos, Long row, pb::Ref<pb::dw::DwObject> dwo) {
+  if (row <= Long(0)) return Long(0);
+  Dialog(*this).ShowRow(row);
+  SetRow(row);
+  return Long(0);
+}
+
+Long w_dwselectcode_dw_source::doubleclicked(Integer xpos, Integer ypos, Long row, pb::Ref<pb::dw::DwObject> dwo) {
+  if (row <= Long(0)) return Long(0);
+  w_dwselectcode& w = Dialog(*this);
+  w.ShowRow(row);
+  SetRow(row);
+  w.cb_ok.clicked();
+  return Long(0);
+}
+
+Long w_dwselectcode_dw_source::rowfocuschanged(Long currentrow) {
+  Dialog(*this).ShowRow(currentrow);
+  return Long(0);
+}
+
+Long w_dwselectcode_dw_source::getfocus() {
+  w_dwselectcode& w = Dialog(*this);
+  w.cb_query.Default = false;
+  w.cb_ok.Default = true;
+  SetRow(GetRow());
+  return Long(0);
+}

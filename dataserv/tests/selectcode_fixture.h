@@ -1,0 +1,96 @@
+// A grid whose model column takes its code from a drop-down grid over a
+// small code table in an in-memory sqlca, for the code-selection tests.
+// Protect is set explicitly: the engine answers "?" for an unset one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/library.h"
+#include "core/runtime.h"
+#include "db/embedded_sql.h"
+#include "dw/datawindow.h"
+#include "dw/datawindowchild.h"
+#include "testing/runtime_fixture.h"
+#include "u_xsv_dwserver.h"
+
+namespace dataserv_test {
+
+inline const char* kCodeList = R"src(release 9;
+datawindow(units=0 )
+header(height=72 )
+detail(height=80 )
+table(column=(type=char(6) name=code dbname="model_codes.code" )
+ column=(type=char(20) name=name dbname="model_codes.name" )
+ column=(type=long name=seats dbname="model_codes.seats" )
+ retrieve="SELECT code, name, seats FROM model_codes ORDER BY rowid" )
+text(band=header text="编码" x="9" y="8" height="64" width="200" name=code_t )
+text(band=header text="名称" x="220" y="8" height="64" width="300" name=name_t )
+column(band=detail id=1 x="9" y="8" height="64" width="200" name=code tabsequence=10 )
+column(band=detail id=2 x="220" y="8" height="64" width="300" name=name tabsequence=20 )
+column(band=detail id=3 x="530" y="8" height="64" width="100" name=seats tabsequence=30 )
+)src";
+
+inline const char* kOrderSource = R"src(release 9;
+datawindow(units=0 )
+header(height=72 )
+detail(height=80 )
+table(column=(type=char(20) name=vin dbname="orders.vin" )
+ column=(type=char(6) name=model dbname="orders.model" )
+ column=(type=decimal(2) name=price dbname="orders.price" ) )
+text(band=header text="车型" x="220" y="8" height="64" width="200" name=model_t )
+column(band=detail id=1 x="9" y="8" height="64" width="200" name=vin tabsequence=10 )
+column(band=detail id=2 x="220" y="8" height="64" width="200" name=model tabsequence=20 protect="0" dddw.name=d_code_list dddw.datacolumn=code dddw.displaycolumn=name )
+column(band=detail id=3 x="430" y="8" height="64" width="200" name=price tabsequence=30 protect="0" dddw.name=d_code_list dddw.datacolumn=code dddw.displaycolumn=name )
+)src";
+
+// A grid that records the itemchanged events it receives.
+class g_t_orders : public pb::dw::DataWindow {
+  PB_DECLARE_CLASS(g_t_orders)
+
+ public:
+  pb::Long itemchanged(pb::Long row, pb::Ref<pb::dw::DwObject> dwo, pb::String data) {
+    changes.push_back(std::to_string(row.value()) + " " + (dwo ? dwo->name() : std::string("-")) + " " + data.str());
+    return pb::Long(0);
+  }
+  std::vector<std::string> changes;
+};
+
+class SelectCodeTest : public pb::testing::RuntimeTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pb::Runtime::Get().LoadLibrary("dataserv"), 1) << pb::Runtime::Get().LastLoadError();
+    pb::Runtime::Get().DefineObject("d_code_list", kCodeList);
+    pb::db::Transaction& sqlca = pb::db::sqlca();
+    sqlca.Database = "";
+    ASSERT_EQ(sqlca.Connect().value(), 0);
+    pb::db::Execute(sqlca, "create table model_codes (code text, name text, seats integer)");
+    pb::db::Execute(sqlca,
+                    "insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
+                    "('tgx', '途观X', 7)");
+    Reload();
+  }
+  void TearDown() override {
+    pb::db::sqlca().Disconnect();
+    pb::testing::RuntimeTest::TearDown();
+  }
+  // The grid afresh: one row, the model's drop-down retrieved.
+  void Reload() {
+    ASSERT_EQ(dw.engine().SetDefinition(kOrderSource), 1);
+    dw.InsertRow(0);
+    dw.SetItem(1, pb::String("vin"), pb::String("LSV001"));
+    pb::Ref<pb::dw::DataWindowChild> child;
+    ASSERT_EQ(dw.GetChild("model", child).value(), 1);
+    child->engine().SetTransObject(&pb::db::sqlca());
+    ASSERT_EQ(child->engine().Retrieve(), 4);
+  }
+  pb::Ref<pb::dw::DwObject> Object(const char* name) { return dw.ObjectOf(name); }
+
+  g_t_orders dw;
+  u_xsv_dwserver::Grid grid = pb::RefOf<pb::dw::DataWindow>(dw);
+  u_xsv_dwserver svc;
+};
+
+}  // namespace dataserv_test

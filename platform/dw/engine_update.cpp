@@ -1,0 +1,266 @@
+// Update: the INSERT, UPDATE and DELETE statements that write the rows'
+// changes back through the transaction, with bound values only.
+#include <sqlite3.h>
+
+#include <optional>
+#include <tuple>
+
+#include "core/names.h"
+#include "db/embedded_sql.h"
+#include "db/transaction.h"
+#include "dw/engine.h"
+
+namespace pb::dw {
+
+namespace {
+
+constexpr int64_t kRowChanged = -3;
+
+bool Yes(const Clause& c, std::string_view property) { return EqualsIgnoreCase(c.Get(property), "yes"); }
+
+// "car.price" names column price; a name without a table is the column.
+std::string DatabaseName(const TableColumn& column) {
+  const std::string dbname = column.clause.Get("dbname");
+  if (dbname.empty()) return column.name();
+  const size_t dot = dbname.rfind('.');
+  return dot == std::string::npos ? dbname : dbname.substr(dot + 1);
+}
+
+struct Sql {
+  SqlType type;
+  std::string text;
+  std::vector<Any> params;
+};
+
+}  // namespace
+
+// One Update: what the definition allows, and the statements for each row.
+class UpdateWriter {
+ public:
+  UpdateWriter(Engine& engine, db::Transaction& trans) : e_(engine), s_(*engine.storage_), trans_(trans) {}
+
+  // Reads the update properties; false and the reason when rows need
+  // statements the definition cannot give.
+  bool Plan(std::string* why);
+  // Sends every statement; 1, or -1 with the rows as they were.
+  int Run();
+
+ private:
+  struct Column {
+    int index;  // 0-based
+    std::string name;
+    bool key, updatable, identity, where;
+  };
+  enum class Sent { kOk, kSkipped, kFailed };
+
+  bool IsDeleted(uint32_t slot) const {
+    const RowStatus st = s_.status(slot);
+    return st == RowStatus::kNotModified || st == RowStatus::kDataModified;
+  }
+  bool KeyChanged(uint32_t slot) const;
+  void AddWhere(uint32_t slot, Sql* sql) const;
+  Sql Delete(uint32_t slot) const;
+  Sql Insert(uint32_t slot) const;
+  // The UPDATE of the modified updatable columns; nullopt when none is.
+  std::optional<Sql> Change(uint32_t slot) const;
+  Sent Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot);
+  int RowStatements(Buffer buffer, int64_t row, uint32_t slot);
+  int Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
+
+  Engine& e_;
+  RowStorage& s_;
+  db::Transaction& trans_;
+  std::string table_;
+  int mode_ = 0;  // updatewhere
+  bool key_in_place_ = false;
+  std::vector<Column> columns_;
+  // Identity values read back, with what they replaced, to undo on failure.
+  std::vector<std::tuple<uint32_t, int, Any>> written_;
+};
+
+bool UpdateWriter::Plan(std::string* why) {
+  const Definition& def = e_.definition();
+  table_ = def.table.Get("update");
+  const std::string mode = def.table.Get("updatewhere", "0");
+  mode_ = mode == "1" ? 1 : mode == "2" ? 2 : 0;
+  key_in_place_ = Yes(def.table, "updatekeyinplace");
+  bool any_key = false, any_updatable = false;
+  for (size_t i = 0; i < def.columns.size(); ++i) {
+    const TableColumn& c = def.columns[i];
+    Column col{static_cast<int>(i), DatabaseName(c), Yes(c.clause, "key"), Yes(c.clause, "update"),
+               Yes(c.clause, "identity"), !EqualsIgnoreCase(c.clause.Get("updatewhereclause"), "no")};
+    any_key = any_key || col.key;
+    any_updatable = any_updatable || col.updatable;
+    columns_.push_back(std::move(col));
+  }
+  // A source written by hand may name the update table and no updatable
+  // column: then the columns of that table are.
+  if (!any_updatable && !table_.empty()) {
+    for (Column& col : columns_) {
+      const std::string dbname = def.columns[static_cast<size_t>(col.index)].clause.Get("dbname");
+      const size_t dot = dbname.rfind('.');
+      col.updatable = dot == std::string::npos || EqualsIgnoreCase(std::string_view(dbname).substr(0, dot), table_);
+      any_updatable = any_updatable || col.updatable;
+    }
+  }
+  bool changes = false, changes_rows = false;
+  for (uint32_t slot : s_.buffer(Buffer::kDelete)) changes_rows = changes_rows || IsDeleted(slot);
+  for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
+    for (uint32_t slot : s_.buffer(b)) {
+      changes = changes || s_.status(slot) == RowStatus::kNewModified;
+      changes_rows = changes_rows || s_.status(slot) == RowStatus::kDataModified;
+    }
+  }
+  if (!changes && !changes_rows) return true;
+  if (table_.empty()) {
+    *why = "The DataWindow object is not updatable: it names no update table";
+  } else if (!any_updatable) {
+    *why = "The DataWindow object has no updatable columns";
+  } else if (changes_rows && !any_key) {
+    *why = "The DataWindow object has no key columns to update rows by";
+  }
+  return why->empty();
+}
+
+bool UpdateWriter::KeyChanged(uint32_t slot) const {
+  for (const Column& c : columns_) {
+    if (c.key && c.updatable && s_.modified(slot, c.index)) return true;
+  }
+  return false;
+}
+
+// Original values identify the row; a null original is matched by IS NULL.
+void UpdateWriter::AddWhere(uint32_t slot, Sql* sql) const {
+  bool first = true;
+  for (const Column& c : columns_) {
+    const bool by_value = c.updatable && c.where && (mode_ == 1 || (mode_ == 2 && s_.modified(slot, c.index)));
+    if (!c.key && !by_value) continue;
+    sql->text += first ? " WHERE " : " AND ";
+    first = false;
+    const Any original = s_.Original(slot, c.index);
+    if (original.IsNull()) {
+      sql->text += c.name + " IS NULL";
+    } else {
+      sql->text += c.name + " = ?";
+      sql->params.push_back(original);
+    }
+  }
+}
+
+Sql UpdateWriter::Delete(uint32_t slot) const {
+  Sql sql{SqlType::kDelete, "DELETE FROM " + table_, {}};
+  AddWhere(slot, &sql);
+  return sql;
+}
+
+Sql UpdateWriter::Insert(uint32_t slot) const {
+  Sql sql{SqlType::kInsert, "INSERT INTO " + table_, {}};
+  std::string names, marks;
+  for (const Column& c : columns_) {
+    if (!c.updatable || c.identity) continue;
+    Any v = s_.Get(slot, c.index);
+    if (v.IsNull()) continue;
+    names += (names.empty() ? "" : ", ") + c.name;
+    marks += marks.empty() ? "?" : ", ?";
+    sql.params.push_back(std::move(v));
+  }
+  sql.text += names.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + marks + ")";
+  return sql;
+}
+
+std::optional<Sql> UpdateWriter::Change(uint32_t slot) const {
+  Sql sql{SqlType::kUpdate, "UPDATE " + table_ + " SET ", {}};
+  bool any = false;
+  for (const Column& c : columns_) {
+    if (!c.updatable || !s_.modified(slot, c.index)) continue;
+    sql.text += (any ? ", " : "") + c.name + " = ?";
+    sql.params.push_back(s_.Get(slot, c.index));
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  AddWhere(slot, &sql);
+  return sql;
+}
+
+int UpdateWriter::Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
+  for (auto it = written_.rbegin(); it != written_.rend(); ++it) s_.Set(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
+  written_.clear();
+  if (text.empty()) return -1;  // stopped by sqlpreview: no error to report
+  return e_.DbFailure(code, std::move(text), sql, buffer, row);
+}
+
+UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot) {
+  const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
+  if (preview == 1) {
+    Fail(0, "", sql.text, buffer, row);
+    return Sent::kFailed;
+  }
+  if (preview == 2) return Sent::kSkipped;
+  if (db::Execute(trans_, sql.text, sql.params).value() != 0) {
+    Fail(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), sql.text, buffer, row);
+    return Sent::kFailed;
+  }
+  if (sql.type != SqlType::kInsert && trans_.SQLNRows.value() == 0) {
+    Fail(kRowChanged, "Row changed between retrieve and update.", sql.text, buffer, row);
+    return Sent::kFailed;
+  }
+  if (sql.type == SqlType::kInsert) {
+    const int64_t id = sqlite3_last_insert_rowid(trans_.handle());
+    for (const Column& c : columns_) {
+      if (!c.identity) continue;
+      written_.emplace_back(slot, c.index, s_.Get(slot, c.index));
+      s_.Set(slot, c.index, LongLong(id));
+    }
+  }
+  return Sent::kOk;
+}
+
+// The statements for one primary or filtered row: 1 or -1.
+int UpdateWriter::RowStatements(Buffer buffer, int64_t row, uint32_t slot) {
+  const RowStatus status = s_.status(slot);
+  if (status == RowStatus::kNewModified) return Send(Insert(slot), buffer, row, slot) == Sent::kFailed ? -1 : 1;
+  if (status != RowStatus::kDataModified) return 1;
+  if (KeyChanged(slot) && !key_in_place_) {
+    if (Send(Delete(slot), buffer, row, slot) == Sent::kFailed) return -1;
+    return Send(Insert(slot), buffer, row, slot) == Sent::kFailed ? -1 : 1;
+  }
+  const std::optional<Sql> change = Change(slot);
+  if (!change) return 1;
+  return Send(*change, buffer, row, slot) == Sent::kFailed ? -1 : 1;
+}
+
+int UpdateWriter::Run() {
+  const auto& deleted = s_.buffer(Buffer::kDelete);
+  for (size_t i = 0; i < deleted.size(); ++i) {
+    if (!IsDeleted(deleted[i])) continue;
+    if (Send(Delete(deleted[i]), Buffer::kDelete, static_cast<int64_t>(i) + 1, deleted[i]) == Sent::kFailed) return -1;
+  }
+  for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
+    const auto& list = s_.buffer(b);
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (RowStatements(b, static_cast<int64_t>(i) + 1, list[i]) < 0) return -1;
+    }
+  }
+  return 1;
+}
+
+int Engine::Update(bool accept, bool reset_flags) {
+  db_error_.clear();
+  if (accept && AcceptText() < 0) return -1;
+  if (!has_definition_) return DbFailure(-1, "No DataWindow object to update", "", Buffer::kPrimary, 0);
+  db::Transaction* trans = transaction();
+  if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", "", Buffer::kPrimary, 0);
+  UpdateWriter writer(*this, *trans);
+  std::string why;
+  if (!writer.Plan(&why)) return DbFailure(-1, why, "", Buffer::kPrimary, 0);
+  if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", "", Buffer::kPrimary, 0);
+  if (writer.Run() < 0) {
+    Changed();
+    return -1;
+  }
+  if (reset_flags) ResetUpdate();
+  Changed();
+  return 1;
+}
+
+}  // namespace pb::dw

@@ -1,0 +1,9 @@
+#include "pfc/n_cst_dwsrv.h"
+
+#include "core/library.h"
+
+namespace pb {
+
+PB_DEFINE_CLASS(n_cst_dwsrv, "pfc_n_cst_dwsrv") {}
+
+}  // namespace pb

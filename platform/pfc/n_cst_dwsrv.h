@@ -1,0 +1,13 @@
+// The extension layer of the grid services: the class the services descend
+// from, adding nothing to its base.
+#pragma once
+
+#include "pfc/pfc_n_cst_dwsrv.h"
+
+namespace pb {
+
+class n_cst_dwsrv : public pfc_n_cst_dwsrv {
+  PB_DECLARE_CLASS(n_cst_dwsrv)
+};
+
+}  // namespace pb

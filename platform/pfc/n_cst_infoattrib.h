@@ -1,0 +1,17 @@
+// The record in which a service describes itself: its name and a sentence
+// on what it does. A value: it exists once declared.
+#pragma once
+
+#include "core/message.h"
+
+namespace pb {
+
+class n_cst_infoattrib : public NonVisualObject {
+  PB_DECLARE_CLASS(n_cst_infoattrib)
+
+ public:
+  String is_name;
+  String is_description;
+};
+
+}  // namespace pb

@@ -1,0 +1,17 @@
+#include "pfc/pfc_n_cst_dwsrv.h"
+
+#include "core/library.h"
+
+namespace pb {
+
+PB_DEFINE_CLASS(pfc_n_cst_dwsrv, "nonvisualobject") {
+  c.Function("of_setrequestor", &pfc_n_cst_dwsrv::of_setrequestor);
+}
+
+Integer pfc_n_cst_dwsrv::of_setrequestor(Ref<u_dw> adw_requestor) {
+  if (!adw_requestor.IsValid()) return Integer(-1);
+  idw_requestor = adw_requestor;
+  return Integer(1);
+}
+
+}  // namespace pb

@@ -1,0 +1,72 @@
+// A grid that records its database events, and an in-memory car database
+// for the retrieval, update and SyntaxFromSQL tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/embedded_sql.h"
+#include "db/transaction.h"
+#include "dw/datawindow.h"
+
+namespace pb::dw::testing {
+
+// Declares the database events as the application's grids do; each answer
+// is what the next event of that kind returns.
+class u_dw_dbrecorder : public DataWindow {
+  PB_DECLARE_CLASS(u_dw_dbrecorder)
+
+ public:
+  std::vector<std::string> journal;
+  // The SQL of every sqlpreview, in order.
+  std::vector<std::string> statements;
+  Long start_answer = 0;
+  Long preview_answer = 0;
+  Long error_answer = 0;
+
+  Long retrievestart();
+  Long retrieveend(Long rowcount);
+  Long sqlpreview(Long request, Long sqltype, String sqlsyntax, Long buffer, Long row);
+  Long dberror(Long sqldbcode, String sqlerrtext, String sqlsyntax, Long buffer, Long row);
+  Long rowfocuschanged(Long currentrow);
+  std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+using Journal = std::vector<std::string>;
+
+// car(name primary key, price numeric, qty integer, sold date, rate real)
+// with three rows.
+class CarDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(trans.Connect().value(), 0);
+    Exec("create table car (name text primary key, price numeric, qty integer check (qty >= 0), sold date, "
+         "rate real)");
+    Exec("insert into car values ('Audi', 30000.5, 2, '2024-01-05', 1.5), ('BMW', 45000, 1, '2024-02-10', 2), "
+         "('Citroen', 18000, 3, null, 0.5)");
+  }
+  // Runs and commits a statement, so that a test's Rollback keeps it.
+  void Exec(std::string_view sql, const std::vector<Any>& params = {}) {
+    ASSERT_EQ(db::Execute(trans, sql, params).value(), 0) << sql << ": " << trans.SQLErrText.str();
+    ASSERT_EQ(trans.Commit().value(), 0);
+  }
+  // One value of the database as text ("<null>" for null, "<none>" for no row).
+  std::string Query(std::string_view sql, const std::vector<Any>& params = {}) {
+    std::vector<Any> into = {Any(String())};
+    const Long rc = db::SelectInto(trans, sql, params, into);
+    if (rc.value() == 100) return "<none>";
+    const String s = ArgTraits<String>::From(into[0]);
+    return s.IsNull() ? "<null>" : s.str();
+  }
+  db::Transaction trans;
+};
+
+// The car object over that table: updatable through name, with the given
+// table properties added.
+std::string CarSource(std::string_view table_extra = "update=\"car\" updatewhere=0",
+                      std::string_view retrieve = "SELECT name, price, qty, sold, rate FROM car ORDER BY name");
+
+}  // namespace pb::dw::testing

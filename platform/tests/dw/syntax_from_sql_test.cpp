@@ -1,0 +1,123 @@
+// SyntaxFromSQL: grid sources from a SELECT's result columns, and their
+// composition with Create and Retrieve.
+#include "dw/syntax_from_sql.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "tests/dw/db_fixture.h"
+
+namespace pb::dw {
+namespace {
+
+class SyntaxFromSql : public testing::CarDatabase {
+ protected:
+  // The engine made from the syntax of `sql`.
+  std::unique_ptr<Engine> Make(std::string_view sql, std::string_view style = "style(type=grid)") {
+    std::string error;
+    const std::string syntax = SyntaxFromSQL(trans, sql, style, &error);
+    EXPECT_EQ(error, "");
+    auto engine = std::make_unique<Engine>();
+    EXPECT_EQ(engine->Create(syntax, &error), 1) << error << "\n" << syntax;
+    return engine;
+  }
+  static bool KnowsOrigins() { return sqlite3_compileoption_used("ENABLE_COLUMN_METADATA") != 0; }
+};
+
+TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
+  Exec("create table vehicle (vin varchar(17), model char(10), note text, seats integer, price numeric(12,2), "
+       "tax decimal(8), cost numeric, ratio real, weight double, made date, sold datetime, stamp timestamp, "
+       "opens time, flag boolean)");
+  Exec("insert into vehicle values ('LSV1', 'A4', 'x', 5, 1.5, 2, 3, 0.5, 1.25, '2024-01-01', "
+       "'2024-01-01 10:00:00', '2024-01-01 10:00:00', '10:00:00', 1)");
+  const auto e = Make("SELECT vin AS code, model, note, seats, price, tax, cost, ratio, weight, made, sold, stamp, "
+                      "opens, flag, count(*), 'x' || vin, seats * 1.5, null AS \"二\" FROM vehicle GROUP BY vin");
+  struct Case {
+    std::string column, type, dbname;
+  };
+  const std::string table = KnowsOrigins() ? "vehicle." : "";
+  const auto origin = [&](const std::string& column, const std::string& alias = "") {
+    return KnowsOrigins() ? table + column : (alias.empty() ? column : alias);
+  };
+  const std::vector<Case> cases = {
+      {"code", "char(17)", origin("vin", "code")},
+      {"model", "char(10)", origin("model")},
+      {"note", "char(255)", origin("note")},
+      {"seats", "long", origin("seats")},
+      {"price", "decimal(2)", origin("price")},
+      {"tax", "decimal(0)", origin("tax")},
+      {"cost", "decimal(0)", origin("cost")},
+      {"ratio", "number", origin("ratio")},
+      {"weight", "number", origin("weight")},
+      {"made", "date", origin("made")},
+      {"sold", "datetime", origin("sold")},
+      {"stamp", "datetime", origin("stamp")},
+      {"opens", "time", origin("opens")},
+      {"flag", "long", origin("flag")},
+      {"compute_0001", "long", "count(*)"},
+      {"compute_0002", "char(255)", "'x' || vin"},
+      {"compute_0003", "number", "seats * 1.5"},
+      {"compute_0004", "char(255)", "二"},
+  };
+  ASSERT_EQ(e->ColumnCount(), static_cast<int>(cases.size()));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.column);
+    EXPECT_EQ(e->ColumnName(static_cast<int>(i) + 1), c.column);
+    EXPECT_EQ(e->Describe(c.column + ".coltype"), c.type);
+    EXPECT_EQ(e->Describe(c.column + ".dbname"), c.dbname);
+    EXPECT_EQ(e->Describe(c.column + "_t.text"), c.column);
+    EXPECT_EQ(e->Describe(c.column + "_t.band"), "header");
+    EXPECT_EQ(e->Describe(c.column + ".band"), "detail");
+  }
+  EXPECT_EQ(e->Describe("datawindow.processing"), "1");
+  EXPECT_EQ(Make("SELECT vin FROM vehicle", "style(type=tabular)")->Describe("datawindow.processing"), "0");
+}
+
+TEST_F(SyntaxFromSql, ComposesWithCreateIntoAWorkingGrid) {
+  Exec("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
+  Exec("insert into pbcatcol values ('vehicle', 'vin', '车架号'), ('vehicle', 'price', '价格')");
+  // By name, as scripts call it on the transaction and the grid.
+  std::vector<Any> args = {Any("SELECT pbc_cnam, pbc_hdr FROM pbcatcol ORDER BY pbc_cnam"),
+                           Any("style(type=grid)"), Any(String("untouched"))};
+  const String syntax = trans.Call("syntaxfromsql", args).as<String>();
+  EXPECT_EQ(args[2].as<String>().str(), "");
+  testing::u_dw_dbrecorder dw;
+  std::vector<Any> create = {Any(syntax), Any(String())};
+  ASSERT_EQ(dw.Call("create", create).as<Long>().value(), 1) << create[1].as<String>().str();
+  ASSERT_EQ(dw.Call("settransobject", {Any(RefOf(trans))}).as<Long>().value(), 1);
+  ASSERT_EQ(dw.Call("retrieve").as<Long>().value(), 2);
+  EXPECT_EQ(dw.GetItemString(1, "pbc_cnam").str(), "price");
+  EXPECT_EQ(dw.GetItemString(1, "pbc_hdr").str(), "价格");
+  EXPECT_EQ(dw.GetItemString(2, "pbc_hdr").str(), "车架号");
+  EXPECT_EQ(dw.Describe("DataWindow.Table.Select").str(), "SELECT pbc_cnam, pbc_hdr FROM pbcatcol ORDER BY pbc_cnam");
+}
+
+TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
+  struct Case {
+    std::string sql, style, error;
+  };
+  const std::vector<Case> cases = {
+      {"SELEC name FROM car", "style(type=grid)", "near \"SELEC\": syntax error"},
+      {"SELECT missing FROM car", "style(type=grid)", "no such column: missing"},
+      {"  ", "style(type=grid)", "No SELECT statement"},
+      {"SELECT name FROM car", "style(type=freeform)", "Presentation style freeform is not supported"},
+      {"PBSELECT( VERSION(400) TABLE(NAME=\"car\"))", "", "A PBSELECT statement is not supported; give the SELECT as SQL"},
+      {"SELECT name FROM car WHERE name = :as_name", "", "statement takes 1 parameter(s), 0 given"},
+      {"DELETE FROM car", "", "The statement returns no columns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    std::string error;
+    EXPECT_EQ(SyntaxFromSQL(trans, c.sql, c.style, &error), "");
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_EQ(Query("select count(*) from car"), "3");  // DELETE was only prepared
+  db::Transaction idle;
+  std::string error;
+  EXPECT_EQ(SyntaxFromSQL(idle, "SELECT 1", "style(type=grid)", &error), "");
+  EXPECT_EQ(error, "Transaction not connected");
+}
+
+}  // namespace
+}  // namespace pb::dw

@@ -1,0 +1,212 @@
+// Update through a transaction: the statements per row status, their WHERE
+// clauses, identity keys read back, and failures that leave the rows as
+// they were.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/dw/db_fixture.h"
+
+namespace pb::dw {
+namespace {
+
+using testing::CarSource;
+using testing::Journal;
+
+class Update : public testing::CarDatabase {
+ protected:
+  void Load(const std::string& source) {
+    std::string error;
+    ASSERT_EQ(e().Create(source, &error), 1) << error;
+    ASSERT_EQ(e().SetTransObject(&trans), 1);
+    ASSERT_GE(e().Retrieve(), 0) << e().last_db_error();
+    dw.Take();
+    dw.statements.clear();
+  }
+  int Status(int64_t row, Buffer buffer = Buffer::kPrimary) { return e().GetItemStatus(row, 0, buffer); }
+  Engine& e() { return dw.engine(); }
+  testing::u_dw_dbrecorder dw;
+};
+
+constexpr int kNotModified = 0, kDataModified = 1, kNewModified = 3;
+
+TEST_F(Update, WritesEveryKindOfChangeThenResetsTheFlags) {
+  Load(CarSource());
+  const String awkward = "帕萨特 \"GL\" O'Neil";
+  e().SetItem(1, "price", Decimal(31000));
+  e().DeleteRow(2);
+  e().SetItem(e().InsertRow(0), "name", awkward);
+  e().SetItem(3, "qty", Long(4));
+  e().InsertRow(0);  // never changed: not inserted
+  ASSERT_EQ(e().Update(), 1) << e().last_db_error();
+  EXPECT_EQ(dw.statements, (std::vector<std::string>{"DELETE FROM car WHERE name = ?",
+                                                     "UPDATE car SET price = ? WHERE name = ?",
+                                                     "INSERT INTO car (name, qty) VALUES (?, ?)"}));
+  // request update, type delete/update/insert, buffer, row
+  EXPECT_EQ(dw.Take(), (Journal{"sqlpreview 3 3 1 1", "sqlpreview 3 4 0 1", "sqlpreview 3 2 0 3"}));
+  EXPECT_EQ(Query("select price from car where name = 'Audi'"), "31000");
+  EXPECT_EQ(Query("select count(*) from car where name = 'BMW'"), "0");
+  EXPECT_EQ(Query("select qty from car where name = ?", {awkward}), "4");
+  EXPECT_EQ((std::vector<int>{Status(1), Status(2), Status(3), Status(4)}),
+            (std::vector<int>{kNotModified, kNotModified, kNotModified, kNotModified}));
+  EXPECT_EQ(e().DeletedCount(), 0);
+  EXPECT_EQ(e().Update(), 1);  // nothing left to write
+  EXPECT_TRUE(dw.Take().empty());
+}
+
+TEST_F(Update, WhereClausesFollowTheUpdateProperties) {
+  struct Case {
+    std::string table;
+    std::function<void(Engine&)> change;
+    std::vector<std::string> statements;
+  };
+  const auto price = [](Engine& e) { e.SetItem(1, "price", Decimal(1)); };
+  const auto rename = [](Engine& e) { e.SetItem(1, "name", String("Alfa")); };
+  const std::vector<Case> cases = {
+      {"update=\"car\" updatewhere=0", price, {"UPDATE car SET price = ? WHERE name = ?"}},
+      {"update=\"car\" updatewhere=1", price,
+       {"UPDATE car SET price = ? WHERE name = ? AND price = ? AND qty = ? AND sold = ?"}},  // rate: no where clause
+      {"update=\"car\" updatewhere=1", [](Engine& e) { e.SetItem(3, "qty", Long(0)); },
+       {"UPDATE car SET qty = ? WHERE name = ? AND price = ? AND qty = ? AND sold IS NULL"}},
+      {"update=\"car\" updatewhere=2",
+       [](Engine& e) {
+         e.SetItem(1, "price", Decimal(1));
+         e.SetItem(1, "rate", Double(9));
+       },
+       {"UPDATE car SET price = ?, rate = ? WHERE name = ? AND price = ?"}},
+      {"update=\"car\" updatewhere=2", [](Engine& e) { e.DeleteRow(1); }, {"DELETE FROM car WHERE name = ?"}},
+      {"update=\"car\" updatewhere=0", rename,
+       {"DELETE FROM car WHERE name = ?", "INSERT INTO car (name, price, qty, sold, rate) VALUES (?, ?, ?, ?, ?)"}},
+      {"update=\"car\" updatewhere=0 updatekeyinplace=yes", rename, {"UPDATE car SET name = ? WHERE name = ?"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statements.front());
+    Load(CarSource(c.table));
+    c.change(e());
+    EXPECT_EQ(e().Update(), 1) << e().last_db_error();
+    EXPECT_EQ(dw.statements, c.statements);
+    trans.Rollback();
+  }
+  // The key changed in place or by delete and insert: the database agrees.
+  Load(CarSource("update=\"car\" updatekeyinplace=yes"));
+  rename(e());
+  ASSERT_EQ(e().Update(), 1);
+  EXPECT_EQ(Query("select price from car where name = 'Alfa'"), "30000.5");
+  EXPECT_EQ(Query("select count(*) from car where name = 'Audi'"), "0");
+}
+
+TEST_F(Update, IdentityKeysAreReadBackIntoTheRow) {
+  Exec("create table owner (id integer primary key autoincrement, name text not null unique)");
+  Exec("insert into owner (name) values ('张伟')");
+  const std::string source = R"src(release 9;
+datawindow(units=0 )
+table(column=(type=long update=yes key=yes identity=yes name=id dbname="owner.id" )
+ column=(type=char(20) update=yes name=name dbname="owner.name" )
+ retrieve="SELECT id, name FROM owner ORDER BY id" update="owner" updatewhere=0 )
+)src";
+  Load(source);
+  e().DeleteRow(1);
+  e().SetItem(e().InsertRow(0), "name", String("李娜"));
+  e().SetItem(e().InsertRow(0), "name", String("李娜"));  // the second violates the unique name
+
+  // The failure leaves rows, statuses, the delete buffer and the ids as they were.
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(dw.statements, (std::vector<std::string>{"DELETE FROM owner WHERE id = ?",
+                                                     "INSERT INTO owner (name) VALUES (?)",
+                                                     "INSERT INTO owner (name) VALUES (?)"}));
+  const Journal journal = dw.Take();
+  EXPECT_EQ(journal.back(),
+            "dberror 2067 UNIQUE constraint failed: owner.name | INSERT INTO owner (name) VALUES (?) | 0 2");
+  EXPECT_EQ(e().last_db_error(), "UNIQUE constraint failed: owner.name");
+  EXPECT_EQ(e().RowCount(), 2);
+  EXPECT_EQ((std::vector<int>{Status(1), Status(2)}), (std::vector<int>{kNewModified, kNewModified}));
+  EXPECT_TRUE(e().GetItemLong(1, "id").IsNull());
+  EXPECT_TRUE(e().GetItemLong(2, "id").IsNull());
+  ASSERT_EQ(e().DeletedCount(), 1);
+  EXPECT_EQ(e().GetItemString(1, "name", Buffer::kDelete).str(), "张伟");
+  EXPECT_EQ(Status(1, Buffer::kDelete), kNotModified);
+  ASSERT_EQ(trans.Rollback().value(), 0);  // the caller ends the transaction
+
+  e().SetItem(2, "name", String("王芳"));
+  ASSERT_EQ(e().Update(true, false), 1) << e().last_db_error();  // flags kept
+  EXPECT_EQ(e().GetItemLong(1, "id").value(), 2);
+  EXPECT_EQ(e().GetItemLong(2, "id").value(), 3);
+  EXPECT_EQ(e().GetItemStatus(1, "id", Buffer::kPrimary), kNotModified);  // read back, not modified
+  EXPECT_EQ(Status(1), kNewModified);
+  EXPECT_EQ(Query("select name from owner where id = 3"), "王芳");
+  EXPECT_EQ(Query("select count(*) from owner where name = '张伟'"), "0");
+}
+
+TEST_F(Update, ARowChangedUnderneathFails) {
+  Load(CarSource("update=\"car\" updatewhere=1"));
+  Exec("update car set qty = 9 where name = 'Audi'");
+  e().SetItem(1, "price", Decimal(1));
+  e().SetItem(2, "price", Decimal(2));
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(dw.Take().back(),
+            "dberror -3 Row changed between retrieve and update. | UPDATE car SET price = ? WHERE name = ? AND "
+            "price = ? AND qty = ? AND sold = ? | 0 1");
+  EXPECT_EQ(Status(1), kDataModified);
+  EXPECT_EQ(Status(2), kDataModified);
+  EXPECT_EQ(Query("select price from car where name = 'BMW'"), "45000");
+}
+
+TEST_F(Update, RefusedWithoutUpdateProperties) {
+  struct Case {
+    std::string source;
+    std::function<void(Engine&)> change;
+    int result;
+    std::string error;
+  };
+  std::string no_key = CarSource();
+  no_key.replace(no_key.find("key=yes "), 8, "");
+  std::string unmarked = CarSource();  // no column says update=yes
+  for (size_t at; (at = unmarked.find("update=yes ")) != std::string::npos;) unmarked.erase(at, 11);
+  const auto change = [](Engine& e) { e.SetItem(1, "qty", Long(5)); };
+  const auto insert = [](Engine& e) { e.SetItem(e.InsertRow(0), "name", String("Dacia")); };
+  const std::vector<Case> cases = {
+      {CarSource(""), change, -1, "The DataWindow object is not updatable: it names no update table"},
+      {CarSource(""), [](Engine&) {}, 1, ""},  // nothing to write
+      {no_key, change, -1, "The DataWindow object has no key columns to update rows by"},
+      {no_key, insert, 1, ""},  // an insert needs no key
+      {unmarked, change, 1, ""},  // the update table's columns are updatable
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Load(c.source);
+    c.change(e());
+    EXPECT_EQ(e().Update(), c.result);
+    EXPECT_EQ(e().last_db_error(), c.error);
+    trans.Rollback();
+  }
+}
+
+TEST_F(Update, SqlPreviewSkipsOrStops) {
+  Load(CarSource());
+  e().SetItem(1, "qty", Long(5));
+  e().SetItem(2, "qty", Long(6));
+  dw.preview_answer = 1;  // stop: nothing changes
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(Status(1), kDataModified);
+  EXPECT_TRUE(e().last_db_error().empty());
+  dw.preview_answer = 2;  // skip each statement: the flags reset all the same
+  EXPECT_EQ(e().Update(), 1);
+  EXPECT_EQ(Status(1), kNotModified);
+  EXPECT_EQ(Query("select qty from car where name = 'Audi'"), "2");
+}
+
+TEST_F(Update, AcceptsThePendingEditFirst) {
+  Load(CarSource());
+  ASSERT_EQ(e().SetColumn("qty"), 1);
+  ASSERT_EQ(e().SetRow(2), 1);
+  ASSERT_EQ(e().SetText("5"), 1);
+  EXPECT_EQ(dw.Call("update").as<Long>().value(), 1);  // by name, with the defaults
+  EXPECT_EQ(Query("select qty from car where name = 'BMW'"), "5");
+  e().SetText("6");
+  std::vector<Any> args = {Any(Boolean(false)), Any(Boolean(true))};
+  EXPECT_EQ(dw.Call("update", args).as<Long>().value(), 1);  // the edit stays pending
+  EXPECT_EQ(Query("select qty from car where name = 'BMW'"), "5");
+}
+
+}  // namespace
+}  // namespace pb::dw

@@ -1,0 +1,273 @@
+#include "win32/externals.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "core/convert.h"
+#include "core/runtime.h"
+#include "core/strings.h"
+#include "win32/bitmap_file.h"
+#include "win32/edge_drawing.h"
+#include "win32/path_map.h"
+#include "win32/raster.h"
+#include "win32/text_output.h"
+#include "win32/tooltip_control.h"
+
+namespace pb::win32 {
+
+namespace {
+
+using Args = std::vector<Any>;
+
+const Any& Arg(const Args& a, size_t i) {
+  static const Any kNone;
+  return i < a.size() ? a[i] : kNone;
+}
+uint32_t U(const Args& a, size_t i) {
+  const Any& v = Arg(a, i);
+  return v.IsNull() || !IsNumeric(v.type()) ? 0u : static_cast<uint32_t>(ToWholeValue(v));
+}
+int32_t I(const Args& a, size_t i) { return static_cast<int32_t>(U(a, i)); }
+std::string Text(const Args& a, size_t i) { return Arg(a, i).is<String>() ? Arg(a, i).as<String>().str() : ""; }
+
+Any Field(const Any& record, const char* name) {
+  Ref<PowerObject> r = record.object();
+  return r ? r->GetProperty(name) : Any();
+}
+int32_t IntField(const Any& record, const char* name) {
+  const Any v = Field(record, name);
+  return v.IsNull() || !IsNumeric(v.type()) ? 0 : static_cast<int32_t>(ToWholeValue(v));
+}
+void SetField(const Any& record, const char* name, const Any& value) {
+  if (Ref<PowerObject> r = record.object()) r->SetProperty(name, value);
+}
+
+Rect ReadRect(const Any& rec) {
+  return Rect{IntField(rec, "left"), IntField(rec, "top"), IntField(rec, "right"), IntField(rec, "bottom")};
+}
+void WriteRect(const Any& rec, const Rect& r) {
+  SetField(rec, "left", Long(r.left));
+  SetField(rec, "top", Long(r.top));
+  SetField(rec, "right", Long(r.right));
+  SetField(rec, "bottom", Long(r.bottom));
+}
+
+Any UL(uint32_t v) { return ULong(v); }
+Any Ok(bool v) { return Boolean(v); }
+
+// The record's nested rectangle field, or the record itself.
+Rect ToolRect(const Any& rec) {
+  const Any inner = Field(rec, "rect");
+  return ReadRect(inner);
+}
+
+int32_t SendWithRecord(const Args& a) {
+  const Handle hwnd = U(a, 0);
+  const uint32_t msg = U(a, 1), wparam = U(a, 2);
+  const Any& rec = Arg(a, 3);
+  if (rec.type() != Type::kObject) return SendMessage(hwnd, msg, wparam, I(a, 3));
+  Ref<PowerObject> obj = rec.object();
+  if (obj && obj->Class().FindProperty("cbsize")) {
+    ToolInfo ti;
+    ti.size = static_cast<uint32_t>(IntField(rec, "cbsize"));
+    ti.flags = static_cast<uint32_t>(IntField(rec, "uflags"));
+    ti.hwnd = static_cast<uint32_t>(IntField(rec, "hwnd"));
+    ti.id = static_cast<uint32_t>(IntField(rec, "uid"));
+    ti.rect = ToolRect(rec);
+    const Any text = Field(rec, "lpsztext");
+    ti.text = text.is<String>() ? text.as<String>().str() : "";
+    // The text field is the caller's buffer: its bytes, and the zero after them.
+    ti.capacity = static_cast<size_t>(Len(String(ti.text)).value()) + 1;
+    const int32_t r = SendMessage(hwnd, msg, wparam, MessageParam{0, &ti, nullptr});
+    if (msg == kTtmGetText) SetField(rec, "lpsztext", String(ti.text));
+    return r;
+  }
+  Msg m;
+  m.hwnd = static_cast<uint32_t>(IntField(rec, "hwnd"));
+  m.message = static_cast<uint32_t>(IntField(rec, "message"));
+  m.wparam = static_cast<uint32_t>(IntField(rec, "wparam"));
+  m.lparam = IntField(rec, "lparam");
+  return SendMessage(hwnd, msg, wparam, MessageParam{0, nullptr, &m});
+}
+
+std::string HostName() {
+  char buf[256] = {};
+  if (gethostname(buf, sizeof buf - 1) != 0) return "LOCALHOST";
+  std::string name(buf);
+  if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name.substr(0, 15);
+}
+
+void Declare(std::string_view lib, std::string_view entry, Runtime::External fn) {
+  Runtime::Get().DeclareExternal(lib, entry, std::move(fn));
+}
+
+void DeclareGdi() {
+  Declare("gdi32", "BitBlt", [](Args& a) {
+    return UL(BitBlt(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5), I(a, 6), I(a, 7), U(a, 8)));
+  });
+  Declare("gdi32", "CreateCompatibleBitmap", [](Args& a) { return UL(CreateCompatibleBitmap(U(a, 0), I(a, 1), I(a, 2))); });
+  Declare("gdi32", "CreateCompatibleDC", [](Args& a) { return UL(CreateCompatibleDC(U(a, 0))); });
+  Declare("gdi32", "CreatePen", [](Args& a) { return UL(CreatePen(I(a, 0), I(a, 1), U(a, 2))); });
+  Declare("gdi32", "CreateSolidBrush", [](Args& a) { return UL(CreateSolidBrush(U(a, 0))); });
+  Declare("gdi32", "DeleteDC", [](Args& a) { return UL(DeleteDC(U(a, 0))); });
+  Declare("gdi32", "DeleteObject", [](Args& a) { return UL(DeleteObject(U(a, 0))); });
+  Declare("gdi32", "GetBkColor", [](Args& a) { return UL(GetBkColor(U(a, 0))); });
+  Declare("gdi32", "GetBkMode", [](Args& a) { return UL(static_cast<uint32_t>(GetBkMode(U(a, 0)))); });
+  Declare("gdi32", "IntersectClipRect", [](Args& a) {
+    return UL(static_cast<uint32_t>(IntersectClipRect(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4))));
+  });
+  Declare("gdi32", "MoveToEx", [](Args& a) {
+    Point old;
+    const int r = MoveToEx(U(a, 0), I(a, 1), I(a, 2), &old);
+    if (Arg(a, 3).type() == Type::kObject) {
+      SetField(a[3], "x", Long(old.x));
+      SetField(a[3], "y", Long(old.y));
+    }
+    return UL(static_cast<uint32_t>(r));
+  });
+  Declare("gdi32", "LineTo", [](Args& a) { return UL(static_cast<uint32_t>(LineTo(U(a, 0), I(a, 1), I(a, 2)))); });
+  Declare("gdi32", "PatBlt", [](Args& a) {
+    return UL(static_cast<uint32_t>(PatBlt(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5))));
+  });
+  Declare("gdi32", "SelectObject", [](Args& a) { return UL(SelectObject(U(a, 0), U(a, 1))); });
+  Declare("gdi32", "SetBkMode", [](Args& a) { return UL(static_cast<uint32_t>(SetBkMode(U(a, 0), I(a, 1)))); });
+  Declare("gdi32", "SetBkColor", [](Args& a) { return UL(SetBkColor(U(a, 0), U(a, 1))); });
+  Declare("gdi32", "CreateBitmap", [](Args& a) { return UL(CreateBitmap(I(a, 0), I(a, 1), U(a, 2), U(a, 3))); });
+  Declare("gdi32", "GetPixel", [](Args& a) { return UL(GetPixel(U(a, 0), I(a, 1), I(a, 2))); });
+  Declare("gdi32", "GetObjectA", [](Args& a) {
+    BitmapInfo info;
+    const int n = GetObjectBitmap(U(a, 0), I(a, 1), &info);
+    if (n && Arg(a, 2).type() == Type::kObject) {
+      SetField(a[2], "bmtype", Long(info.type));
+      SetField(a[2], "bmwidth", Long(info.width));
+      SetField(a[2], "bmheight", Long(info.height));
+      SetField(a[2], "bmwidthbytes", Long(info.width_bytes));
+      SetField(a[2], "bmplanes", Long(info.planes));
+      SetField(a[2], "bmbitspixel", Long(info.bits_pixel));
+    }
+    return UL(static_cast<uint32_t>(n));
+  });
+  Declare("gdi32", "Rectangle", [](Args& a) {
+    return UL(static_cast<uint32_t>(Rectangle(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4))));
+  });
+  Declare("gdi32", "RectVisible", [](Args& a) { return UL(RectVisible(U(a, 0), ReadRect(Arg(a, 1)))); });
+  Declare("gdi32", "StretchBlt", [](Args& a) {
+    return UL(static_cast<uint32_t>(StretchBlt(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5), I(a, 6), I(a, 7),
+                                               I(a, 8), I(a, 9), U(a, 10))));
+  });
+  Declare("gdi32", "GetStockObject", [](Args& a) { return UL(GetStockObject(I(a, 0))); });
+  Declare("gdi32", "TextOutA", [](Args& a) {
+    const std::string bytes = ToCp936(Text(a, 3));
+    const size_t n = U(a, 4) < bytes.size() ? U(a, 4) : bytes.size();
+    return UL(TextOut(U(a, 0), I(a, 1), I(a, 2), std::string_view(bytes).substr(0, n)));
+  });
+  Declare("gdi32", "CreateFontIndirectA", [](Args& a) {
+    const Any& rec = Arg(a, 0);
+    LogFont lf;
+    lf.height = IntField(rec, "lfheight");
+    lf.width = IntField(rec, "lfwidth");
+    lf.weight = IntField(rec, "lfweight");
+    lf.charset = static_cast<uint8_t>(IntField(rec, "lfcharset"));
+    const Any face = Field(rec, "lffacename");
+    lf.face = face.is<String>() ? ToCp936(face.as<String>().str()) : "";
+    return UL(CreateFontIndirect(lf));
+  });
+  Declare("gdi32", "GetDeviceCaps", [](Args& a) { return UL(static_cast<uint32_t>(GetDeviceCaps(U(a, 0), I(a, 1)))); });
+  Declare("gdi32", "GetTextColor", [](Args& a) { return UL(GetTextColor(U(a, 0))); });
+  Declare("gdi32", "SetTextColor", [](Args& a) { return UL(SetTextColor(U(a, 0), U(a, 1))); });
+}
+
+void DeclareUser() {
+  // No popup menus are modelled at this level: nothing is chosen.
+  Declare("user32", "TrackPopupMenu", [](Args&) { return UL(0); });
+  Declare("user32", "ClientToScreen", [](Args& a) {
+    Point p{IntField(Arg(a, 1), "x"), IntField(Arg(a, 1), "y")};
+    const bool ok = ClientToScreen(U(a, 0), &p);
+    if (ok) {
+      SetField(a[1], "x", Long(p.x));
+      SetField(a[1], "y", Long(p.y));
+    }
+    return UL(ok);
+  });
+  Declare("user32", "DrawEdge", [](Args& a) {
+    Rect r = ReadRect(Arg(a, 1));
+    const bool ok = DrawEdge(U(a, 0), &r, U(a, 2), U(a, 3));
+    if (ok && (U(a, 3) & kBfAdjust)) WriteRect(a[1], r);
+    return Ok(ok);
+  });
+  Declare("user32", "DrawStateA", [](Args& a) {
+    return Ok(DrawState(U(a, 0), U(a, 1), U(a, 3), U(a, 4), I(a, 5), I(a, 6), I(a, 7), I(a, 8), U(a, 9)));
+  });
+  Declare("user32", "FillRect", [](Args& a) { return UL(static_cast<uint32_t>(FillRect(U(a, 0), ReadRect(Arg(a, 1)), U(a, 2)))); });
+  Declare("user32", "GetDC", [](Args& a) { return UL(GetDC(U(a, 0))); });
+  Declare("user32", "GetSysColor", [](Args& a) { return UL(GetSysColor(I(a, 0))); });
+  Declare("user32", "GetSysColorBrush", [](Args& a) { return UL(GetSysColorBrush(I(a, 0))); });
+  Declare("user32", "GetWindowDC", [](Args& a) { return UL(GetWindowDC(U(a, 0))); });
+  Declare("user32", "InvalidateRect", [](Args& a) {
+    const Any& rec = Arg(a, 1);
+    Rect r = ReadRect(rec);
+    return UL(InvalidateRect(U(a, 0), rec.type() == Type::kObject && !rec.IsNull() ? &r : nullptr, U(a, 2) != 0));
+  });
+  Declare("user32", "LoadImageA", [](Args& a) { return UL(LoadImage(U(a, 0), Text(a, 1), U(a, 2), I(a, 3), I(a, 4), U(a, 5))); });
+  Declare("user32", "ReleaseDC", [](Args& a) { return UL(static_cast<uint32_t>(ReleaseDC(U(a, 0), U(a, 1)))); });
+  Declare("user32", "WindowFromPoint", [](Args& a) { return UL(WindowFromPoint(I(a, 0), I(a, 1))); });
+  Declare("user32", "SetCapture", [](Args& a) { return UL(SetCapture(U(a, 0))); });
+  Declare("user32", "ReleaseCapture", [](Args&) { return UL(ReleaseCapture()); });
+  Declare("user32", "GetCapture", [](Args&) { return UL(GetCapture()); });
+  Declare("user32", "CreateWindowExA", [](Args& a) {
+    return Any(Long(static_cast<int32_t>(CreateWindowEx(U(a, 0), Text(a, 1), U(a, 3), I(a, 4), I(a, 5), I(a, 6), I(a, 7),
+                                                         U(a, 8), U(a, 9), U(a, 10), U(a, 11)))));
+  });
+  Declare("user32", "DestroyWindow", [](Args& a) { return Any(Integer(DestroyWindow(U(a, 0)) ? 1 : 0)); });
+  Declare("user32", "SendMessageA", [](Args& a) { return Any(Long(SendWithRecord(a))); });
+  Declare("comctl32", "InitCommonControls", [](Args&) {
+    InitCommonControls();
+    return Any();
+  });
+}
+
+void DeclareKernel() {
+  Declare("kernel32", "LoadLibraryA", [](Args& a) { return UL(LoadLibrary(Text(a, 0))); });
+  Declare("kernel32", "FreeLibrary", [](Args& a) { return UL(FreeLibrary(U(a, 0))); });
+  Declare("kernel32", "GetComputerNameA", [](Args& a) {
+    const std::string name = HostName();
+    if (a.size() < 2) return UL(0);
+    if (U(a, 1) < name.size() + 1) {
+      a[1] = ULong(static_cast<uint32_t>(name.size() + 1));
+      return UL(0);
+    }
+    a[0] = String(name);
+    a[1] = ULong(static_cast<uint32_t>(name.size()));
+    return UL(1);
+  });
+  Declare("kernel32", "GetCurrentDirectoryA", [](Args& a) {
+    const std::string dir = PathMap::Get().CurrentDirectory();
+    const uint32_t bytes = static_cast<uint32_t>(ToCp936(dir).size());
+    if (U(a, 0) < bytes + 1) return UL(bytes + 1);
+    if (a.size() > 1) a[1] = String(dir);
+    return UL(bytes);
+  });
+  Declare("kernel32", "SetCurrentDirectoryA", [](Args& a) {
+    return UL(PathMap::Get().ChangeDirectory(Text(a, 0)) == 1 ? 1u : 0u);
+  });
+}
+
+}  // namespace
+
+void DeclareExternals() {
+  // Not at load time: the runtime must not be made while the platform's
+  // classes are still registering.
+  static bool declared = false;
+  if (declared) return;
+  declared = true;
+  DeclareGdi();
+  DeclareUser();
+  DeclareKernel();
+}
+
+}  // namespace pb::win32

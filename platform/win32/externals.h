@@ -1,0 +1,17 @@
+// The Win32 functions that scripts declare as external functions, entered
+// in the runtime's external table under their library and entry names
+// (gdi32 "BitBlt", user32 "DrawEdge", kernel32 "GetCurrentDirectoryA",
+// comctl32 "InitCommonControls" ...), each passing its arguments to the
+// win32 layer. Records passed by reference (RECT, POINT, LOGFONT, BITMAP,
+// TOOLINFO, MSG) are read and written through their field names; numbers
+// travel as their 32-bit patterns, so negative coordinates arrive intact.
+// Entries a caller declared itself are replaced.
+#pragma once
+
+namespace pb::win32 {
+
+// Enters them once; later calls do nothing. The window manager calls it
+// when it first makes a window or device context.
+void DeclareExternals();
+
+}  // namespace pb::win32

@@ -1,0 +1,16 @@
+// Saving pixels as PNG so that a person can look at them: a bitmap, or the
+// whole surface of a window (border included). Monochrome bitmaps come out
+// black and white. False, with nothing left behind, when the file cannot be
+// written.
+#pragma once
+
+#include <filesystem>
+
+#include "win32/gdi_objects.h"
+
+namespace pb::win32 {
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+bool SaveWindowPng(Handle window, const std::filesystem::path& file);
+
+}  // namespace pb::win32

@@ -1,0 +1,61 @@
+// The base of every toolbar item: a rectangle in the client area of its
+// toolbar control (client pixels, right and bottom exclusive) with a
+// caption, enabled, visible and checked state and a group number. The
+// geometry and the state changes live here; the hooks (size, image, order,
+// pointer, paint, click, menu) do nothing and answer 0 until a descendant
+// fills them. Every operation is virtual where a descendant may override
+// it, so the control reaches each item in its own class. An item holds a
+// plain reference to its control, which destroys its items before itself.
+#pragma once
+
+#include "core/message.h"
+#include "ui/menu.h"
+#include "win32_structures.h"
+
+class qrn_vo_toolbar;
+
+class qrn_nvo_toolbar_object : public pb::NonVisualObject {
+  PB_DECLARE_CLASS(qrn_nvo_toolbar_object)
+
+ public:
+  using Long = pb::Long;
+  using Boolean = pb::Boolean;
+
+  pb::String hs_text = "";
+  us_rect hus_r;
+  Boolean lb_enabled = true;
+  Boolean lb_visible = true;
+  Long hl_group = 0;
+  Boolean hb_enabled = true;
+  Boolean hb_checked = false;
+  pb::Ref<qrn_vo_toolbar> h_parent;
+
+  virtual Long of_calcsize();
+  virtual Long of_copybmp(pb::ULong bmp, Long ax, Long ay, Long aw, Long ah);
+  virtual Long of_getorder();
+  virtual Long of_getrect(us_rect& r);
+  Long of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r);
+  virtual Boolean of_isbutton();
+  virtual Long of_lbuttondown(Long xpos, Long ypos);
+  virtual Long of_lbuttonup(Long xpos, Long ypos);
+  virtual Long of_mouseenter(Long xpos, Long ypos);
+  // True exactly when left <= x < right and top <= y < bottom.
+  virtual Boolean of_mousein(Long xpos, Long ypos);
+  virtual Long of_mouseleave(Long xpos, Long ypos);
+  // Shifts the rectangle by the offsets.
+  virtual Long of_move(Long xpos, Long ypos);
+  // Moves the item so that the rectangle of_getrect reports starts at
+  // (xpos, ypos).
+  Long of_moveto(Long xpos, Long ypos);
+  virtual Long of_paint(pb::ULong dc);
+  virtual Long of_postevent();
+  // A change repaints the item through its control; a grouped item then
+  // tells the control. Null changes nothing.
+  virtual void of_setchecked(Boolean ischecked);
+  virtual Long of_setdropdownmenu(pb::Ref<pb::ui::Menu> amenu);
+  virtual void of_setenabled(Boolean isenabled);
+  Long of_setgroup(Long agroupindex);
+  virtual Long of_setmenuitem(pb::Ref<pb::ui::Menu> amenuitem);
+  virtual Long of_setrect(us_rect r);
+  void of_setvisible(Boolean fb_true);
+};

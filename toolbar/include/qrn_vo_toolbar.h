@@ -1,0 +1,121 @@
+// The drawn toolbar control: a child window (derived from the grid
+// control, none of whose data features it uses) that paints its own frame,
+// background, gripper and items through the application's Win32 wrapper
+// g_api, and handles the left button and pointer moves itself. It owns
+// its items (push buttons and separators, in display order), its tooltip
+// wrapper, its caption font and its background bitmap; it destroys the
+// items before the tooltip wrapper, since a button removes its tool when
+// it dies.
+//
+// Items are addressed two ways: an index is a position in the list,
+// separators included; a button number counts only the items that are
+// buttons. Rectangles are client pixels (right and bottom exclusive); the
+// control's own Width, Height and the positions its mouse events receive
+// are layout units. A click is posted by name, after the mouse message has
+// been handled, to igo_event when it is set and otherwise to the control.
+#pragma once
+
+#include <cstdint>
+
+#include "dw/datawindow.h"
+#include "qrn_nvo_toolbar_object.h"
+#include "qrn_nvo_tooltip.h"
+#include "ui/window.h"
+
+class qrn_vo_toolbar : public pb::dw::DataWindow {
+  PB_DECLARE_CLASS(qrn_vo_toolbar)
+
+ public:
+  using Long = pb::Long;
+  using ULong = pb::ULong;
+  using Boolean = pb::Boolean;
+  using Integer = pb::Integer;
+  using String = pb::String;
+  using Item = pb::Ref<qrn_nvo_toolbar_object>;
+
+  static constexpr int32_t tbm_groupchecked = 1, tb_border = 3, tb_textwidth = 6, tb_textheight = 12;
+  static constexpr int32_t tb_linewidth = 6, tb_menubarwidth = 13, tb_arrowwidth = 7;
+
+  qrn_vo_toolbar();
+
+  pb::Ref<qrn_nvo_tooltip> hnvo_tooltip;
+  pb::Ref<pb::ui::Window> hw_frame;
+  pb::Ref<pb::ui::GraphicObject> igo_event;
+  // Readable by name, set only by the control's own operations.
+  Long hl_textmode = 1;
+  Boolean hb_samesize = false;
+  Long GetTextMode() const { return hl_textmode; }
+  Boolean GetSameSize() const { return hb_samesize; }
+
+  // The control's own state, not reachable by name (tests read it).
+  pb::Array<Item> h_button;
+  ULong hl_bmp = ULong(0u);
+  ULong hl_w = ULong(0u);
+  ULong hl_h = ULong(0u);
+  ULong hl_font = ULong(0u);
+  Long hl_max = 0;
+  Long hl_current = 0;
+  Long hl_clicked = 0;
+  Long hl_border = 1;
+  Boolean hb_resizedraw = false;
+  us_rect hus_left;
+  Long hl_left = 10;
+  ULong hl_imagelist = ULong(0u);
+  ULong hl_imagew = ULong(0u);
+  ULong hl_imageh = ULong(0u);
+
+  // Events bound to window messages.
+  Long ncpaint();
+  Long erasebkgnd(Long hdc);
+  Long lbuttondown(ULong flags, Integer xpos, Integer ypos);
+  Long lbuttonup(ULong flags, Integer xpos, Integer ypos);
+  Long mousemove(ULong flags, Integer xpos, Integer ypos);
+  Long constructor() override;
+  Long destructor() override;
+
+  // Painting and layout.
+  Boolean of_setbkbmp(String fn);
+  Long of_resize(Long newwidth, Long newheight);
+  Long of_resetall();
+  Long of_settextmode(Long mode);
+  Long of_setsamesize(Boolean issame);
+  Long of_refresh();
+  Integer of_resizeexit(Integer fi_width);
+
+  // Items.
+  Long of_add(String bmpname, String atext, String aevent, String atips);
+  void of_add();
+  virtual Long of_drawbutton(Item abutton);
+  void of_resetflag();
+  void of_getnewrect(us_rect& r);
+  Long of_setborder(Long mode);
+  virtual Long of_message(Item sender, Long msgid, Long lparm);
+  Long of_setenabled(Long btnnum, Boolean isenabled);
+  Long of_getindex(Long btnnum);
+  Long of_setchecked(Long btnnum, Boolean ischecked);
+  Long of_freeimagelist();
+  Long of_getbuttonindex(Long aindex);
+  Long of_drawbkgnd(ULong dc, us_rect& r);
+  Long of_setgroup(Long aindex, Long agroupindex);
+  Boolean of_isenabled(Long index);
+  Boolean of_ischecked(Long index);
+  Long of_addtooltip(ULong hwnd, us_rect r, String tips);
+  Long of_deltooltip(ULong hwnd, Long uid);
+  Long of_resettooltiprect(ULong hwnd, Long uid, us_rect nr);
+  Boolean of_getrect(Long index, us_rect& r);
+  Long of_getborderwidth();
+  Long of_postevent(String aevent);
+
+  // The control's window handle.
+  ULong Hwnd();
+  // Layout units of the control to pixels.
+  static int32_t PixelsX(Integer units);
+  static int32_t PixelsY(Integer units);
+
+ private:
+  // A new item of class T at the end of the list.
+  template <class T>
+  pb::Ref<T> Append();
+  // What the mouse events answer: the message object's return value.
+  static Long ReturnValue();
+};

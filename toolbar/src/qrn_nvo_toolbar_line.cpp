@@ -1,0 +1,35 @@
+#include "qrn_nvo_toolbar_line.h"
+
+#include "core/library.h"
+#include "qrn_nvo_api.h"
+
+using pb::Boolean;
+using pb::Long;
+
+Long qrn_nvo_toolbar_line::of_paint(pb::ULong dc) {
+  g_api().drawedge(dc, hus_r, ToULong(qrn_nvo_api::bdr_sunkenouter), ToULong(qrn_nvo_api::bf_rect));
+  return Long(0);
+}
+
+Long qrn_nvo_toolbar_line::of_getrect(us_rect& r) {
+  r.left = hus_r.left - Long(2);
+  r.right = r.left + Long(6);
+  r.top = hus_r.top - Long(3);
+  r.bottom = hus_r.bottom + Long(3);
+  return Long(0);
+}
+
+Long qrn_nvo_toolbar_line::of_setrect(us_rect r) {
+  hus_r.left = r.left + Long(2);
+  hus_r.right = hus_r.left + Long(2);
+  hus_r.top = r.top + Long(3);
+  hus_r.bottom = r.bottom - Long(3);
+  return Long(0);
+}
+
+Boolean qrn_nvo_toolbar_line::of_isbutton() { return false; }
+Boolean qrn_nvo_toolbar_line::of_mousein() { return false; }
+
+PB_DEFINE_CLASS(qrn_nvo_toolbar_line, "qrn_nvo_toolbar_object") {
+  c.Function("of_mousein", static_cast<Boolean (qrn_nvo_toolbar_line::*)()>(&qrn_nvo_toolbar_line::of_mousein));
+}

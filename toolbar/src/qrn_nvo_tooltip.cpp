@@ -1,0 +1,218 @@
+#include "qrn_nvo_tooltip.h"
+
+#include "core/library.h"
+#include "core/runtime.h"
+#include "core/strings.h"
+#include "win32/externals.h"
+#include "win32/window_manager.h"
+
+using T = qrn_nvo_tooltip;
+using pb::Any;
+using pb::Boolean;
+using pb::Integer;
+using pb::Long;
+using pb::String;
+using pb::ULong;
+
+namespace {
+
+constexpr int32_t kToolInfoSize = 40;
+constexpr int32_t kWmMouseMove = 512;
+constexpr uint32_t kWsExTopmost = 8, kTtsNoPrefix = 2, kCwUseDefault = 0x80000000u;
+
+template <class R>
+R External(std::string_view library, std::string_view entry, std::vector<Any>& args) {
+  pb::win32::DeclareExternals();
+  return pb::ArgTraits<R>::From(pb::rt().CallExternal(library, entry, args));
+}
+
+template <class Rec>
+Integer Send(Long hwnd, Long umsg, Long wparam, Rec& record) {
+  std::vector<Any> args = {hwnd, umsg, wparam, pb::ArgTraits<Rec>::To(record)};
+  const Integer r = External<Integer>("user32", "SendMessageA", args);
+  record = pb::ArgTraits<Rec>::From(args[3]);
+  return r;
+}
+
+}  // namespace
+
+void T::initcommoncontrols() {
+  std::vector<Any> none;
+  pb::win32::DeclareExternals();
+  pb::rt().CallExternal("comctl32", "InitCommonControls", none);
+}
+
+Long T::createwindowexa(ULong dwexstyle, String classname, Long windowname, ULong dwstyle, ULong x, ULong y,
+                        ULong nwidth, ULong nheight, ULong hwndparent, ULong hmenu, ULong hinstance, ULong lpparam) {
+  std::vector<Any> args = {dwexstyle, classname, windowname, dwstyle, x, y, nwidth, nheight, hwndparent, hmenu,
+                           hinstance, lpparam};
+  return External<Long>("user32", "CreateWindowExA", args);
+}
+
+Integer T::destroywindow(Long hwnd) {
+  std::vector<Any> args = {hwnd};
+  return External<Integer>("user32", "DestroyWindow", args);
+}
+
+Integer T::tooltipmsg(Long hwnd, Long umsg, Long wparam, toolinfo& lparam) { return Send(hwnd, umsg, wparam, lparam); }
+Integer T::relaymsg(Long hwnd, Long umsg, Long wparam, msg& lparam) { return Send(hwnd, umsg, wparam, lparam); }
+
+T::toolinfo T::Tool(Long hwnd, Long uid) const {
+  toolinfo ti;
+  ti.cbsize = kToolInfoSize;
+  ti.uflags = 0;
+  ti.hwnd = hwnd;
+  ti.uid = uid;
+  ti.hinstance = 0;
+  return ti;
+}
+
+void T::of_setposition(Integer x, Integer y) {
+  const int32_t lparam = pb::win32::MakeLParam(x.value(), y.value());
+  std::vector<Any> args = {hwndtt, Long(ttm_trackposition), Long(0), Long(lparam)};
+  External<Integer>("user32", "SendMessageA", args);
+}
+
+void T::of_setfont(Long hfont) {
+  std::vector<Any> args = {hwndtt, Long(wm_setfont), hfont, Long(1)};
+  External<Integer>("user32", "SendMessageA", args);
+}
+
+String T::of_gettext(Long hwnd, Long uid) {
+  toolinfo ti = Tool(hwnd, uid);
+  ti.lpsztext = pb::Space(longest_tip_);
+  tooltipmsg(hwndtt, Long(ttm_gettext), Long(0), ti);
+  return ti.lpsztext;
+}
+
+Boolean T::of_settext(Long hwnd, Long uid, String newtips) {
+  toolinfo ti = Tool(hwnd, uid);
+  ti.lpsztext = newtips;
+  if (pb::Len(newtips) > longest_tip_) longest_tip_ = pb::Len(newtips);
+  tooltipmsg(hwndtt, Long(ttm_updatetiptext), Long(0), ti);
+  return true;
+}
+
+Long T::of_add(Long hwnd, us_rect r, String tips) {
+  if (tips.IsNull() || pb::Trim(tips) == String("")) return Long(0);
+  toolinfo ti = Tool(hwnd, Long(0));
+  toolid += Long(1);
+  ti.uid = toolid;
+  ti.lpsztext = tips;
+  ti.rect = r;
+  if (pb::Len(tips) > longest_tip_) longest_tip_ = pb::Len(tips);
+  if (tooltipmsg(hwndtt, Long(ttm_addtool), Long(0), ti).value() == 0) return Long(0);
+  return toolid;
+}
+
+Long T::of_del(Long hwnd, Long uid) {
+  toolinfo ti = Tool(hwnd, uid);
+  tooltipmsg(hwndtt, Long(ttm_deltool), Long(0), ti);
+  return Long(0);
+}
+
+void T::of_setrect(Long hwnd, Long uid, us_rect r) {
+  toolinfo ti = Tool(hwnd, uid);
+  ti.rect.left = r.left;
+  ti.rect.top = r.top;
+  ti.rect.right = r.right;
+  ti.rect.bottom = r.bottom;
+  tooltipmsg(hwndtt, Long(ttm_newtoolrect), Long(0), ti);
+}
+
+void T::of_settrack(Long hwnd, Long uid, Boolean status) {
+  toolinfo ti = Tool(hwnd, uid);
+  tooltipmsg(hwndtt, Long(ttm_trackactivate), Long(status == Boolean(true) ? 1 : 0), ti);
+}
+
+void T::of_show(Long hwnd, Boolean isshow) {
+  msg m;
+  m.hwnd = hwnd;
+  m.message = kWmMouseMove;
+  if (isshow == Boolean(true)) {
+    m.wparam = Long(static_cast<int32_t>(pb::message().WordParm.value()));
+    m.lparam = pb::message().LongParm.value();
+  }
+  relaymsg(hwndtt, Long(ttm_relayevent), Long(0), m);
+}
+
+Long T::constructor() {
+  initcommoncontrols();
+  hwndtt = createwindowexa(ULong(kWsExTopmost), String("tooltips_class32"), Long(0), ULong(kTtsNoPrefix),
+                           ULong(kCwUseDefault), ULong(kCwUseDefault), ULong(kCwUseDefault), ULong(kCwUseDefault),
+                           ULong(0u), ULong(0u), ULong(pb::win32::ApplicationInstance()), ULong(0u));
+  return Long(0);
+}
+
+Long T::destructor() {
+  destroywindow(hwndtt);
+  return Long(0);
+}
+
+PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "nonvisualobject") {
+  using I = qrn_nvo_tooltip::toolinfo;
+  c.Property("cbsize", &I::cbsize)
+      .Property("uflags", &I::uflags)
+      .Property("hwnd", &I::hwnd)
+      .Property("uid", &I::uid)
+      .Property("rect", &I::rect)
+      .Property("hinstance", &I::hinstance)
+      .Property("lpsztext", &I::lpsztext);
+}
+
+PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobject") {
+  using M = qrn_nvo_tooltip::msg;
+  c.Property("hwnd", &M::hwnd)
+      .Property("message", &M::message)
+      .Property("wparam", &M::wparam)
+      .Property("lparam", &M::lparam)
+      .Property("time", &M::time)
+      .Property("pt", &M::pt);
+}
+
+PB_DEFINE_CLASS(qrn_nvo_tooltip, "nonvisualobject") {
+  c.Constant("tooltips_class", String("tooltips_class32"))
+      .Constant("cw_usedefault", ULong(kCwUseDefault))
+      .Constant("wm_user", Long(1024))
+      .Constant("ws_ex_topmost", Long(8))
+      .Constant("wm_setfont", Long(wm_setfont))
+      .Constant("ttm_setdelaytime", Long(1027))
+      .Constant("ttm_addtool", Long(ttm_addtool))
+      .Constant("ttm_deltool", Long(ttm_deltool))
+      .Constant("ttm_newtoolrect", Long(ttm_newtoolrect))
+      .Constant("ttm_relayevent", Long(ttm_relayevent))
+      .Constant("ttm_gettext", Long(ttm_gettext))
+      .Constant("ttm_updatetiptext", Long(ttm_updatetiptext))
+      .Constant("ttm_trackactivate", Long(ttm_trackactivate))
+      .Constant("ttm_trackposition", Long(ttm_trackposition))
+      .Constant("ttm_settipbkcolor", Long(1043))
+      .Constant("ttm_settiptextcolor", Long(1044))
+      .Constant("ttm_getdelaytime", Long(1045))
+      .Constant("ttm_gettipbkcolor", Long(1046))
+      .Constant("ttm_gettiptextcolor", Long(1047))
+      .Property("hwndtt", &T::hwndtt)
+      .Property("toolid", &T::toolid)
+      .Property("ttf_centertip", &T::ttf_centertip)
+      .Property("ttf_rtlreading", &T::ttf_rtlreading)
+      .Property("ttf_subclass", &T::ttf_subclass)
+      .Property("ttf_track", &T::ttf_track)
+      .Property("ttf_absolute", &T::ttf_absolute)
+      .Property("ttf_transparent", &T::ttf_transparent)
+      .Property("ttf_di_setitem", &T::ttf_di_setitem)
+      .Function("initcommoncontrols", &T::initcommoncontrols)
+      .Function("createwindowexa", &T::createwindowexa)
+      .Function("destroywindow", &T::destroywindow)
+      .Function("tooltipmsg", &T::tooltipmsg)
+      .Function("relaymsg", &T::relaymsg)
+      .Function("of_setposition", &T::of_setposition)
+      .Function("of_setfont", &T::of_setfont)
+      .Function("of_gettext", &T::of_gettext)
+      .Function("of_settext", &T::of_settext)
+      .Function("of_add", &T::of_add)
+      .Function("of_del", &T::of_del)
+      .Function("of_setrect", &T::of_setrect)
+      .Function("of_settrack", &T::of_settrack)
+      .Function("of_show", &T::of_show)
+      .Event("constructor", &T::constructor)
+      .Event("destructor", &T::destructor);
+}
