@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   int failed = demo::RunVehicleScene(std::cout);
   failed |= demo::RunSelectCodeScene(std::cout);
   failed |= demo::RunLinkageScene(std::cout);
+  failed |= demo::RunToolbarScene(std::cout, folder);
   sqlca.Disconnect();
   return failed;
 }

@@ -3,6 +3,7 @@
 // was shown.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 namespace demo {
@@ -16,5 +17,9 @@ int RunSelectCodeScene(std::ostream& out);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 int RunLinkageScene(std::ostream& out);
+// A drawn toolbar: captions, a separator, a disabled button, the pointer
+// resting on one button and another pressed; its surface saved as
+// toolbar.png in `folder`.
+int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace demo

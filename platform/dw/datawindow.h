@@ -2,8 +2,10 @@
 // control: "itemchanged"(row, dwo, data) answering the accept code,
 // "itemerror"(row, dwo, data), "rowfocuschanging"(currentrow, newrow),
 // "rowfocuschanged"(currentrow), "itemfocuschanged"(row, dwo),
-// "editchanged"(row, dwo, data) and "dberror"(sqldbcode, sqlerrtext,
-// sqlsyntax, buffer, row); a descendant handles them by declaring events.
+// "editchanged"(row, dwo, data), "dberror"(sqldbcode, sqlerrtext,
+// sqlsyntax, buffer, row), "retrievestart"(), "retrieveend"(rowcount) and
+// "sqlpreview"(request, sqltype, sqlsyntax, buffer, row); a descendant
+// handles them by declaring events.
 #pragma once
 
 #include "core/object.h"

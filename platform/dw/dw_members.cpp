@@ -225,10 +225,7 @@ Long DataWindowMembers::AcceptText() { return engine_->AcceptText(); }
 Long DataWindowMembers::SetTransObject(Ref<db::Transaction> trans) { return engine_->SetTransObject(trans.get()); }
 
 Long DataWindowMembers::Retrieve(const std::vector<Any>& args) { return L(engine_->Retrieve(args)); }
-Long DataWindowMembers::Update() { return engine_->Update(); }
-Long DataWindowMembers::UpdateAccept(Boolean accept) { return engine_->Update(accept.value()); }
-
-Long DataWindowMembers::UpdateWith(Boolean accept, Boolean reset_flags) {
+Long DataWindowMembers::Update(Boolean accept, Boolean reset_flags) {
   return engine_->Update(accept.value(), reset_flags.value());
 }
 

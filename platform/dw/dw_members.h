@@ -113,16 +113,18 @@ class DataWindowMembers : public EngineEvents {
   Long AcceptText();
 
   Long SetTransObject(Ref<db::Transaction> trans);
+  Long SetTransObject(db::Transaction& trans) { return SetTransObject(RefOf(trans)); }
   // Retrieve with its arguments; by name it takes 0 to kMaxRetrieveArgs.
-  Long Retrieve(const std::vector<Any>& args);
+  Long Retrieve(const std::vector<Any>& args = {});
   template <class... A>
   Long RetrieveWith(A... args) {
     return Retrieve(std::vector<Any>{Any(args)...});
   }
   static constexpr size_t kMaxRetrieveArgs = 20;
-  Long Update();
-  Long UpdateAccept(Boolean accept);
-  Long UpdateWith(Boolean accept, Boolean reset_flags);
+  Long Update(Boolean accept = true, Boolean reset_flags = true);
+  // Update by name with fewer arguments.
+  Long UpdateDefaults() { return Update(); }
+  Long UpdateAccepting(Boolean accept) { return Update(accept); }
 
   Long GetChild(String column, Ref<DataWindowChild>& child);
   Long ShareData(Ref<PowerObject> secondary);
@@ -253,13 +255,13 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("selectedstart", &M::SelectedStart);
   fn("selectedlength", &M::SelectedLength);
   fn("accepttext", &M::AcceptText);
-  fn("settransobject", &M::SetTransObject);
+  fn("settransobject", static_cast<Long (M::*)(Ref<db::Transaction>)>(&M::SetTransObject));
   [&]<size_t... N>(std::index_sequence<N...>) {
     (fn("retrieve", RetrieveTaking(std::make_index_sequence<N>())), ...);
   }(std::make_index_sequence<M::kMaxRetrieveArgs + 1>());
+  fn("update", &M::UpdateDefaults);
+  fn("update", &M::UpdateAccepting);
   fn("update", &M::Update);
-  fn("update", &M::UpdateAccept);
-  fn("update", &M::UpdateWith);
   fn("getchild", &M::GetChild);
   fn("sharedata", &M::ShareData);
   fn("sharedataoff", &M::ShareDataOff);

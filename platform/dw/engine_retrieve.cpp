@@ -84,10 +84,15 @@ void SetDecimalFromReal(ColumnData& column, uint32_t slot, double d) {
 // converted to the column's type as an assignment would: a decimal exact
 // from its text, dates and times from the default texts.
 void ReadItem(sqlite3_stmt* stmt, int index, ColumnData& column, uint32_t slot) {
+  if (column.is_text()) {  // the text alone tells a null, one call fewer per item
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    if (p) column.SetText(slot, std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+    return;
+  }
   const int kind = sqlite3_column_type(stmt, index);
   if (kind == SQLITE_NULL) return;
   switch (column.type().kind) {
-    case ColumnKind::kChar: column.SetText(slot, TextOf(stmt, index)); return;
+    case ColumnKind::kChar: return;
     case ColumnKind::kInt:
     case ColumnKind::kLong:
     case ColumnKind::kULong:
@@ -193,11 +198,14 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 
+  // Scripts run in the events; one may destroy the transaction.
+  const Ref<db::Transaction> alive(trans);
   const int start = events().RetrieveStart();
   if (start == 1) return -1;
   if (start != 2) Reset();
   const int preview = events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
   if (preview == 1) return -1;
+  if (!alive.get()) return DbFailure(-1, "The transaction was destroyed", select.sql, Buffer::kPrimary, 0);
   if (preview != 2 && ReadRows(*trans, select) < 0) return -1;
 
   RowsArrived();
@@ -205,7 +213,7 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   if (!def_->table.Get("sort").empty()) Sort();
   edit_ = Edit();
   Changed();
-  if (depth < kChildDepth) RetrieveChildren(*trans, depth + 1);
+  if (depth < kChildDepth && alive.get()) RetrieveChildren(*trans, depth + 1);
   events().RetrieveEnd(RowCount());
   return RowCount();
 }

@@ -2,6 +2,7 @@
 // changes back through the transaction, with bound values only.
 #include <sqlite3.h>
 
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -37,7 +38,8 @@ struct Sql {
 // One Update: what the definition allows, and the statements for each row.
 class UpdateWriter {
  public:
-  UpdateWriter(Engine& engine, db::Transaction& trans) : e_(engine), s_(*engine.storage_), trans_(trans) {}
+  UpdateWriter(Engine& engine, db::Transaction& trans)
+      : e_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
 
   // Reads the update properties; false and the reason when rows need
   // statements the definition cannot give.
@@ -53,7 +55,8 @@ class UpdateWriter {
   };
   enum class Sent { kOk, kSkipped, kFailed };
 
-  bool IsDeleted(uint32_t slot) const {
+  // A row of the delete buffer the database has (not one inserted since).
+  bool FromDatabase(uint32_t slot) const {
     const RowStatus st = s_.status(slot);
     return st == RowStatus::kNotModified || st == RowStatus::kDataModified;
   }
@@ -65,11 +68,17 @@ class UpdateWriter {
   std::optional<Sql> Change(uint32_t slot) const;
   Sent Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot);
   int RowStatements(Buffer buffer, int64_t row, uint32_t slot);
-  int Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
+  // Puts back the identity values read back so far.
+  void Undo();
+  Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
   Engine& e_;
+  // Held, so that a script that replaces the grid's rows mid-update leaves
+  // these valid until the update notices and stops.
+  std::shared_ptr<RowStorage> storage_;
   RowStorage& s_;
   db::Transaction& trans_;
+  Ref<db::Transaction> alive_;  // goes invalid when a script destroys the transaction
   std::string table_;
   int mode_ = 0;  // updatewhere
   bool key_in_place_ = false;
@@ -104,7 +113,7 @@ bool UpdateWriter::Plan(std::string* why) {
     }
   }
   bool changes = false, changes_rows = false;
-  for (uint32_t slot : s_.buffer(Buffer::kDelete)) changes_rows = changes_rows || IsDeleted(slot);
+  for (uint32_t slot : s_.buffer(Buffer::kDelete)) changes_rows = changes_rows || FromDatabase(slot);
   for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
     for (uint32_t slot : s_.buffer(b)) {
       changes = changes || s_.status(slot) == RowStatus::kNewModified;
@@ -182,27 +191,37 @@ std::optional<Sql> UpdateWriter::Change(uint32_t slot) const {
   return sql;
 }
 
-int UpdateWriter::Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
+void UpdateWriter::Undo() {
   for (auto it = written_.rbegin(); it != written_.rend(); ++it) s_.Set(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
   written_.clear();
-  if (text.empty()) return -1;  // stopped by sqlpreview: no error to report
-  return e_.DbFailure(code, std::move(text), sql, buffer, row);
+}
+
+UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer,
+                                      int64_t row) {
+  Undo();
+  e_.DbFailure(code, std::move(text), sql, buffer, row);
+  return Sent::kFailed;
 }
 
 UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot) {
+  const uint64_t generation = s_.generation();
   const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
-  if (preview == 1) {
-    Fail(0, "", sql.text, buffer, row);
+  if (e_.storage_ != storage_ || s_.generation() != generation || !alive_.get()) {
+    written_.clear();  // the rows are not the ones read back into
+    e_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
+                 sql.text, buffer, row);
+    return Sent::kFailed;
+  }
+  if (preview == 1) {  // stopped by the script: nothing to report
+    Undo();
     return Sent::kFailed;
   }
   if (preview == 2) return Sent::kSkipped;
   if (db::Execute(trans_, sql.text, sql.params).value() != 0) {
-    Fail(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), sql.text, buffer, row);
-    return Sent::kFailed;
+    return Fail(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), sql.text, buffer, row);
   }
   if (sql.type != SqlType::kInsert && trans_.SQLNRows.value() == 0) {
-    Fail(kRowChanged, "Row changed between retrieve and update.", sql.text, buffer, row);
-    return Sent::kFailed;
+    return Fail(kRowChanged, "Row changed between retrieve and update.", sql.text, buffer, row);
   }
   if (sql.type == SqlType::kInsert) {
     const int64_t id = sqlite3_last_insert_rowid(trans_.handle());
@@ -232,7 +251,7 @@ int UpdateWriter::RowStatements(Buffer buffer, int64_t row, uint32_t slot) {
 int UpdateWriter::Run() {
   const auto& deleted = s_.buffer(Buffer::kDelete);
   for (size_t i = 0; i < deleted.size(); ++i) {
-    if (!IsDeleted(deleted[i])) continue;
+    if (!FromDatabase(deleted[i])) continue;
     if (Send(Delete(deleted[i]), Buffer::kDelete, static_cast<int64_t>(i) + 1, deleted[i]) == Sent::kFailed) return -1;
   }
   for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {

@@ -268,12 +268,21 @@ class InNode final : public ConditionNode {
 class BetweenNode final : public ConditionNode {
  public:
   BetweenNode(NodePtr subject, NodePtr low, NodePtr high, bool negated)
-      : subject_(std::move(subject)), low_(std::move(low)), high_(std::move(high)), negated_(negated) {
+      : subject_(std::move(subject)),
+        low_(std::move(low)),
+        high_(std::move(high)),
+        negated_(negated),
+        above_(CompareOp::kGe, *subject_, *low_),
+        below_(CompareOp::kLe, *subject_, *high_) {
     Above(*subject_);
     Above(*low_);
     Above(*high_);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
+    bool ge = false, le = false;
+    if (above_.applies() && below_.applies() && above_.Test(env, row, &ge) && below_.Test(env, row, &le)) {
+      return Negated(ge && le, negated_);
+    }
     const Any v = subject_->Eval(env, row);
     Any held;
     const Boolean above = CompareAny(env, CompareOp::kGe, v, ValueOf(*low_, env, row, held));
@@ -284,6 +293,7 @@ class BetweenNode final : public ConditionNode {
  private:
   NodePtr subject_, low_, high_;
   bool negated_;
+  ColumnWithNumber above_, below_;
 };
 
 }  // namespace

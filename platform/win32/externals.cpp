@@ -102,8 +102,9 @@ std::string HostName() {
   return name.substr(0, 15);
 }
 
+// An entry the application declared itself is kept.
 void Declare(std::string_view lib, std::string_view entry, Runtime::External fn) {
-  Runtime::Get().DeclareExternal(lib, entry, std::move(fn));
+  if (!Runtime::Get().HasExternal(lib, entry)) Runtime::Get().DeclareExternal(lib, entry, std::move(fn));
 }
 
 void DeclareGdi() {

@@ -5,7 +5,7 @@
 // win32 layer. Records passed by reference (RECT, POINT, LOGFONT, BITMAP,
 // TOOLINFO, MSG) are read and written through their field names; numbers
 // travel as their 32-bit patterns, so negative coordinates arrive intact.
-// Entries a caller declared itself are replaced.
+// An entry the application declared itself before stays as it is.
 #pragma once
 
 namespace pb::win32 {

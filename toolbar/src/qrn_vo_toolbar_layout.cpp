@@ -41,7 +41,7 @@ Long T::of_resetall() {
 
 Long T::of_settextmode(Long mode) {
   if (mode == hl_textmode) return Long(0);
-  if (mode != Long(0) && mode != Long(1) && mode != Long(2)) return Long(-1);
+  if (mode.IsNull() || mode < Long(0) || mode > Long(2)) return Long(-1);
   hl_textmode = mode;
   of_resetall();
   return Long(0);

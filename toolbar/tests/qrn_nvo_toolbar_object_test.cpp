@@ -138,8 +138,10 @@ TEST_F(ToolbarItem, SeparatorPaintsOnlyItsLine) {
   for (int y = 0; y < 30; ++y) {
     for (int x = 95; x < 110; ++x) {
       ColorRef want = Sys(15);
-      if (y >= 5 && y < 21 && x == 102) want = Sys(16);
-      if (y >= 5 && y < 21 && x == 103) want = (y == 5 ? Sys(16) : Sys(20));
+      // Shadow at the left and top, highlight at the right and bottom,
+      // which are drawn last and so take the two far corners.
+      if (y >= 5 && y < 21 && x == 102) want = y < 20 ? Sys(16) : Sys(20);
+      if (y >= 5 && y < 21 && x == 103) want = Sys(20);
       EXPECT_EQ(Client(*tb, x, y), want) << x << "," << y;
     }
   }

@@ -29,6 +29,7 @@ Long u_dw_dbrecorder::retrieveend(Long rowcount) {
 Long u_dw_dbrecorder::sqlpreview(Long request, Long sqltype, String sqlsyntax, Long buffer, Long row) {
   journal.push_back("sqlpreview " + N(request) + " " + N(sqltype) + " " + N(buffer) + " " + N(row));
   statements.push_back(sqlsyntax.str());
+  if (during_preview) during_preview();
   return preview_answer;
 }
 

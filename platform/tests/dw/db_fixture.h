@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class u_dw_dbrecorder : public DataWindow {
   Long start_answer = 0;
   Long preview_answer = 0;
   Long error_answer = 0;
+  // Runs inside sqlpreview, as a script there would.
+  std::function<void()> during_preview;
 
   Long retrievestart();
   Long retrieveend(Long rowcount);

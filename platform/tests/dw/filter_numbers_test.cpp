@@ -56,6 +56,9 @@ TEST(FilterNumbers, ColumnAgainstLiteralMatchesTheGeneralComparison) {
       {"0 = rate", "0 = rate + 0", "3"},
       {"small < 0.5", "small + 0 < 0.5", "2,5"},
       {"small = 0.1", "small + 0 = 0.1", ""},  // a real's 0.1 is not the double 0.1
+      {"price between 0.1 and 1.005", "price + 0 between 0.1 and 1.005", "1,2"},
+      {"qty not between 0 and 4", "qty + 0 not between 0 and 4", "2,3,5"},
+      {"rate between -0.5 and 0.3", "rate + 0 between -0.5 and 0.3", "1,3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fast);

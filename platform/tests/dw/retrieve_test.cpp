@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
@@ -159,6 +160,15 @@ TEST_F(Retrieve, RetrieveStartCanStopOrAppend) {
   dw.preview_answer = 1;  // sqlpreview stops the statement
   EXPECT_EQ(e().Retrieve(), -1);
   EXPECT_EQ(e().RowCount(), 0);
+
+  // A script that destroys the transaction on the way.
+  dw.preview_answer = 0;
+  auto doomed = std::make_unique<db::Transaction>();
+  ASSERT_EQ(doomed->Connect().value(), 0);
+  e().SetTransObject(doomed.get());
+  dw.during_preview = [&] { doomed.reset(); };
+  EXPECT_EQ(e().Retrieve(), -1);
+  EXPECT_EQ(e().last_db_error(), "The transaction was destroyed");
 }
 
 TEST_F(Retrieve, FilterAndSortApplyAfterRetrieval) {

@@ -193,6 +193,18 @@ TEST_F(Update, SqlPreviewSkipsOrStops) {
   EXPECT_EQ(e().Update(), 1);
   EXPECT_EQ(Status(1), kNotModified);
   EXPECT_EQ(Query("select qty from car where name = 'Audi'"), "2");
+
+  // A script that changes the rows under the update stops it.
+  dw.preview_answer = 0;
+  e().SetItem(1, "qty", Long(5));
+  dw.during_preview = [&] { e().Reset(); };
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(e().last_db_error(), "The rows changed during the update");
+  dw.during_preview = [&] { e().SetDefinition(CarSource()); };
+  e().InsertRow(0);
+  e().SetItem(1, "name", String("Dacia"));
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(e().RowCount(), 0);
 }
 
 TEST_F(Update, AcceptsThePendingEditFirst) {
