@@ -81,7 +81,7 @@ class Expression {
   virtual bool has_aggregate() const = 0;
 };
 
-// A sort specification: "col1 A, col2 D", also with "#n" or expressions.
+// A sort order: "col1 A, col2 D", also with "#n" or expressions.
 struct SortKey {
   std::unique_ptr<Expression> expr;
   bool descending = false;
