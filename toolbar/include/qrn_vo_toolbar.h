@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "core/runtime.h"
 #include "dw/datawindow.h"
 #include "qrn_nvo_toolbar_object.h"
 #include "qrn_nvo_tooltip.h"
@@ -63,6 +64,7 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   ULong hl_imagelist = ULong(0u);
   ULong hl_imagew = ULong(0u);
   ULong hl_imageh = ULong(0u);
+  Long hl_imagecount = 0;  // images in the strip, for range checks
 
   // Events bound to window messages.
   Long ncpaint();
@@ -85,6 +87,56 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   // Items.
   Long of_add(String bmpname, String atext, String aevent, String atips);
   void of_add();
+  // A drop-down menu item; its index.
+  Long of_add(String bmpname, String atext, String atips, pb::Ref<pb::ui::Menu> amenu);
+  // A button with a drop-down arrow; its index.
+  Long of_add(String bmpname, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu);
+  // A point in the control's pixels to window units relative to the client
+  // area of hw_frame, else of the window holding the control: 0, or -1 with
+  // the point unchanged when there is no such window.
+  Long of_getpopuppos(Long& lx, Long& ly);
+
+  // The image strip: images side by side, each the strip's width divided
+  // by their number. Loading replaces the strip: 0, or -1 for fewer than
+  // one image (the old strip stays) or a file that cannot be loaded (no
+  // strip, sizes 0). Buttons keep the copies they took.
+  Long of_loadimagelist(String bmpname, Long bmpnum);
+  // Image bmpindex (from 1) into button number index: -1 no such button
+  // or image, else the button's of_copybmp result.
+  Long of_setimagelist(Long index, Long bmpindex);
+  // The image-number forms of the of_add overloads: the item is added
+  // without image, then takes the strip's image; its index either way.
+  Long of_add(Long bmpindex, String atext, String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_add(Long bmpindex, String atext, String aevent, String atips);
+  Long of_add(Long bmpindex, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu);
+
+  // Moves the item at oldindex to newindex, shifting those between, and
+  // lines the shifted span up again; the control is not repainted. Bad or
+  // equal indexes change nothing; always 0.
+  Long of_moveitem(Long oldindex, Long newindex);
+
+  // Items named by the start of their trimmed caption (the first match
+  // only) or by index. A hidden item keeps its index but is parked far
+  // left with no size, and the row closes up behind it; one shown again is
+  // sized and chained back in. An exit item ("退出") never moves.
+  void of_setproperty(String as_name, String as_text, Boolean ab_propery);
+  Integer of_setvisible(Integer fi_index, Boolean fb_true);
+  Integer of_setvisible(String ls_text, Boolean fb_true);
+  Integer of_setenabled(String ls_text, Boolean lb_true);
+  Integer of_sort(Integer fi_index, Integer fi_top);
+
+  // Mirrors the menu items that carry a toolbar picture, ordered by their
+  // toolbar order (menu order among equals): a command becomes a push
+  // button bound to it, an item with sub-items a drop-down item popping
+  // them; a toolbar space puts a separator first. A picture of plain
+  // digits is an image number of the strip. hl_max after mirroring; -1 a
+  // null menu, -2 an invalid one.
+  Long of_readmenu(pb::Ref<pb::ui::Menu>& amenu);
+  // Collects those menu items into alist, sorted: 0; -1 null, -2 invalid,
+  // -3 a command without picture.
+  Long of_getmenuitemlist(pb::Ref<pb::ui::Menu> amenu, pb::Array<pb::Ref<pb::ui::Menu>>& alist);
+  // Binds button number abutton to the menu item: 0, or -1 no such button.
+  Long of_setmenuitem(Long abutton, pb::Ref<pb::ui::Menu> amenuitem);
   virtual Long of_drawbutton(Item abutton);
   void of_resetflag();
   void of_getnewrect(us_rect& r);
@@ -119,3 +171,11 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   // What the mouse events answer: the message object's return value.
   static Long ReturnValue();
 };
+
+template <class T>
+pb::Ref<T> qrn_vo_toolbar::Append() {
+  hl_max += Long(1);
+  pb::Ref<T> item = pb::rt().Create<T>();
+  h_button[hl_max.value()] = item;
+  return item;
+}

@@ -86,14 +86,6 @@ Long T::destructor() {
   return Long(0);
 }
 
-template <class I>
-pb::Ref<I> T::Append() {
-  hl_max += Long(1);
-  pb::Ref<I> item = pb::rt().Create<I>();
-  h_button[hl_max.value()] = item;
-  return item;
-}
-
 Long T::of_add(String bmpname, String atext, String aevent, String atips) {
   us_rect r;
   of_getnewrect(r);
@@ -341,13 +333,31 @@ PB_DEFINE_CLASS(qrn_vo_toolbar, "datawindow") {
       .Function("of_resize", &T::of_resize)
       .Function("of_add", static_cast<Long (T::*)(String, String, String, String)>(&T::of_add))
       .Function("of_add", static_cast<void (T::*)()>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_add",
+                static_cast<Long (T::*)(String, String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_getpopuppos", &T::of_getpopuppos)
+      .Function("of_loadimagelist", &T::of_loadimagelist)
+      .Function("of_moveitem", &T::of_moveitem)
+      .Function("of_setproperty", &T::of_setproperty)
+      .Function("of_setvisible", static_cast<Integer (T::*)(Integer, Boolean)>(&T::of_setvisible))
+      .Function("of_setvisible", static_cast<Integer (T::*)(String, Boolean)>(&T::of_setvisible))
+      .Function("of_setenabled", static_cast<Integer (T::*)(String, Boolean)>(&T::of_setenabled))
+      .Function("of_sort", &T::of_sort)
+      .Function("of_readmenu", &T::of_readmenu)
+      .Function("of_getmenuitemlist", &T::of_getmenuitemlist)
+      .Function("of_setmenuitem", &T::of_setmenuitem)
+      .Function("of_setimagelist", &T::of_setimagelist)
+      .Function("of_add", static_cast<Long (T::*)(Long, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(Long, String, String, String)>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(Long, String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
       .Function("of_drawbutton", &T::of_drawbutton)
       .Function("of_setsamesize", &T::of_setsamesize)
       .Function("of_resetflag", &T::of_resetflag)
       .Function("of_getnewrect", &T::of_getnewrect)
       .Function("of_setborder", &T::of_setborder)
       .Function("of_message", &T::of_message)
-      .Function("of_setenabled", &T::of_setenabled)
+      .Function("of_setenabled", static_cast<Long (T::*)(Long, Boolean)>(&T::of_setenabled))
       .Function("of_getindex", &T::of_getindex)
       .Function("of_setchecked", &T::of_setchecked)
       .Function("of_freeimagelist", &T::of_freeimagelist)

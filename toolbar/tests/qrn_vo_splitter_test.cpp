@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include "qrn_vo_splitter.h"
+#include "toolbar_fixture.h"
+#include "ui/desktop.h"
+#include "ui/input.h"
+
+namespace {
+
+using namespace toolbar_testing;
+using pb::Integer;
+using pb::Long;
+namespace input = pb::ui::input;
+using pb::ui::ConvertType;
+
+int Px(const Integer& u) { return pb::ui::UnitsToPixels(u, ConvertType::kXUnitsToPixels).value(); }
+Integer Ux(int px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kXPixelsToUnits); }
+Integer Uy(int px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kYPixelsToUnits); }
+
+// Notes, at each step, the bar's X and the grids' spans in pixels.
+class t_splitter : public qrn_vo_splitter {
+  PB_DECLARE_CLASS(t_splitter)
+
+ public:
+  Long ue_drag() {
+    steps.push_back(std::to_string(Px(X)) + " " + std::to_string(Px(dw_left->Width)) + " " +
+                    std::to_string(Px(dw_right->X)));
+    return Long(0);
+  }
+  std::vector<std::string> steps;
+};
+PB_DEFINE_CLASS(t_splitter, "qrn_vo_splitter") { c.Event("ue_drag", &t_splitter::ue_drag); }
+
+// Left grid 100..250, bar 4 pixels wide at 260, right grid 300..500.
+class w_t_split : public pb::ui::Window {
+  PB_DECLARE_CLASS(w_t_split)
+
+ public:
+  w_t_split() {
+    dw_l.Move(Ux(100), Uy(10));
+    dw_l.Resize(Ux(150), Uy(200));
+    bar.Move(Ux(260), Uy(10));
+    bar.Resize(Ux(4), Uy(200));
+    dw_r.Move(Ux(300), Uy(10));
+    dw_r.Resize(Ux(200), Uy(200));
+  }
+  pb::dw::DataWindow& dw_l = AddControl<pb::dw::DataWindow>("dw_l");
+  t_splitter& bar = AddControl<t_splitter>("bar");
+  pb::dw::DataWindow& dw_r = AddControl<pb::dw::DataWindow>("dw_r");
+};
+PB_DEFINE_CLASS(w_t_split, "window") {}
+
+class Splitter : public ToolbarTest {
+ protected:
+  void SetUp() override {
+    ToolbarTest::SetUp();
+    ASSERT_EQ(pb::ui::Open(w).value(), 1);
+  }
+  pb::Ref<w_t_split> w;
+};
+
+TEST_F(Splitter, PointerFollowsTheNeighbours) {
+  struct Case {
+    bool l, r, u, d;
+    std::string pointer;
+  };
+  const qrn_vo_splitter::Grid none;
+  const qrn_vo_splitter::Grid l = pb::RefOf(w->dw_l), r = pb::RefOf(w->dw_r);
+  EXPECT_EQ(w->bar.Pointer.str(), "Arrow!");
+  for (const Case& c : std::vector<Case>{{true, false, false, false, "SizeWE!"},
+                                         {false, false, false, true, "SizeNS!"},
+                                         {false, true, true, false, "Size!"},
+                                         {false, false, false, false, "Arrow!"}}) {
+    w->bar.of_setleftright(c.l ? l : none, c.r ? r : none);
+    w->bar.of_setupdown(c.u ? l : none, c.d ? r : none);
+    EXPECT_EQ(w->bar.Pointer.str(), c.pointer);
+  }
+}
+
+TEST_F(Splitter, DragMovesTheBarAndNeighboursWithinTheLimits) {
+  t_splitter& bar = w->bar;
+  bar.of_setleftright(pb::RefOf(w->dw_l), pb::RefOf(w->dw_r));
+  ASSERT_TRUE(input::MouseDown(bar, 2, 20));
+  EXPECT_TRUE(bar.mousedown.value());
+  struct Case {
+    int x;  // pointer, pixels relative to the bar
+    std::string step;  // "" when nothing moves
+  };
+  for (const Case& c : std::vector<Case>{{2, ""},
+                                         {12, "270 160 310"},
+                                         {-1000, "106 0 146"},   // left limit; the left grid stops at nothing
+                                         {1000, "490 384 530"},  // right limit
+                                         {2, ""}}) {
+    bar.steps.clear();
+    ASSERT_TRUE(input::MouseMove(bar, c.x, 20));
+    EXPECT_EQ(bar.steps, c.step.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.step}) << c.x;
+  }
+  // The bar never moves vertically with only a left/right pair.
+  EXPECT_EQ(bar.Y, Uy(10));
+  ASSERT_TRUE(input::MouseUp(bar, 2, 20));
+  EXPECT_FALSE(bar.mousedown.value());
+  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  bar.steps.clear();
+  ASSERT_TRUE(input::MouseMove(bar, 50, 20));
+  EXPECT_TRUE(bar.steps.empty());
+}
+
+}  // namespace
