@@ -18,8 +18,10 @@ int RunSelectCodeScene(std::ostream& out);
 // user types.
 int RunLinkageScene(std::ostream& out);
 // A drawn toolbar: captions, a separator, a disabled button, the pointer
-// resting on one button and another pressed; its surface saved as
-// toolbar.png in `folder`.
+// resting on one button and another pressed; then a toolbar mirrored from a
+// menu through an image strip, a report picked from its drop-down item and
+// a splitter dragged between two grids. The surfaces are saved as
+// toolbar.png and toolbar_menu.png in `folder`.
 int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace demo

@@ -1,8 +1,11 @@
-// The toolbar scene: a window with the drawn toolbar of the toolbar
+// The toolbar scenes. First a window with the drawn toolbar of the toolbar
 // library, built by class name: five buttons with images and captions, a
-// separator and a disabled button. The user rests the pointer on one
-// button and presses another; the toolbar's pixels are saved as
-// toolbar.png in the data folder so that a person can look at them.
+// separator and a disabled button; the user rests the pointer on one
+// button and presses another. Then a window whose toolbar mirrors its menu
+// through an image strip, with a drop-down item the user picks a report
+// from and a splitter bar the user drags between two grids. The toolbars'
+// pixels are saved as PNG files in the data folder so that a person can
+// look at them.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +15,11 @@
 
 #include "core/library.h"
 #include "core/runtime.h"
+#include "db/transaction.h"
+#include "dw/datawindow.h"
 #include "ui/desktop.h"
+#include "ui/input.h"
+#include "ui/menu.h"
 #include "ui/display.h"
 #include "ui/scripted_user.h"
 #include "win32/gdi_objects.h"
@@ -39,18 +46,18 @@ std::string Le(uint32_t v, int bytes) {
   return s;
 }
 
-// A 16 x 16 24-bit BMP file.
-bool WriteIcon(const std::filesystem::path& file, const std::function<ColorRef(int, int)>& px) {
+// A 24-bit BMP file, its width a multiple of 4.
+bool WriteBmp(const std::filesystem::path& file, int w, int h, const std::function<ColorRef(int, int)>& px) {
   std::string pixels;
-  for (int y = 15; y >= 0; --y) {
-    for (int x = 0; x < 16; ++x) {
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
       const ColorRef c = px(x, y);
       pixels += {static_cast<char>(c >> 16 & 0xFF), static_cast<char>(c >> 8 & 0xFF), static_cast<char>(c & 0xFF)};
     }
   }
   std::ofstream f(file, std::ios::binary);
-  f << "BM" << Le(static_cast<uint32_t>(54 + pixels.size()), 4) << Le(0, 4) << Le(54, 4) << Le(40, 4) << Le(16, 4)
-    << Le(16, 4) << Le(1, 2) << Le(24, 2) << Le(0, 4) << Le(static_cast<uint32_t>(pixels.size()), 4) << Le(2835, 4)
+  f << "BM" << Le(static_cast<uint32_t>(54 + pixels.size()), 4) << Le(0, 4) << Le(54, 4) << Le(40, 4)
+    << Le(static_cast<uint32_t>(w), 4) << Le(static_cast<uint32_t>(h), 4) << Le(1, 2) << Le(24, 2) << Le(0, 4) << Le(static_cast<uint32_t>(pixels.size()), 4) << Le(2835, 4)
     << Le(2835, 4) << Le(0, 4) << Le(0, 4) << pixels;
   return static_cast<bool>(f);
 }
@@ -161,6 +168,201 @@ std::string SaveShot(pb::ui::WindowObject& toolbar, const std::filesystem::path&
          " pixels)";
 }
 
+
+// ---- the toolbar mirrored from a menu, and the splitter
+
+// The strip's four images side by side: new, save, print and a report.
+ColorRef StripPixel(int x, int y) {
+  const int image = x / 16;
+  if (image < 3) return Icons()[static_cast<size_t>(image == 0 ? 0 : image + 1)].px(x % 16, y);
+  const int cx = x % 16;
+  if (In(cx, y, 2, 9, 5, 15)) return Rgb(0, 140, 0);
+  if (In(cx, y, 6, 5, 9, 15)) return Rgb(0, 90, 200);
+  if (In(cx, y, 10, 2, 13, 15)) return Rgb(220, 120, 0);
+  return kBack;
+}
+
+// The menu commands run, in order, by the buttons bound to them or from a
+// drop-down's menu.
+std::vector<std::string> g_commands;
+
+class m_dealer_command : public pb::ui::Menu {
+  PB_DECLARE_CLASS(m_dealer_command)
+
+ public:
+  Long clicked() override {
+    g_commands.push_back(Text.str());
+    return Long(0);
+  }
+  // The item's toolbar picture (an image number of the strip) and place.
+  m_dealer_command& Picture(const char* picture, const char* caption, int order, bool space = false) {
+    ToolbarItemName = picture;
+    ToolbarItemText = caption;
+    ToolbarItemTip = caption;
+    ToolbarItemOrder = static_cast<int16_t>(order);
+    ToolbarItemSpace = static_cast<int16_t>(space ? 1 : 0);
+    return *this;
+  }
+};
+PB_DEFINE_CLASS(m_dealer_command, "menu") {}
+
+class m_dealer_frame : public pb::ui::Menu {
+  PB_DECLARE_CLASS(m_dealer_frame)
+
+ public:
+  m_dealer_frame() {
+    m_new.Picture("1", "新建", 1);
+    m_save.Picture("2", "保存", 2);
+    m_print.Picture("3", "打印", 3, true);
+    m_report.Picture("4", "报表", 4, true);
+  }
+  m_dealer_command& m_file = AddItem<m_dealer_command>("m_file", "文件");
+  m_dealer_command& m_new = m_file.AddItem<m_dealer_command>("m_new", "新建单据");
+  m_dealer_command& m_save = m_file.AddItem<m_dealer_command>("m_save", "保存单据");
+  m_dealer_command& m_line = m_file.AddItem<m_dealer_command>("m_line", "-");
+  m_dealer_command& m_print = m_file.AddItem<m_dealer_command>("m_print", "打印单据");
+  m_dealer_command& m_report = AddItem<m_dealer_command>("m_report", "报表");
+  m_dealer_command& m_sales = m_report.AddItem<m_dealer_command>("m_sales", "销售日报");
+  m_dealer_command& m_stock = m_report.AddItem<m_dealer_command>("m_stock", "库存报表");
+};
+PB_DEFINE_CLASS(m_dealer_frame, "menu") {}
+
+int PixelsX(const pb::Integer& units) {
+  return pb::ui::UnitsToPixels(units, pb::ui::ConvertType::kXUnitsToPixels).value();
+}
+pb::Integer UnitsX(int pixels) {
+  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pixels)), pb::ui::ConvertType::kXPixelsToUnits);
+}
+pb::Integer UnitsY(int pixels) {
+  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pixels)), pb::ui::ConvertType::kYPixelsToUnits);
+}
+
+// Models on the left, vehicles on the right, the bar between them.
+class w_dealer_frame : public pb::ui::Window {
+  PB_DECLARE_CLASS(w_dealer_frame)
+
+ public:
+  w_dealer_frame() {
+    Title = "车型与车辆";
+    Width = UnitsX(620);
+    Height = UnitsY(360);
+    uo_menubar.Move(pb::Integer(0), pb::Integer(0));
+    uo_menubar.SetProperty("border", pb::Boolean(true));
+    uo_menubar.Resize(UnitsX(600), UnitsY(50));
+    dw_model.Move(UnitsX(0), UnitsY(60));
+    dw_model.Resize(UnitsX(200), UnitsY(280));
+    st_split.Move(UnitsX(204), UnitsY(60));
+    st_split.Resize(UnitsX(4), UnitsY(280));
+    dw_vehicle.Move(UnitsX(212), UnitsY(60));
+    dw_vehicle.Resize(UnitsX(388), UnitsY(280));
+    dw_model.SetDataObject("d_vehicle_model");
+    dw_vehicle.SetDataObject("d_vehicle_list");
+  }
+  Long open() override {
+    menu = pb::rt().Create("m_dealer_frame");
+    pb::Ref<pb::PowerObject> tb = pb::RefOf<pb::PowerObject>(uo_menubar);
+    if (tb->Call("of_loadimagelist", {String((g_folder / "strip.bmp").string()), Long(4)}).as<Long>() != Long(0)) {
+      problems.push_back("the image strip did not load");
+    }
+    std::vector<Any> args = {Any(menu)};
+    mirrored = tb->Call("of_readmenu", args).as<Long>().value();
+    tb->Call("of_resizeexit", {uo_menubar.Width});
+    st_split.Call("of_setleftright", {Any(pb::RefOf<pb::PowerObject>(dw_model)), Any(pb::RefOf<pb::PowerObject>(dw_vehicle))});
+    for (pb::dw::DataWindow* dw : {&dw_model, &dw_vehicle}) {
+      dw->SetTransObject(pb::db::sqlca());
+      const int64_t rows = dw->Retrieve().value();
+      if (rows < 0) problems.push_back(std::string(dw == &dw_model ? "dw_model" : "dw_vehicle") + " did not retrieve");
+      retrieved.push_back(rows);
+    }
+    return Long(0);
+  }
+  // The grids' spans and the bar's place, in pixels.
+  std::string Layout() {
+    return std::to_string(retrieved.at(0)) + " models " + std::to_string(PixelsX(dw_model.Width)) + " px wide, bar at " +
+           std::to_string(PixelsX(st_split.X)) + ", " + std::to_string(retrieved.at(1)) + " vehicles from " +
+           std::to_string(PixelsX(dw_vehicle.X)) + " px, " + std::to_string(PixelsX(dw_vehicle.Width)) + " wide";
+  }
+
+  pb::Ref<pb::PowerObject> menu;
+  int64_t mirrored = 0;
+  std::vector<int64_t> retrieved;  // rows of each grid
+  std::vector<std::string> problems;
+  pb::ui::WindowObject& uo_menubar = AddControl("uo_menubar", "qrn_vo_toolbar");
+  pb::dw::DataWindow& dw_model = AddControl<pb::dw::DataWindow>("dw_model");
+  pb::ui::WindowObject& st_split = AddControl("st_split", "qrn_vo_splitter");
+  pb::dw::DataWindow& dw_vehicle = AddControl<pb::dw::DataWindow>("dw_vehicle");
+};
+PB_DEFINE_CLASS(w_dealer_frame, "window") {}
+
+// The user presses button number `index` (separators not counted) in its
+// middle and lets go there.
+pb::ui::Action PressItem(int index, std::string caption) {
+  return {"press " + caption + " on uo_menubar", [index](pb::ui::Window& w) {
+            auto& frame = dynamic_cast<w_dealer_frame&>(w);
+            std::vector<Any> args = {Any(Long(index)), Any(pb::rt().Create("us_rect"))};
+            const bool found = pb::RefOf<pb::PowerObject>(frame.uo_menubar)->Call("of_getrect", args).as<pb::Boolean>().value();
+            pb::ui::Require(found, "toolbar item " + std::to_string(index));
+            const pb::Ref<pb::PowerObject> r = args[1].object();
+            const int x = (r->GetProperty("left").as<Long>().value() + r->GetProperty("right").as<Long>().value()) / 2;
+            const int y = (r->GetProperty("top").as<Long>().value() + r->GetProperty("bottom").as<Long>().value()) / 2;
+            namespace input = pb::ui::input;
+            pb::ui::Require(input::MouseMove(frame.uo_menubar, x, y), "uo_menubar");
+            pb::ui::Require(input::MouseDown(frame.uo_menubar, x, y), "uo_menubar");
+            pb::ui::Require(input::MouseUp(frame.uo_menubar, x, y), "uo_menubar");
+          }};
+}
+
+int RunMenuToolbar(std::ostream& out) {
+  if (!WriteBmp(g_folder / "strip.bmp", 64, 16, StripPixel)) {
+    out << "  cannot write " << (g_folder / "strip.bmp").string() << "\n";
+    return 1;
+  }
+  g_commands.clear();
+  std::string shot, before, after;
+  int64_t mirrored = 0;
+  std::vector<std::string> problems;
+  pb::ui::ScriptedUser user;
+  user.ChoosePopupItems({"销售日报"});
+  // The mirrored row: 新建, 保存, a separator, 打印, a separator, 报表 (buttons 1 to 4).
+  user.When("w_dealer_frame")
+      .Do("note the layout",
+          [&](pb::ui::Window& w) {
+            auto& frame = dynamic_cast<w_dealer_frame&>(w);
+            before = frame.Layout();
+            mirrored = frame.mirrored;
+            problems = frame.problems;
+          })
+      .Then(PressItem(2, "保存"))
+      .Then(PressItem(4, "报表"))
+      .MouseDown("st_split", 2, 100)
+      .MouseMove("st_split", 62, 100)
+      .MouseUp("st_split", 62, 100)
+      .Do("save the toolbar's picture",
+          [&](pb::ui::Window& w) {
+            auto& frame = dynamic_cast<w_dealer_frame&>(w);
+            after = frame.Layout();
+            shot = SaveShot(frame.uo_menubar, g_folder / "toolbar_menu.png");
+          })
+      .CloseBox();
+  pb::Ref<pb::ui::Window> w;
+  if (pb::ui::Open(w, "w_dealer_frame").value() != 1) {
+    out << "  cannot open w_dealer_frame\n";
+    return 1;
+  }
+  pb::ui::RunEventLoop();
+  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
+  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
+  for (const std::string& problem : problems) out << "  problem: " << problem << "\n";
+  out << "  mirrored " << mirrored << " toolbar items from the menu\n";
+  for (const std::string& command : g_commands) out << "  command: " << command << "\n";
+  out << "  before the drag: " << before << "\n  after the drag: " << after << "\n  " << shot << "\n";
+  const bool moved = before != after && !after.empty();
+  return user.errors().empty() && problems.empty() && mirrored == 6 && moved &&
+                 g_commands == std::vector<std::string>{"保存单据", "销售日报"} && shot.rfind("saved", 0) == 0
+             ? 0
+             : 1;
+}
+
 }  // namespace
 
 int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
@@ -170,7 +372,7 @@ int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
     return 1;
   }
   for (const Icon& icon : Icons()) {
-    if (!WriteIcon(folder / icon.file, icon.px)) {
+    if (!WriteBmp(folder / icon.file, 16, 16, icon.px)) {
       out << "  cannot write " << (folder / icon.file).string() << "\n";
       return 1;
     }
@@ -208,8 +410,9 @@ int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
     out << "  " << shot << "\n";
     if (!user.errors().empty()) return 1;
   }
+  const int failed = clicks == std::vector<std::string>{"保存"} && shot.rfind("saved", 0) == 0 ? 0 : 1;
   // g_api stays: it must outlive every toolbar, as the application's does.
-  return clicks == std::vector<std::string>{"保存"} && shot.rfind("saved", 0) == 0 ? 0 : 1;
+  return failed | RunMenuToolbar(out);
 }
 
 }  // namespace demo
