@@ -9,6 +9,7 @@
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
 #include "dw/grid_input.h"
+#include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/scripted_user.h"
 
@@ -109,16 +110,9 @@ int RunLinkageScene(std::ostream& out) {
       .Then(pb::dw::GridEdit("dw_order", 2, "brand", "bu"))
       .Then(show("brand of row 2 after typing bu", cell(2, "brand")))
       .CloseBox();
-  pb::Ref<pb::ui::Window> window;
-  if (pb::ui::Open(window, "w_linkage_order").value() != 1) {
-    out << "cannot open w_linkage_order\n";
-    return 1;
-  }
-  pb::ui::RunEventLoop();
-  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
-  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
+  const bool ran = RunWindow(out, user, "w_linkage_order");
   for (const pb::ErrorInfo& error : pb::Runtime::Get().Errors()) out << "  runtime error: " << error.text << "\n";
-  return user.errors().empty() && pb::Runtime::Get().Errors().empty() ? 0 : 1;
+  return ran && pb::Runtime::Get().Errors().empty() ? 0 : 1;
 }
 
 }  // namespace demo

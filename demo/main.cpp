@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
-
-#include <iostream>
 
 #include "core/library.h"
 #include "core/runtime.h"

@@ -12,6 +12,7 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "dw/grid_input.h"
+#include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "ui/scripted_user.h"
@@ -57,8 +58,8 @@ class w_selectcode_vehicles : public pb::ui::Window {
   Long open() override {
     server = pb::Runtime::Get().Create("u_xsv_dwserver");
     dw_list.SetDataObject("d_vehicle_list");
-    dw_list.engine().SetTransObject(&pb::db::sqlca());
-    dw_list.engine().Retrieve();
+    dw_list.SetTransObject(pb::db::sqlca());
+    dw_list.Retrieve();
     // The model becomes a column the user edits, as the code selection asks.
     dw_list.Modify("model.tabsequence=10 model.protect=0");
     std::vector<Any> style{Any(dw_list.ObjectOf("model")), Any(String("车型"))};
@@ -95,17 +96,10 @@ int RunSelectCodeScene(std::ostream& out) {
           })
       .CloseBox();
   user.When("w_dwselectcode").Type("sle_curr", "迈").Click("cb_query").Click("cb_ok");
-  pb::Ref<pb::ui::Window> window;
-  if (pb::ui::Open(window, "w_selectcode_vehicles").value() != 1) {
-    out << "cannot open w_selectcode_vehicles\n";
-    return 1;
-  }
-  pb::ui::RunEventLoop();
-  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
+  const bool ran = RunWindow(out, user, "w_selectcode_vehicles");
   out << "  " << report << "\n";
-  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
   const bool chosen = report.find("row 2 model 迈腾") != std::string::npos;
-  return user.errors().empty() && chosen ? 0 : 1;
+  return ran && chosen ? 0 : 1;
 }
 
 }  // namespace demo

@@ -17,10 +17,11 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "dw/datawindow.h"
+#include "scenes.h"
 #include "ui/desktop.h"
+#include "ui/display.h"
 #include "ui/input.h"
 #include "ui/menu.h"
-#include "ui/display.h"
 #include "ui/scripted_user.h"
 #include "win32/gdi_objects.h"
 #include "win32/png_file.h"
@@ -162,12 +163,35 @@ PB_DEFINE_CLASS(w_toolbar_demo, "window") {
 std::string SaveShot(pb::ui::WindowObject& toolbar, const std::filesystem::path& file) {
   const pb::win32::Handle h = pb::win32::HandleOf(toolbar);
   pb::win32::UpdateWindow(h);
+  if (!pb::win32::SaveWindowPng(h, file)) return "cannot write " + file.string();
   const pb::win32::Bitmap* s = pb::win32::SurfaceOf(h);
-  if (!s || !pb::win32::SavePng(*s, file)) return "cannot write " + file.string();
   return "saved " + file.string() + " (" + std::to_string(s->width()) + " x " + std::to_string(s->height()) +
          " pixels)";
 }
 
+
+int RunButtonToolbar(std::ostream& out) {
+  std::string shot;
+  std::vector<std::string> clicks;
+  pb::ui::ScriptedUser user;
+  // Buttons are 31 pixels wide from x 10: 打开 is the second, 保存 the third.
+  user.When("w_toolbar_demo")
+      .MouseMove("uo_toolbar", 80, 12)
+      .MouseDown("uo_toolbar", 80, 12)
+      .MouseUp("uo_toolbar", 82, 14)
+      .MouseMove("uo_toolbar", 50, 12)
+      .Do("save the toolbar's picture",
+          [&](pb::ui::Window& w) {
+            auto& demo = dynamic_cast<w_toolbar_demo&>(w);
+            clicks = demo.clicks;
+            shot = SaveShot(demo.toolbar, g_folder / "toolbar.png");
+          })
+      .CloseBox();
+  if (!RunWindow(out, user, "w_toolbar_demo")) return 1;
+  for (const std::string& click : clicks) out << "  clicked: " << click << "\n";
+  out << "  " << shot << "\n";
+  return clicks == std::vector<std::string>{"保存"} && shot.rfind("saved", 0) == 0 ? 0 : 1;
+}
 
 // ---- the toolbar mirrored from a menu, and the splitter
 
@@ -344,20 +368,13 @@ int RunMenuToolbar(std::ostream& out) {
             shot = SaveShot(frame.uo_menubar, g_folder / "toolbar_menu.png");
           })
       .CloseBox();
-  pb::Ref<pb::ui::Window> w;
-  if (pb::ui::Open(w, "w_dealer_frame").value() != 1) {
-    out << "  cannot open w_dealer_frame\n";
-    return 1;
-  }
-  pb::ui::RunEventLoop();
-  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
-  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
+  const bool ran = RunWindow(out, user, "w_dealer_frame");
   for (const std::string& problem : problems) out << "  problem: " << problem << "\n";
   out << "  mirrored " << mirrored << " toolbar items from the menu\n";
   for (const std::string& command : g_commands) out << "  command: " << command << "\n";
   out << "  before the drag: " << before << "\n  after the drag: " << after << "\n  " << shot << "\n";
   const bool moved = before != after && !after.empty();
-  return user.errors().empty() && problems.empty() && mirrored == 6 && moved &&
+  return ran && problems.empty() && mirrored == 6 && moved &&
                  g_commands == std::vector<std::string>{"保存单据", "销售日报"} && shot.rfind("saved", 0) == 0
              ? 0
              : 1;
@@ -377,42 +394,11 @@ int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
       return 1;
     }
   }
-  // The application's start-up makes the Win32 wrapper every toolbar draws through.
-  pb::Ref<pb::PowerObject> api = pb::rt().Create("qrn_nvo_api");
-  pb::rt().SetGlobal("g_api", Any(api));
+  // The application's start-up makes the Win32 wrapper every toolbar draws
+  // through; it stays, as it must outlive every toolbar.
+  pb::rt().SetGlobal("g_api", Any(pb::rt().Create("qrn_nvo_api")));
   g_folder = folder;
-  std::string shot;
-  std::vector<std::string> clicks;
-  {
-    pb::ui::ScriptedUser user;
-    // Buttons are 31 pixels wide from x 10: 打开 is the second, 保存 the third.
-    user.When("w_toolbar_demo")
-        .MouseMove("uo_toolbar", 80, 12)
-        .MouseDown("uo_toolbar", 80, 12)
-        .MouseUp("uo_toolbar", 82, 14)
-        .MouseMove("uo_toolbar", 50, 12)
-        .Do("save the toolbar's picture",
-            [&](pb::ui::Window& w) {
-              auto& demo = dynamic_cast<w_toolbar_demo&>(w);
-              clicks = demo.clicks;
-              shot = SaveShot(demo.toolbar, g_folder / "toolbar.png");
-            })
-        .CloseBox();
-    pb::Ref<pb::ui::Window> w;
-    if (pb::ui::Open(w, "w_toolbar_demo").value() != 1) {
-      out << "  cannot open w_toolbar_demo\n";
-      return 1;
-    }
-    pb::ui::RunEventLoop();
-    for (const std::string& line : user.transcript()) out << "  " << line << "\n";
-    for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
-    for (const std::string& click : clicks) out << "  clicked: " << click << "\n";
-    out << "  " << shot << "\n";
-    if (!user.errors().empty()) return 1;
-  }
-  const int failed = clicks == std::vector<std::string>{"保存"} && shot.rfind("saved", 0) == 0 ? 0 : 1;
-  // g_api stays: it must outlive every toolbar, as the application's does.
-  return failed | RunMenuToolbar(out);
+  return RunButtonToolbar(out) | RunMenuToolbar(out);
 }
 
 }  // namespace demo

@@ -1,3 +1,5 @@
+// The vehicle list: the database's vehicles in a grid; the user asks for a
+// note on one of them and is told it was taken.
 #include <string>
 
 #include "app/u_button.h"
@@ -5,7 +7,7 @@
 #include "app/w_center.h"
 #include "core/convert.h"
 #include "core/library.h"
-#include "db/embedded_sql.h"
+#include "db/transaction.h"
 #include "dw/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
@@ -95,21 +97,8 @@ class w_vehicle_list : public pb::ui::Window {
     cb_note.Text = "备注(&N)";
   }
   Long open() override {
-    // Fill the grid from the database.
-    pb::db::Cursor cursor(pb::db::sqlca(), "SELECT vin, model, price, sold_on FROM vehicle ORDER BY vin");
-    if (cursor.Open().value() != 0) return Long(0);
-    String vin, model;
-    pb::Decimal price;
-    pb::Date sold;
-    while (cursor.FetchVars(vin, model, price, sold).value() == 0) {
-      const Long row = dw_list.InsertRow(Long(0));
-      dw_list.SetItem(row, String("vin"), vin);
-      dw_list.SetItem(row, String("model"), model);
-      dw_list.SetItem(row, String("price"), price);
-      dw_list.SetItem(row, String("sold_on"), sold);
-    }
-    cursor.Close();
-    dw_list.ResetUpdate();
+    dw_list.SetTransObject(pb::db::sqlca());
+    dw_list.Retrieve();
     return Long(0);
   }
 
@@ -124,15 +113,7 @@ int RunVehicleScene(std::ostream& out) {
   pb::ui::ScriptedUser user;
   user.When("w_vehicle_list").Then(pb::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
   user.When("w_vehicle_note").Type("sle_note", "客户要求周五提车").Click("cb_ok");
-  pb::Ref<pb::ui::Window> list;
-  if (pb::ui::Open(list, "w_vehicle_list").value() != 1) {
-    out << "cannot open w_vehicle_list\n";
-    return 1;
-  }
-  pb::ui::RunEventLoop();
-  for (const std::string& line : user.transcript()) out << "  " << line << "\n";
-  for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
-  return user.errors().empty() ? 0 : 1;
+  return RunWindow(out, user, "w_vehicle_list") ? 0 : 1;
 }
 
 }  // namespace demo
