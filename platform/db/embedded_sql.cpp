@@ -47,38 +47,59 @@ std::string ColumnText(sqlite3_stmt* stmt, int index) {
               : std::string();
 }
 
+// A zero-length blob reads as a null pointer.
+Blob ColumnBlob(sqlite3_stmt* stmt, int index) {
+  const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
+  return Blob(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))) : std::string());
+}
+
+// True when `sql` holds more than blanks, comments and semicolons.
+bool HoldsStatement(sqlite3* db, std::string_view sql) {
+  while (!sql.empty()) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK || stmt) return true;
+    if (!tail || tail == sql.data()) return false;
+    sql.remove_prefix(static_cast<size_t>(tail - sql.data()));
+  }
+  return false;
+}
+
 }  // namespace
 
 Statement::Statement(Transaction& trans, std::string_view sql, const std::vector<Any>& params) : trans_(trans) {
-  if (!trans.Prepare()) {
-    failed_ = true;
-    return;
-  }
+  failed_ = true;
+  if (!trans.Prepare()) return;
   sqlite3* db = trans.handle();
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
     trans.Fail(sqlite3_errcode(db), sqlite3_errmsg(db));
     stmt_ = nullptr;
-    failed_ = true;
     return;
   }
-  if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)) != params.size()) {
-    trans.Fail(-1, "statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) + " parameter(s), " +
-                       std::to_string(params.size()) + " given");
+  std::string error;
+  int code = -1;
+  if (!stmt_) {
+    error = "No SQL statement";
+  } else if (HoldsStatement(db, sql.substr(static_cast<size_t>(tail - sql.data())))) {
+    error = "More than one SQL statement";  // the later ones would be silently lost
+  } else if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)) != params.size()) {
+    error = "statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) + " parameter(s), " +
+            std::to_string(params.size()) + " given";
+  }
+  for (size_t i = 0; error.empty() && i < params.size(); ++i) {
+    code = Bind(stmt_, static_cast<int>(i + 1), params[i]);
+    if (code != SQLITE_OK) error = "cannot bind parameter " + std::to_string(i + 1) + " (" + params[i].TypeName() + ")";
+  }
+  if (!error.empty()) {
+    trans.Fail(code, error);
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
-    failed_ = true;
     return;
   }
-  for (size_t i = 0; i < params.size(); ++i) {
-    if (Bind(stmt_, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
-      trans.Fail(sqlite3_errcode(db), std::string("cannot bind parameter ") + std::to_string(i + 1) + " (" +
-                                          params[i].TypeName() + ")");
-      sqlite3_finalize(stmt_);
-      stmt_ = nullptr;
-      failed_ = true;
-      return;
-    }
-  }
+  failed_ = false;
 }
 
 Statement::~Statement() {
@@ -121,10 +142,7 @@ Any Statement::Column(int index, Type want) const {
           return LongLong(v);
         }
         case SQLITE_FLOAT: return Double(sqlite3_column_double(stmt_, index));
-        case SQLITE_BLOB: {
-          const char* p = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
-          return Blob(std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, index))));
-        }
+        case SQLITE_BLOB: return ColumnBlob(stmt_, index);
         default: return String(ColumnText(stmt_, index));
       }
     case Type::kString: return String(ColumnText(stmt_, index));
@@ -136,10 +154,7 @@ Any Statement::Column(int index, Type want) const {
     case Type::kDate: return ToDate(String(ColumnText(stmt_, index)));
     case Type::kTime: return ToTime(String(ColumnText(stmt_, index)));
     case Type::kDateTime: return ToDateTime(String(ColumnText(stmt_, index)));
-    case Type::kBlob: {
-      const char* p = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
-      return Blob(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt_, index))));
-    }
+    case Type::kBlob: return ColumnBlob(stmt_, index);
     case Type::kBoolean: return Boolean(sqlite3_column_int64(stmt_, index) != 0);
     default: {
       Any number = kind == SQLITE_INTEGER ? Any(LongLong(sqlite3_column_int64(stmt_, index)))

@@ -87,13 +87,12 @@ bool Transaction::RequireConnection() {
 }
 
 Long Transaction::Disconnect() {
-  if (!RequireConnection()) return SQLCode;
-  // An open transaction is committed at disconnect, as the runtime does.
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(db_);
+  // An open transaction is committed at disconnect, as the runtime does; a
+  // commit that fails is reported, and the close rolls it back.
+  const Long rc = End("COMMIT");
+  if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
-  Succeed();
-  return SQLCode;
+  return rc;
 }
 
 bool Transaction::Prepare() {

@@ -9,7 +9,6 @@
 // transaction that lasts until the next Commit or Rollback.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/message.h"

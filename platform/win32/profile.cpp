@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,7 +150,10 @@ Integer SetProfileString(const String& file, const String& section, const String
   }
   std::optional<std::filesystem::path> host = PathMap::Get().ToHost(file.str());
   if (!host) return Integer(-1);
-  std::vector<std::string> lines = ReadLines(*host).value_or(std::vector<std::string>());
+  std::optional<std::vector<std::string>> read = ReadLines(*host);
+  std::error_code ec;
+  if (!read && std::filesystem::exists(*host, ec)) return Integer(-1);  // never overwrite what cannot be read
+  std::vector<std::string> lines = read.value_or(std::vector<std::string>());
   const Place p = Locate(lines, sec, k);
   if (p.key) {
     lines[*p.key] = KeyOf(lines[*p.key])->key + "=" + value.str();
@@ -163,11 +165,26 @@ Integer SetProfileString(const String& file, const String& section, const String
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  std::ofstream out(*host, std::ios::binary | std::ios::trunc);
-  if (!out) return Integer(-1);
+  // Written beside the file and renamed over it, so a failed write leaves
+  // the old file whole.
+  std::filesystem::path temp = *host;
+  temp += ".tmp";
   const std::string bytes = ToCp936(text);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return Integer(out.good() ? 1 : -1);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temp, ec);
+      return Integer(-1);
+    }
+  }
+  std::filesystem::rename(temp, *host, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return Integer(-1);
+  }
+  return Integer(1);
 }
 
 }  // namespace pb

@@ -85,6 +85,26 @@ TEST_F(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
   EXPECT_EQ(count.value(), 1);
 }
 
+TEST_F(EmbeddedSql, OneStatementAtATime) {
+  EXPECT_EQ(pb::db::Execute(trans, "insert into car (model) values ('a'); -- done\n;").value(), 0);
+  EXPECT_EQ(pb::db::Execute(trans, "  -- nothing\n").value(), -1);
+  EXPECT_FALSE(trans.SQLErrText.empty());
+  EXPECT_EQ(pb::db::Execute(trans, "insert into car (model) values ('b');; delete from car").value(), -1);
+  Long count;
+  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select count(*) from car;", {}, count).value(), 0);
+  EXPECT_EQ(count.value(), 1);  // neither half of the refused text ran
+}
+
+TEST_F(EmbeddedSql, DisconnectReportsACommitThatFails) {
+  ASSERT_EQ(pb::db::Execute(trans, "create table sale (car integer references car (id) deferrable initially deferred)")
+                .value(),
+            0);
+  ASSERT_EQ(trans.Commit().value(), 0);
+  ASSERT_EQ(pb::db::Execute(trans, "insert into sale values (42)").value(), 0);  // no car 42
+  EXPECT_EQ(trans.Disconnect().value(), -1);
+  EXPECT_FALSE(trans.IsConnected());
+}
+
 TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   Transaction t;
   EXPECT_EQ(pb::db::Execute(t, "select 1").value(), -1);  // not connected

@@ -24,6 +24,16 @@ TEST_F(ProfileTest, ChineseTextRoundTripsAndIsStoredInCodePage936) {
   EXPECT_EQ(ProfileString("C:\\filter.ini", "d_车辆", "FilterString", "default").str(), "");
 }
 
+TEST_F(ProfileTest, AWriteThatFailsLeavesTheOldFileWhole) {
+  ASSERT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "adm").value(), 1);
+  const std::string before = Bytes("c/app.ini");
+  EXPECT_FALSE(std::filesystem::exists(root_ / "c/app.ini.tmp"));
+  // The new text cannot be written where it goes first.
+  std::filesystem::create_directories(root_ / "c/app.ini.tmp");
+  EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "other").value(), -1);
+  EXPECT_EQ(Bytes("c/app.ini"), before);
+}
+
 TEST_F(ProfileTest, WritesReplaceInPlaceAddToTheSectionOrAddTheSection) {
   const std::string before = "; saved filters\r\n[Main]\r\nUser=adm\r\nLevel = 3\r\n\r\n[Other]\r\nx=1\r\n";
   struct Case {
