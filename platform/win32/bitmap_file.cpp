@@ -1,7 +1,6 @@
 #include "win32/bitmap_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "win32/path_map.h"
@@ -74,7 +73,7 @@ std::optional<DecodedImage> DecodeBmp(std::string_view bytes) {
   if (width <= 0 || height <= 0 || width * height > kMaxPixels) return std::nullopt;
   uint32_t masks[3] = {0xFF0000u, 0x00FF00u, 0x0000FFu};
   if (compression == 3 && bits == 32) {
-    const size_t at = header >= 52 ? 14 + 40 : 14 + header;  // masks follow a 40-byte header
+    const size_t at = 14 + 40;  // after a 40-byte header, or inside a larger one
     if (!r.Has(at, 12)) return std::nullopt;
     for (int i = 0; i < 3; ++i) masks[i] = r.U32(at + 4 * static_cast<size_t>(i));
   } else if (compression != 0) {

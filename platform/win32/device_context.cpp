@@ -229,7 +229,7 @@ ColorRef GetPixel(Handle dc, int x, int y) {
 ColorRef SetPixel(Handle dc, int x, int y, ColorRef color) {
   const Canvas c = CanvasOf(dc);
   if (!c.Inside(x, y)) return kClrInvalid;
-  c.Write(x, y, c.mono() ? ColorToMono(color) : (color & 0xFFFFFFu));
+  c.Write(x, y, CanvasValue(c, color));
   return ToColor(c, c.Read(x, y));
 }
 

@@ -48,13 +48,13 @@ EdgeColors ColorsFor(uint32_t edge, uint32_t flags) {
 
 void HLine(const Canvas& c, int x0, int x1, int y, int color) {
   if (color == kNone) return;
-  const uint32_t v = c.mono() ? ColorToMono(GetSysColor(color)) : GetSysColor(color);
+  const uint32_t v = CanvasValue(c, GetSysColor(color));
   for (int x = x0; x < x1; ++x) c.Write(x, y, v);
 }
 
 void VLine(const Canvas& c, int x, int y0, int y1, int color) {
   if (color == kNone) return;
-  const uint32_t v = c.mono() ? ColorToMono(GetSysColor(color)) : GetSysColor(color);
+  const uint32_t v = CanvasValue(c, GetSysColor(color));
   for (int y = y0; y < y1; ++y) c.Write(x, y, v);
 }
 
@@ -65,7 +65,7 @@ void Diagonal(const Canvas& c, const Rect& r, uint32_t flags, const EdgeColors& 
   const int n = w < h ? w : h;
   const int color = to_top ? e.lt_outer : e.rb_outer;
   if (color == kNone) return;
-  const uint32_t v = c.mono() ? ColorToMono(GetSysColor(color)) : GetSysColor(color);
+  const uint32_t v = CanvasValue(c, GetSysColor(color));
   for (int k = 0; k < n; ++k) {
     const int x = to_left ? r.right - 1 - k : r.left + k;
     const int y = to_top ? r.bottom - 1 - k : r.top + k;
@@ -79,12 +79,11 @@ bool DrawEdge(Handle dc, Rect* rc, uint32_t edge, uint32_t flags) {
   if (!FindDC(dc) || !rc) return false;
   const Canvas c = CanvasOf(dc);
   const EdgeColors e = ColorsFor(edge, flags);
-  Rect r = *rc;
   if (flags & kBfDiagonal) {
-    Diagonal(c, r, flags, e);
-    if (flags & kBfAdjust) *rc = r;
+    Diagonal(c, *rc, flags, e);
     return true;
   }
+  Rect r = *rc;
   const bool left = flags & kBfLeft, top = flags & kBfTop, right = flags & kBfRight, bottom = flags & kBfBottom;
   if (e.lt_outer != kNone) {
     if (top) HLine(c, r.left, r.right, r.top, e.lt_outer);
@@ -124,7 +123,7 @@ bool DrawState(Handle dc, Handle brush, uint32_t lparam, uint32_t /*wparam*/, in
   const Canvas c = CanvasOf(dc);
   auto image = [&](int i, int j) { return bm->mono() ? bm->Get(i, j) == 0 : bm->Get(i, j) != 0xFFFFFFu; };
   auto paint = [&](int dx, int dy, ColorRef color, bool dither) {
-    const uint32_t v = c.mono() ? ColorToMono(color) : color;
+    const uint32_t v = CanvasValue(c, color);
     for (int j = 0; j < cy; ++j) {
       for (int i = 0; i < cx; ++i) {
         if (image(i, j) && (!dither || ((i + j) & 1) == 0)) c.Write(x + i + dx, y + j + dy, v);
@@ -144,7 +143,7 @@ bool DrawState(Handle dc, Handle brush, uint32_t lparam, uint32_t /*wparam*/, in
       for (int i = 0; i < cx; ++i) {
         const uint32_t raw = bm->Get(i, j);
         ColorRef color = bm->mono() ? (raw ? d->bk_color : d->text_color) : raw;
-        c.Write(x + i, y + j, c.mono() ? ColorToMono(color) : color);
+        c.Write(x + i, y + j, CanvasValue(c, color));
       }
     }
   }

@@ -58,12 +58,6 @@ void WriteRect(const Any& rec, const Rect& r) {
 Any UL(uint32_t v) { return ULong(v); }
 Any Ok(bool v) { return Boolean(v); }
 
-// The record's nested rectangle field, or the record itself.
-Rect ToolRect(const Any& rec) {
-  const Any inner = Field(rec, "rect");
-  return ReadRect(inner);
-}
-
 int32_t SendWithRecord(const Args& a) {
   const Handle hwnd = U(a, 0);
   const uint32_t msg = U(a, 1), wparam = U(a, 2);
@@ -76,7 +70,7 @@ int32_t SendWithRecord(const Args& a) {
     ti.flags = static_cast<uint32_t>(IntField(rec, "uflags"));
     ti.hwnd = static_cast<uint32_t>(IntField(rec, "hwnd"));
     ti.id = static_cast<uint32_t>(IntField(rec, "uid"));
-    ti.rect = ToolRect(rec);
+    ti.rect = ReadRect(Field(rec, "rect"));
     const Any text = Field(rec, "lpsztext");
     ti.text = text.is<String>() ? text.as<String>().str() : "";
     // The text field is the caller's buffer: its bytes, and the zero after them.

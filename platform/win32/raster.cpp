@@ -36,10 +36,7 @@ uint32_t Convert(const Canvas& src, const DeviceContext& sdc, uint32_t raw, cons
   return raw ? ddc.bk_color : ddc.text_color;
 }
 
-uint32_t BrushValue(const Canvas& c, const Brush* b) {
-  if (!b) return 0;
-  return c.mono() ? ColorToMono(b->color) : b->color;
-}
+uint32_t BrushValue(const Canvas& c, const Brush* b) { return b ? CanvasValue(c, b->color) : 0; }
 
 // One transfer: `source(i, j)` gives the source pixel already converted.
 template <class Source>
@@ -107,6 +104,8 @@ uint32_t ColorToMono(ColorRef color) {
   return (r + g + b) >= 384 ? 1u : 0u;
 }
 
+uint32_t CanvasValue(const Canvas& c, ColorRef color) { return c.mono() ? ColorToMono(color) : color & 0xFFFFFFu; }
+
 int BitBlt(Handle dst, int x, int y, int width, int height, Handle src, int xsrc, int ysrc, uint32_t rop) {
   return Blit(dst, x, y, width, height, src, xsrc, ysrc, width, height, rop);
 }
@@ -153,7 +152,7 @@ int LineTo(Handle dc, int x, int y) {
   if (!pen || pen->style == kPsNull) return 1;
   const Canvas c = CanvasOf(dc);
   if (!c.bits) return 1;
-  const uint32_t v = c.mono() ? ColorToMono(pen->color) : pen->color;
+  const uint32_t v = CanvasValue(c, pen->color);
   const int width = pen->width < 1 ? 1 : pen->width;
   // Bresenham, stopping before the end point.
   int x0 = from.x, y0 = from.y;

@@ -26,6 +26,8 @@ inline constexpr uint32_t kWhiteness = 0x00FF0062;
 
 // 1 (white) or 0 (black): the nearer by brightness.
 uint32_t ColorToMono(ColorRef color);
+// `color` as a pixel of `c`: ColorToMono on a monochrome bitmap.
+uint32_t CanvasValue(const Canvas& c, ColorRef color);
 
 // Nonzero when `dst` is a context (and `src` too where the operation reads
 // a source); a size of 0 or less draws nothing.

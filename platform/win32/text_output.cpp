@@ -73,8 +73,8 @@ bool TextOut(Handle dc, int x, int y, std::string_view ansi) {
   if (!d) return false;
   const Canvas c = CanvasOf(dc);
   const CellSize cell = TextCell(dc);
-  const uint32_t fg = c.mono() ? ColorToMono(d->text_color) : d->text_color;
-  const uint32_t bg = c.mono() ? ColorToMono(d->bk_color) : d->bk_color;
+  const uint32_t fg = CanvasValue(c, d->text_color);
+  const uint32_t bg = CanvasValue(c, d->bk_color);
   int left = x;
   for (size_t i = 0; i < ansi.size();) {
     const auto lead = static_cast<uint8_t>(ansi[i]);

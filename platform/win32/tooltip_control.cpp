@@ -77,8 +77,8 @@ int32_t TooltipControl::Message(Handle /*self*/, uint32_t msg, uint32_t wparam, 
     case kTtmGetToolCount:
       return static_cast<int32_t>(tools_.size());
     case kTtmTrackActivate:
-      tracking_ = wparam != 0 && ti && FindTool(ti->hwnd, ti->id);
-      tracked_ = tracking_ ? index_of(FindTool(ti->hwnd, ti->id)) : -1;
+      tracked_ = wparam != 0 && ti ? index_of(FindTool(ti->hwnd, ti->id)) : -1;
+      tracking_ = tracked_ >= 0;
       return 0;
     case kTtmTrackPosition:
       track_ = Point{LowWord(lparam.value), HighWord(lparam.value)};

@@ -6,6 +6,7 @@
 
 #include "core/convert.h"
 #include "core/library.h"
+#include "core/names.h"
 #include "core/runtime.h"
 #include "ui/display.h"
 #include "ui/drag_object.h"
@@ -104,6 +105,12 @@ int OwnerBorder(const ui::GraphicObject& o) {
   return 0;
 }
 
+// The client area in its own coordinates.
+Rect ClientBounds(Handle h) {
+  const Rect client = ClientArea(h);
+  return Rect{0, 0, client.right - client.left, client.bottom - client.top};
+}
+
 // The runtime's colour numbers: RGB values, or the system colours it
 // encodes above 0xFFFFFF.
 ColorRef PbColor(int32_t v) {
@@ -159,8 +166,7 @@ int32_t DefaultProcessing(WindowRecord& w, uint32_t msg, uint32_t wparam) {
   }
   if (msg == kWmEraseBkgnd) {
     const Handle brush = CreateSolidBrush(OwnerBackColor(*owner));
-    const Rect client = ClientArea(w.handle());
-    FillRect(wparam, Rect{0, 0, client.right - client.left, client.bottom - client.top}, brush);
+    FillRect(wparam, ClientBounds(w.handle()), brush);
     DeleteObject(brush);
     return 1;
   }
@@ -227,14 +233,25 @@ WindowRecord* RecordFor(const ui::GraphicObject& o) {
   return it == by_owner.end() ? nullptr : Find(it->second);
 }
 
+// Layout units to pixels, across and down.
+Point PixelsOf(int x, int y) {
+  return {ToPixels(Integer(static_cast<int16_t>(x)), ui::ConvertType::kXUnitsToPixels),
+          ToPixels(Integer(static_cast<int16_t>(y)), ui::ConvertType::kYUnitsToPixels)};
+}
+
+// The object's top-left corner on the screen, in pixels.
+Point ScreenOrigin(ui::GraphicObject& o) {
+  const ui::input::Point units = ui::input::OriginOnScreen(o);
+  return PixelsOf(units.x, units.y);
+}
+
 // The window's client origin on the screen, in pixels.
 Point ClientOrigin(Handle h) {
   WindowRecord* w = Find(h);
   if (!w || !w->owner) return {};
-  const ui::input::Point units = ui::input::OriginOnScreen(*w->owner);
+  const Point o = ScreenOrigin(*w->owner);
   const int b = BorderWidth(h);
-  return {ToPixels(Integer(static_cast<int16_t>(units.x)), ui::ConvertType::kXUnitsToPixels) + b,
-          ToPixels(Integer(static_cast<int16_t>(units.y)), ui::ConvertType::kYUnitsToPixels) + b};
+  return {o.x + b, o.y + b};
 }
 
 bool RouteMouse(ui::GraphicObject& target, int x, int y, uint32_t flags, ui::input::MouseAction action) {
@@ -242,18 +259,13 @@ bool RouteMouse(ui::GraphicObject& target, int x, int y, uint32_t flags, ui::inp
   WindowRecord* to = Find(S().capture);
   if (!to) to = own;
   if (!to) return false;
-  int px = ToPixels(Integer(static_cast<int16_t>(x)), ui::ConvertType::kXUnitsToPixels);
-  int py = ToPixels(Integer(static_cast<int16_t>(y)), ui::ConvertType::kYUnitsToPixels);
+  Point p = PixelsOf(x, y);
   if (to != own) {
     // Relative to the capturing window instead of the one under the pointer.
-    const ui::input::Point units = ui::input::OriginOnScreen(target);
-    const Point from{ToPixels(Integer(static_cast<int16_t>(units.x)), ui::ConvertType::kXUnitsToPixels) +
-                         (own ? BorderWidth(own->handle()) : 0),
-                     ToPixels(Integer(static_cast<int16_t>(units.y)), ui::ConvertType::kYUnitsToPixels) +
-                         (own ? BorderWidth(own->handle()) : 0)};
+    const Point from = own ? ClientOrigin(own->handle()) : ScreenOrigin(target);
     const Point origin = ClientOrigin(to->handle());
-    px += from.x - origin.x;
-    py += from.y - origin.y;
+    p.x += from.x - origin.x;
+    p.y += from.y - origin.y;
   }
   uint32_t msg = kWmMouseMove;
   switch (action) {
@@ -270,7 +282,7 @@ bool RouteMouse(ui::GraphicObject& target, int x, int y, uint32_t flags, ui::inp
       msg = kWmRButtonDown;
       break;
   }
-  SendMessage(to->handle(), msg, flags, MakeLParam(px, py));
+  SendMessage(to->handle(), msg, flags, MakeLParam(p.x, p.y));
   return true;
 }
 
@@ -283,6 +295,13 @@ void GeometryChanged(ui::WindowObject& o) {
   UpdateWindow(w->handle());
 }
 
+// The windows' handles, oldest first; a copy, as looking at a window may drop it.
+std::vector<Handle> AllWindows() {
+  std::vector<Handle> windows;
+  HandleTable::Get().ForEach(HandleKind::kWindow, [&](const HandleObject& o) { windows.push_back(o.handle()); });
+  return windows;
+}
+
 const bool kHooked = [] {
   ui::input::SetMouseRouter(&RouteMouse);
   ui::WindowObject::SetGeometryHook(&GeometryChanged);
@@ -293,22 +312,15 @@ const bool kHooked = [] {
 }  // namespace
 
 void RegisterWindowClass(std::string name, std::function<std::unique_ptr<WindowClass>()> make) {
-  for (char& ch : name) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  S().classes[name] = std::move(make);
+  S().classes[ToLowerAscii(name)] = std::move(make);
 }
 
-bool IsWindowClassRegistered(std::string_view name) {
-  std::string lower(name);
-  for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  return S().classes.count(lower) > 0;
-}
+bool IsWindowClassRegistered(std::string_view name) { return S().classes.count(ToLowerAscii(name)) > 0; }
 
 Handle CreateWindowEx(uint32_t /*ex_style*/, std::string_view class_name, uint32_t /*style*/, int /*x*/, int /*y*/,
                       int /*width*/, int /*height*/, Handle parent, Handle /*menu*/, Handle /*instance*/,
                       uint32_t /*param*/) {
-  std::string lower(class_name);
-  for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-  auto it = S().classes.find(lower);
+  auto it = S().classes.find(ToLowerAscii(class_name));
   DeclareExternals();
   if (it == S().classes.end() || (parent && !IsWindow(parent))) return 0;
   auto w = std::make_unique<WindowRecord>();
@@ -355,8 +367,7 @@ Bitmap* SurfaceOf(Handle window) {
     w->surface.Resize(size.width, size.height);
     w->frame = true;
     w->erase = true;
-    const Rect client = ClientArea(window);
-    w->update = Rect{0, 0, client.right - client.left, client.bottom - client.top};
+    w->update = ClientBounds(window);
   }
   return &w->surface;
 }
@@ -401,10 +412,8 @@ Handle GetCapture() { return IsWindow(S().capture) ? S().capture : 0; }
 bool InvalidateRect(Handle window, const Rect* r, bool erase) {
   WindowRecord* w = Find(window);
   if (!w || !w->control) return false;
-  const Rect client = ClientArea(window);
-  const Rect all{0, 0, client.right - client.left, client.bottom - client.top};
   // Kept as asked; painting clips it to the client area.
-  w->update = Union(w->update, r ? *r : all);
+  w->update = Union(w->update, r ? *r : ClientBounds(window));
   w->erase = w->erase || erase;
   return true;
 }
@@ -425,8 +434,7 @@ bool UpdateWindow(Handle window) {
     SendMessage(window, kWmNcPaint, 1, 0);
     if (!(w = Find(window))) return true;
   }
-  const Rect client = ClientArea(window);
-  const Rect update = Intersect(w->update, Rect{0, 0, client.right - client.left, client.bottom - client.top});
+  const Rect update = Intersect(w->update, ClientBounds(window));
   const bool erase = w->erase;
   w->update = Rect{};
   w->erase = false;
@@ -439,9 +447,7 @@ bool UpdateWindow(Handle window) {
 }
 
 void UpdateAllWindows() {
-  std::vector<Handle> windows;
-  HandleTable::Get().ForEach(HandleKind::kWindow, [&](const HandleObject& o) { windows.push_back(o.handle()); });
-  for (Handle h : windows) UpdateWindow(h);
+  for (Handle h : AllWindows()) UpdateWindow(h);
 }
 
 Rect UpdateRect(Handle window) {
@@ -464,15 +470,12 @@ bool ClientToScreen(Handle window, Point* p) {
 
 Handle WindowFromPoint(int x, int y) {
   Handle found = 0;
-  std::vector<Handle> windows;
-  HandleTable::Get().ForEach(HandleKind::kWindow, [&](const HandleObject& o) { windows.push_back(o.handle()); });
-  for (Handle h : windows) {
+  for (Handle h : AllWindows()) {
     WindowRecord* w = Find(h);
     if (!w || !w->control || !w->owner->Visible) continue;
-    const Point origin = ClientOrigin(h);
-    const int b = BorderWidth(h);
+    const Point o = ScreenOrigin(*w->owner);
     const Size size = OwnerSize(*w->owner);
-    const Rect outer{origin.x - b, origin.y - b, origin.x - b + size.width, origin.y - b + size.height};
+    const Rect outer{o.x, o.y, o.x + size.width, o.y + size.height};
     if (outer.Contains(x, y)) found = h;  // made later lies on top
   }
   return found;
@@ -484,8 +487,7 @@ Handle ApplicationInstance() {
 }
 
 Handle LoadLibrary(std::string_view name) {
-  std::string lib(name);
-  for (char& ch : lib) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  std::string lib = ToLowerAscii(name);
   if (lib.size() > 4 && lib.compare(lib.size() - 4, 4, ".dll") == 0) lib.resize(lib.size() - 4);
   static const char* const kSystem[] = {"kernel32", "user32",   "gdi32", "comctl32", "shell32",
                                         "comdlg32", "advapi32", "ole32", "winmm"};
