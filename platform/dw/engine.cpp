@@ -3,7 +3,6 @@
 // control, groups, children and shared data are in engine_*.cpp.
 #include "dw/engine.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "core/convert.h"
@@ -166,6 +165,7 @@ bool Engine::DescribeState(std::string_view request, std::string* answer) {
 
 void Engine::ColumnRemoved(int index) {
   if (index < 1 || index > ColumnCount()) return;
+  DetachShare();  // grids of another shape cannot share the rows
   storage_->RemoveColumn(index - 1);
   if (current_col_ == index) {
     current_col_ = 0;

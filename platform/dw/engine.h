@@ -56,7 +56,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -208,6 +207,7 @@ class Engine : public PropertyHost {
   // editchanged. -1 (nothing typed) when the current cell takes no input: a
   // read-only grid, a column without tab order, or a protected column.
   int Type(std::string_view typed);
+  bool CellTakesInput() const;
   // Puts the edit text into the item (see the events); 1 or -1.
   int AcceptText();
 
@@ -312,7 +312,6 @@ class Engine : public PropertyHost {
   // The current item as the edit shows it.
   std::string ItemText() const;
   bool HasCell() const { return GetRow() > 0 && current_col_ > 0; }
-  bool CellTakesInput() const;
   void InitRow(uint32_t slot);
   void MarkModified(uint32_t slot, int col);
   static void CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at);

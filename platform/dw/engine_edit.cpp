@@ -8,20 +8,13 @@
 #include "core/strings.h"
 #include "dw/engine.h"
 #include "dw/engine_context.h"
+#include "dw/expr_like.h"
 
 namespace pb::dw {
 
 namespace {
 
 int64_t Bytes(const std::string& text) { return Len(String(text)).value(); }
-
-// The length of the UTF-8 character that starts with byte `lead`.
-size_t CharLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 }  // namespace
 
@@ -121,7 +114,7 @@ int Engine::Type(std::string_view typed) {
   const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
   size_t i = 0;
   while (i < typed.size()) {
-    const size_t n = std::min(CharLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
+    const size_t n = expr::Utf8Length(typed, i);
     const std::string ch(typed.substr(i, n));
     i += n;
     const String text(GetText());

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
+#include "core/names.h"
 #include "dw/expr_aggregate.h"
 #include "dw/expr_choice.h"
 #include "dw/expr_conditions.h"
@@ -19,11 +21,17 @@ namespace {
 constexpr int kMaxNesting = 200;
 constexpr int kMaxDepth = 256;
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
+// The comparison operator a token stands for, or nullopt.
+std::optional<CompareOp> CompareOpOf(Token::Kind kind) {
+  switch (kind) {
+    case Token::kEq: return CompareOp::kEq;
+    case Token::kNe: return CompareOp::kNe;
+    case Token::kLt: return CompareOp::kLt;
+    case Token::kGt: return CompareOp::kGt;
+    case Token::kLe: return CompareOp::kLe;
+    case Token::kGe: return CompareOp::kGe;
+    default: return std::nullopt;
+  }
 }
 
 bool IsReserved(const std::string& lower) {
@@ -58,7 +66,7 @@ const Token& Parser::Peek(size_t ahead) const { return tokens_[std::min(pos_ + a
 
 bool Parser::IsWord(std::string_view word, size_t ahead) const {
   const Token& t = Peek(ahead);
-  return t.kind == Token::kIdentifier && Lower(t.text) == word;
+  return t.kind == Token::kIdentifier && ToLowerAscii(t.text) == word;
 }
 
 bool Parser::AcceptWord(std::string_view word) {
@@ -150,15 +158,11 @@ NodePtr Parser::ParseNot() {
 NodePtr Parser::ParseComparison() {
   NodePtr left = ParseAdditive();
   while (left) {
-    static constexpr std::pair<Token::Kind, CompareOp> kOps[] = {
-        {Token::kEq, CompareOp::kEq}, {Token::kNe, CompareOp::kNe}, {Token::kLt, CompareOp::kLt},
-        {Token::kGt, CompareOp::kGt}, {Token::kLe, CompareOp::kLe}, {Token::kGe, CompareOp::kGe}};
-    const auto op = std::find_if(std::begin(kOps), std::end(kOps), [&](const auto& o) { return o.first == Peek().kind; });
-    if (op != std::end(kOps)) {
+    if (const auto op = CompareOpOf(Peek().kind)) {
       ++pos_;
       NodePtr right = ParseAdditive();
       if (!right) return nullptr;
-      left = Checked(MakeCompare(op->second, std::move(left), std::move(right)));
+      left = Checked(MakeCompare(*op, std::move(left), std::move(right)));
       continue;
     }
     const size_t at = IsWord("not") ? 1 : 0;
@@ -301,7 +305,7 @@ NodePtr Parser::ParseNumber(const Token& t) {
 }
 
 NodePtr Parser::ParseName(const Token& t) {
-  const std::string lower = Lower(t.text);
+  const std::string lower = ToLowerAscii(t.text);
   if (Peek().kind == Token::kLParen) {
     ++pos_;
     if (lower == "case") return ParseCase();
@@ -407,14 +411,11 @@ NodePtr Parser::ParseCase() {
     do {
       WhenTest test;
       if (AcceptWord("is")) {
-        static constexpr std::pair<Token::Kind, CompareOp> kOps[] = {
-            {Token::kEq, CompareOp::kEq}, {Token::kNe, CompareOp::kNe}, {Token::kLt, CompareOp::kLt},
-            {Token::kGt, CompareOp::kGt}, {Token::kLe, CompareOp::kLe}, {Token::kGe, CompareOp::kGe}};
-        const auto op = std::find_if(std::begin(kOps), std::end(kOps), [&](const auto& o) { return o.first == Peek().kind; });
-        if (op == std::end(kOps)) return Fail("expected a comparison after is");
+        const auto op = CompareOpOf(Peek().kind);
+        if (!op) return Fail("expected a comparison after is");
         ++pos_;
         test.kind = WhenTest::kIs;
-        test.op = op->second;
+        test.op = *op;
       }
       test.value = ParseOr();
       if (!test.value) return nullptr;

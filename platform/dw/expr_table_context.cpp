@@ -3,19 +3,11 @@
 #include <atomic>
 
 #include "core/convert.h"
+#include "core/names.h"
 
 namespace pb::dw {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // One sequence for all contexts, so that no two share a generation.
 uint64_t NextGeneration() {
@@ -66,7 +58,7 @@ const Any* TableContext::Item(int column, int64_t row) const {
 
 int TableContext::ResolveColumn(std::string_view name) const {
   for (size_t c = 0; c < columns_.size(); ++c)
-    if (SameName(columns_[c].name, name)) return static_cast<int>(c);
+    if (EqualsIgnoreCase(columns_[c].name, name)) return static_cast<int>(c);
   return -1;
 }
 

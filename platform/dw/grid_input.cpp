@@ -63,10 +63,12 @@ void ClickGridButton(DataWindow& grid, int64_t row, std::string_view button) {
 int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::string_view text) {
   int result = -1;
   AsOneAction([&] {
-    grid.SetRow(Long(static_cast<int32_t>(row)));
-    grid.SetColumn(Any(String(std::string(column))));
-    grid.engine().SetText("");  // the typing replaces the cell's text
-    grid.engine().Type(text);
+    if (grid.SetRow(Long(static_cast<int32_t>(row))).value() != 1) return;
+    if (grid.SetColumn(Any(String(std::string(column)))).value() != 1) return;
+    Engine& engine = grid.engine();
+    if (!engine.CellTakesInput()) return;
+    engine.SetText("");  // the typing replaces the cell's text
+    engine.Type(text);
     result = grid.AcceptText().value();
   });
   return result;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/convert.h"
+#include "dw/expr_values.h"
 
 namespace pb::dw {
 
@@ -29,7 +30,6 @@ std::string_view TextColumn::Get(uint32_t slot) const {
 void TextColumn::Set(uint32_t slot, std::string_view text) {
   Clear(slot);
   if (text.empty()) return;  // ref 0 is the empty text
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   const uint64_t offset = arena_.size();
   uint64_t len = text.size();
   if (len >= kLongText) {
@@ -38,7 +38,7 @@ void TextColumn::Set(uint32_t slot, std::string_view text) {
     len = kLongText;
   }
   arena_.append(text);
-  refs_[slot] = (offset << kOffsetShift) | (uint64_t{ascii} << kAsciiShift) | len;
+  refs_[slot] = (offset << kOffsetShift) | len;
 }
 
 void TextColumn::Clear(uint32_t slot) {
@@ -87,12 +87,6 @@ void TextColumn::Gather(const std::vector<uint32_t>& order, size_t slots) {
 namespace {
 
 constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
-
-int64_t Pow10(int n) {
-  int64_t p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
-}
 
 }  // namespace
 
@@ -194,7 +188,7 @@ bool ColumnData::SetDecimal(uint32_t slot, const Decimal& d) {
   bool fits = d.scale() <= places_ && coef > INT64_MIN && coef <= INT64_MAX;
   Int128 scaled = 0;
   if (fits) {
-    scaled = coef * Pow10(places_ - d.scale());
+    scaled = coef * expr::PowerOfTen(places_ - d.scale());
     fits = scaled > INT64_MIN && scaled <= INT64_MAX;
   }
   if (fits) {
@@ -254,7 +248,8 @@ bool ColumnData::Number(uint32_t slot, double* out) const {
     case ColumnKind::kNumber: *out = std::get<std::vector<double>>(values_)[slot]; return true;
     case ColumnKind::kDecimal: {
       const int64_t v = std::get<std::vector<int64_t>>(values_)[slot];
-      *out = v == kWide ? wide_.at(slot).ToDouble() : static_cast<double>(v) / static_cast<double>(Pow10(places_));
+      *out = v == kWide ? wide_.at(slot).ToDouble()
+                        : static_cast<double>(v) / static_cast<double>(expr::PowerOfTen(places_));
       return true;
     }
     default: return false;

@@ -28,15 +28,13 @@ enum class Buffer : int { kPrimary = 0, kDelete = 1, kFilter = 2 };
 // NotModified! 0, DataModified! 1, New! 2, NewModified! 3.
 enum class RowStatus : uint8_t { kNotModified = 0, kDataModified = 1, kNew = 2, kNewModified = 3 };
 
-// The texts of one char column. A slot's entry packs offset, length and an
-// "all ASCII" bit, so reading a text never copies it and code-page 936
-// order needs no conversion for ASCII texts. Replaced texts leave garbage
-// that is compacted away once it outweighs the live bytes.
+// The texts of one char column. A slot's entry packs offset and length, so
+// reading a text never copies it. Replaced texts leave garbage that is
+// compacted away once it outweighs the live bytes.
 class TextColumn {
  public:
   void Resize(size_t slots) { refs_.resize(slots, 0); }
   std::string_view Get(uint32_t slot) const;
-  bool IsAscii(uint32_t slot) const { return (refs_[slot] >> kAsciiShift) & 1; }
   void Set(uint32_t slot, std::string_view text);
   void Clear(uint32_t slot);
   // Entry i becomes the old entry order[i]; the arena loses its garbage.
@@ -45,8 +43,7 @@ class TextColumn {
 
  private:
   static constexpr int kLengthBits = 24;
-  static constexpr int kAsciiShift = kLengthBits;
-  static constexpr int kOffsetShift = kLengthBits + 1;
+  static constexpr int kOffsetShift = kLengthBits;
   static constexpr uint64_t kLongText = (uint64_t{1} << kLengthBits) - 1;  // length kept in the arena
   size_t Length(uint64_t ref) const;
   void Compact();
@@ -74,7 +71,6 @@ class ColumnData {
 
   // Typed access for fast paths; only valid for the matching kinds.
   std::string_view Text(uint32_t slot) const { return std::get<TextColumn>(values_).Get(slot); }
-  bool IsAscii(uint32_t slot) const { return std::get<TextColumn>(values_).IsAscii(slot); }
   void SetText(uint32_t slot, std::string_view text);
   // The value of a numeric column as a double; false when null or no number.
   bool Number(uint32_t slot, double* out) const;

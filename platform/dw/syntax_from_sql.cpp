@@ -49,16 +49,19 @@ std::vector<int> TypeArguments(std::string_view decl) {
 }
 
 // The column type for a declared type; nullopt when it says nothing (none
-// declared, or BLOB), so that the value decides.
-std::optional<ColumnType> FromDeclared(std::string_view declared) {
+// declared, or BLOB), so that the value decides. *sized is set when a char
+// length was declared rather than defaulted.
+std::optional<ColumnType> FromDeclared(std::string_view declared, bool* sized) {
   const std::string decl = Upper(declared);
   const std::vector<int> args = TypeArguments(decl);
   const auto arg = [&](size_t i) { return i < args.size() && args[i] >= 0 ? args[i] : -1; };
   ColumnType t;
+  *sized = false;
   if (decl.empty() || Contains(decl, "BLOB")) return std::nullopt;
   if (Contains(decl, "CHAR") || Contains(decl, "TEXT") || Contains(decl, "CLOB") || Contains(decl, "STRING")) {
     t.kind = ColumnKind::kChar;
-    t.size = Contains(decl, "CHAR") && arg(0) > 0 ? arg(0) : kUnboundedText;
+    *sized = Contains(decl, "CHAR") && arg(0) > 0;
+    t.size = *sized ? arg(0) : kUnboundedText;
   } else if (Contains(decl, "DATETIME") || Contains(decl, "TIMESTAMP")) {
     t.kind = ColumnKind::kDateTime;
   } else if (Contains(decl, "DATE")) {
@@ -244,6 +247,10 @@ std::string Describe(db::Transaction& trans, std::string_view sql, bool grid, st
     *error = "The statement returns no columns";
     return "";
   }
+  if (!sqlite3_stmt_readonly(stmt.handle())) {  // stepping it below would change the database
+    *error = "The statement changes the database";
+    return "";
+  }
   const ColumnOrigin origin;
   std::vector<ResultColumn> columns(static_cast<size_t>(n));
   std::vector<std::string> raw;
@@ -255,9 +262,8 @@ std::string Describe(db::Transaction& trans, std::string_view sql, bool grid, st
     c.table = c.dbname.substr(0, c.dbname.find('.'));
     if (c.dbname.empty()) c.dbname = raw.back();
     const std::string declared = stmt.ColumnDeclType(i);
-    if (const std::optional<ColumnType> t = FromDeclared(declared)) {
+    if (const std::optional<ColumnType> t = FromDeclared(declared, &c.declared_size)) {
       c.type = *t;
-      c.declared_size = t->kind == ColumnKind::kChar && !TypeArguments(declared).empty() && t->size != kUnboundedText;
       continue;
     }
     if (!stepped) {

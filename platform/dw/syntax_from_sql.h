@@ -31,8 +31,8 @@ namespace pb::dw {
 
 // The presentation is "style(type=grid)" or "style(type=tabular)" (no
 // style clause: tabular). "" and an error text for another style, an
-// empty or PBSELECT statement, no connection, or a statement the database
-// refuses. Never throws.
+// empty or PBSELECT statement, no connection, a statement that changes the
+// database, or one the database refuses. Never throws.
 std::string SyntaxFromSQL(db::Transaction& trans, std::string_view sql, std::string_view presentation,
                           std::string* error);
 

@@ -9,6 +9,7 @@
 #include "core/strings.h"
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
+#include "dw/grid_input.h"
 #include "tests/dw/engine_fixture.h"
 
 namespace pb::dw {
@@ -170,6 +171,18 @@ TEST_F(EngineEvents, TypingRaisesEditChanged) {
   e().SetRow(1);
   EXPECT_EQ(e().Type("1"), 1);
   EXPECT_EQ(e().GetText(), "1");
+}
+
+// The user's typing reaches only cells that take input; others keep their item.
+TEST_F(EngineEvents, EditGridCellTypesOnlyIntoCellsThatTakeInput) {
+  EXPECT_EQ(EditGridCell(dw, 2, "qty", "7"), 1);
+  EXPECT_EQ(e().GetItemLong(2, "qty").value(), 7);
+  EXPECT_EQ(EditGridCell(dw, 2, "rate", "9"), -1);  // no tab order
+  EXPECT_EQ(e().GetItemNumber(2, "rate").value(), 2);
+  EXPECT_EQ(EditGridCell(dw, 9, "qty", "5"), -1);  // no such row
+  EXPECT_EQ(e().GetItemLong(2, "qty").value(), 7);
+  EXPECT_EQ(dw.Take(), (Journal{"rowfocuschanging 1 2", "rowfocuschanged 2", "itemfocuschanged 2 qty",
+                                "editchanged 2 qty 7", "itemchanged 2 qty 7", "itemfocuschanged 2 rate"}));
 }
 
 TEST_F(EngineEvents, SelectionCountsCodePage936Bytes) {

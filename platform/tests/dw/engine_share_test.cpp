@@ -86,6 +86,32 @@ TEST(EngineShare, SecondaryShowsThePrimarysRows) {
   EXPECT_EQ(primary->ShareData(*primary), -1);
 }
 
+// Destroying a column gives the grid another shape: the share ends, and
+// the other grid keeps every column of its own.
+TEST(EngineShare, DestroyingAColumnEndsTheShare) {
+  auto primary = MakeEngine();
+  auto secondary = MakeEngine();
+  primary->ImportString(testing::kCarRows);
+  ASSERT_EQ(primary->ShareData(*secondary), 1);
+  ASSERT_EQ(secondary->Modify("destroy column price"), "");
+  EXPECT_EQ(secondary->ColumnCount(), 4);
+  EXPECT_EQ(secondary->RowCount(), 0);
+  EXPECT_EQ(primary->ColumnCount(), 5);
+  EXPECT_EQ(primary->GetItemDecimal(1, "price").ToString(), "30000.5");
+  EXPECT_EQ(primary->GetItemNumber(3, "rate").value(), 0.5);
+
+  ASSERT_EQ(primary->ShareData(*secondary), -1);  // the shapes differ now
+  auto third = MakeEngine();
+  ASSERT_EQ(primary->ShareData(*third), 1);
+  ASSERT_EQ(primary->Modify("destroy column qty"), "");
+  EXPECT_EQ(third->RowCount(), 0);
+  EXPECT_EQ(third->ColumnCount(), 5);
+  EXPECT_EQ(primary->RowCount(), 3);
+  EXPECT_EQ(primary->GetItemNumber(3, "rate").value(), 0.5);
+  EXPECT_EQ(third->InsertRow(0), 1);
+  EXPECT_EQ(third->GetItemLong(1, "qty").value(), 1);
+}
+
 TEST(EngineShare, PrimaryGoingAwayLeavesSecondaryEmpty) {
   auto secondary = MakeEngine();
   {

@@ -74,6 +74,17 @@ TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
   EXPECT_EQ(Make("SELECT vin FROM vehicle", "style(type=tabular)")->Describe("datawindow.processing"), "0");
 }
 
+// A declared char length limits the edit; an unsized text does not.
+TEST_F(SyntaxFromSql, EditLimitsFollowDeclaredLengths) {
+  Exec("create table part (code varchar(255), name char(10), memo text, wide varchar(300))");
+  const auto e = Make("SELECT code, name, memo, wide FROM part");
+  EXPECT_EQ(e->Describe("code.edit.limit"), "255");
+  EXPECT_EQ(e->Describe("name.edit.limit"), "10");
+  EXPECT_EQ(e->Describe("memo.edit.limit"), "0");
+  EXPECT_EQ(e->Describe("wide.edit.limit"), "300");
+  EXPECT_EQ(e->Describe("memo.coltype"), "char(255)");
+}
+
 TEST_F(SyntaxFromSql, ComposesWithCreateIntoAWorkingGrid) {
   Exec("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
   Exec("insert into pbcatcol values ('vehicle', 'vin', '车架号'), ('vehicle', 'price', '价格')");
@@ -105,6 +116,7 @@ TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
       {"PBSELECT( VERSION(400) TABLE(NAME=\"car\"))", "", "A PBSELECT statement is not supported; give the SELECT as SQL"},
       {"SELECT name FROM car WHERE name = :as_name", "", "statement takes 1 parameter(s), 0 given"},
       {"DELETE FROM car", "", "The statement returns no columns"},
+      {"INSERT INTO car (name) VALUES ('Zed') RETURNING name || ''", "", "The statement changes the database"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -112,7 +124,7 @@ TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
     EXPECT_EQ(SyntaxFromSQL(trans, c.sql, c.style, &error), "");
     EXPECT_EQ(error, c.error);
   }
-  EXPECT_EQ(Query("select count(*) from car"), "3");  // DELETE was only prepared
+  EXPECT_EQ(Query("select count(*) from car"), "3");  // DELETE and INSERT were only prepared
   db::Transaction idle;
   std::string error;
   EXPECT_EQ(SyntaxFromSQL(idle, "SELECT 1", "style(type=grid)", &error), "");
