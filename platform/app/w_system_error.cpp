@@ -9,7 +9,7 @@ namespace pb {
 PB_DEFINE_CLASS(w_system_error_cb_ok, "commandbutton") {}
 
 Long w_system_error_cb_ok::clicked() {
-  if (auto* w = dynamic_cast<ui::Window*>(GetParent().get())) ui::Close(*w);
+  if (ui::Window* w = ParentWindow()) ui::Close(*w);
   return Long(0);
 }
 

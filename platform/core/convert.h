@@ -33,6 +33,9 @@ String ToString(const Any& v, const String& format);
 // '^' lower-cased; other mask characters are literal. Characters of the text
 // that do not fit their place are dropped.
 String ApplyStringMask(const String& text, const String& mask);
+// The characters of a text shaped by ApplyStringMask that stand where the
+// mask takes input: the text without the mask's literals.
+String StringMaskData(const String& text, const String& mask);
 
 Integer ToInteger(const String& text);
 Long ToLong(const String& text);

@@ -559,6 +559,13 @@ String ToString(const Any& v, const String& format) {
   return ToString(v);
 }
 
+namespace {
+
+// A mask character that takes a character of the text.
+bool IsMaskPlace(char c) { return c == '#' || c == 'a' || c == 'x' || c == '!' || c == '^'; }
+
+}  // namespace
+
 String ApplyStringMask(const String& text, const String& mask) {
   if (text.IsNull() || mask.IsNull()) return String::Null();
   const std::string_view m = mask.str(), s = text.str();
@@ -572,7 +579,7 @@ String ApplyStringMask(const String& text, const String& mask) {
   };
   for (size_t i = 0; i < m.size();) {
     const char place = m[i];
-    if (place != '#' && place != 'a' && place != 'x' && place != '!' && place != '^') {
+    if (!IsMaskPlace(place)) {
       const std::string_view lit = m.substr(i, CharLen(m, i));
       if (s.substr(next, lit.size()) == lit) next += lit.size();  // the text already has it
       out += lit;
@@ -595,6 +602,19 @@ String ApplyStringMask(const String& text, const String& mask) {
     } else {
       out += c;
     }
+  }
+  return out;
+}
+
+String StringMaskData(const String& text, const String& mask) {
+  if (text.IsNull() || mask.IsNull()) return String::Null();
+  const std::string_view m = mask.str(), s = text.str();
+  std::string out;
+  for (size_t i = 0, j = 0; i < m.size() && j < s.size();) {
+    const size_t place = CharLen(m, i), c = CharLen(s, j);
+    if (IsMaskPlace(m[i])) out += s.substr(j, c);
+    i += place;
+    j += c;
   }
   return out;
 }

@@ -5,8 +5,8 @@
 #include "core/convert.h"
 #include "core/runtime.h"
 #include "ui/delivery_scope.h"
-#include "ui/display.h"
 #include "ui/menu.h"
+#include "ui/placement.h"
 #include "ui/timers.h"
 #include "ui/user.h"
 
@@ -46,13 +46,6 @@ void Destruct(ControlList& list) {
     if (ControlList* inner = c->Controls()) Destruct(*inner);
     Runtime::Get().Deliver(*c, "destructor");
   }
-}
-
-void CenterOnScreen(Window& w) {
-  const int screen_w = PixelsToUnits(Integer(static_cast<int16_t>(Display().screen_width)), ConvertType::kXPixelsToUnits).value();
-  const int screen_h = PixelsToUnits(Integer(static_cast<int16_t>(Display().screen_height)), ConvertType::kYPixelsToUnits).value();
-  w.X = Integer(static_cast<int16_t>((screen_w - w.Width.value()) / 2));
-  w.Y = Integer(static_cast<int16_t>((screen_h - w.Height.value()) / 2));
 }
 
 }  // namespace
@@ -126,7 +119,7 @@ void Desktop::Launch(Window& w) {
         if (!ref) return;
         Construct(w.controls_);
         if (!ref || w.closed_) return;
-        if (w.Center.value()) CenterOnScreen(w);
+        if (w.Center.value()) CenterOnDisplay(w);
         CurrentUser().WindowOpened(w);
         w.opened_ = true;
         rt.Deliver(w, "open");
@@ -326,15 +319,15 @@ int Desktop::RunEventLoop() {
   int steps = 0;
   for (bool acted = true; acted;) {
     acted = false;
-    for (Window* w : OpenWindows()) {
-      if (w->IsModal() || !w->IsOpen()) continue;
-      Ref<Window> ref = RefOf(*w);
+    // By reference: a window that the events of another destroy is skipped.
+    for (const Ref<Window>& ref : std::vector<Ref<Window>>(open_)) {
+      if (!ref || ref->IsModal() || !ref->IsOpen()) continue;
       rt.Deliver(
           [&] {
             Activate(*ref);
             acted = CurrentUser().Act(*ref);
           },
-          w->Class().name() + ".user");
+          ref->Class().name() + ".user");
       if (acted) {
         ++steps;
         break;

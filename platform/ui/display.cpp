@@ -26,6 +26,8 @@ DisplaySettings& Display() {
 
 void ResetDisplay() { Display() = DisplaySettings(); }
 
+int PixelsPerInch() { return Display().pixels_per_inch > 0 ? Display().pixels_per_inch : 96; }
+
 namespace {
 
 // value * num / den, rounded half away from zero, wrapped to 16 bits.
@@ -37,23 +39,21 @@ Integer Scale(Integer value, int64_t num, int64_t den) {
   return Integer(static_cast<int16_t>(q));
 }
 
-int64_t Ppi() { return Display().pixels_per_inch > 0 ? Display().pixels_per_inch : 96; }
-
 }  // namespace
 
 // Horizontally 32 units per 7 pixels at 96 ppi, vertically 64 per 16.
 Integer PixelsToUnits(Integer pixels, ConvertType type) {
   switch (type) {
-    case ConvertType::kXPixelsToUnits: return Scale(pixels, 32 * 96, 7 * Ppi());
-    case ConvertType::kYPixelsToUnits: return Scale(pixels, 64 * 96, 16 * Ppi());
+    case ConvertType::kXPixelsToUnits: return Scale(pixels, 32 * 96, 7 * PixelsPerInch());
+    case ConvertType::kYPixelsToUnits: return Scale(pixels, 64 * 96, 16 * PixelsPerInch());
     default: return pixels.IsNull() ? Integer::Null() : Integer(-1);
   }
 }
 
 Integer UnitsToPixels(Integer units, ConvertType type) {
   switch (type) {
-    case ConvertType::kXUnitsToPixels: return Scale(units, 7 * Ppi(), 32 * 96);
-    case ConvertType::kYUnitsToPixels: return Scale(units, 16 * Ppi(), 64 * 96);
+    case ConvertType::kXUnitsToPixels: return Scale(units, 7 * PixelsPerInch(), 32 * 96);
+    case ConvertType::kYUnitsToPixels: return Scale(units, 16 * PixelsPerInch(), 64 * 96);
     default: return units.IsNull() ? Integer::Null() : Integer(-1);
   }
 }

@@ -25,6 +25,8 @@ struct DisplaySettings {
 // The settings in force; tests and the demo change them in place.
 DisplaySettings& Display();
 void ResetDisplay();
+// The resolution in force: the setting, or 96 when it is not above 0.
+int PixelsPerInch();
 
 enum class ConvertType { kXPixelsToUnits, kYPixelsToUnits, kXUnitsToPixels, kYUnitsToPixels };
 

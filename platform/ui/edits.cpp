@@ -139,14 +139,7 @@ Integer EditMask::GetData(String& data) const {
     data = Text;
     return Integer(1);
   }
-  // The characters that stand where the mask takes input.
-  const std::string& mask = Mask.str();
-  const std::string& text = Text.str();
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < mask.size(); ++i) {
-    if (std::string("#ax!^").find(mask[i]) != std::string::npos) out += text[i];
-  }
-  data = String(out);
+  data = StringMaskData(Text, Mask);
   return Integer(1);
 }
 

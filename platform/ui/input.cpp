@@ -260,9 +260,7 @@ bool DragDrop(DragObject& source, DragObject& target, int64_t source_item, int64
 DragObject* DraggedObject() { return Dragged().get(); }
 
 bool ChooseMenuItem(Menu& item) {
-  for (const GraphicObject* o = &item; o; o = o->Parent()) {
-    if (!o->Visible.value() || !o->Enabled.value()) return false;
-  }
+  if (!item.Reachable()) return false;
   Runtime& rt = Runtime::Get();
   Ref<Menu> ref = RefOf(item);
   rt.Deliver(

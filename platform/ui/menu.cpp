@@ -57,8 +57,10 @@ std::string Menu::Caption() const {
   const std::string& text = Text.str();
   std::string out;
   for (size_t i = 0; i < text.size() && text[i] != '\t'; ++i) {
-    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
-    if (text[i] == '&') ++i;  // "&&" shows one
+    if (text[i] == '&') {
+      if (i + 1 == text.size() || text[i + 1] != '&') continue;
+      ++i;  // "&&" shows one
+    }
     out += text[i];
   }
   return out;

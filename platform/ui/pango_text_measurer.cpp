@@ -26,18 +26,13 @@ class PangoMeasurer : public TextMeasurer {
   bool ok() const { return layout_ != nullptr; }
 
   int Width(std::string_view utf8, const FontSpec& font) const override {
-    const int ppi = Display().pixels_per_inch > 0 ? Display().pixels_per_inch : 96;
+    const int ppi = PixelsPerInch();
     pango_ft2_font_map_set_resolution(PANGO_FT2_FONT_MAP(map_), ppi, ppi);
     pango_context_changed(context_);
     pango_layout_context_changed(layout_);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font.face.empty() ? "sans" : font.face.c_str());
-    // A negative size is in points; a positive one in pixels.
-    if (font.size > 0) {
-      pango_font_description_set_absolute_size(desc, font.size * PANGO_SCALE);
-    } else {
-      pango_font_description_set_absolute_size(desc, EmPixels(font) * PANGO_SCALE);
-    }
+    pango_font_description_set_absolute_size(desc, EmPixels(font) * PANGO_SCALE);
     pango_font_description_set_weight(desc, static_cast<PangoWeight>(font.weight > 0 ? font.weight : 400));
     pango_font_description_set_style(desc, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, desc);

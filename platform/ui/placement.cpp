@@ -4,13 +4,19 @@
 
 namespace pb::ui {
 
+void CenterOnDisplay(Window& w) {
+  const int32_t width =
+      PixelsToUnits(Integer(static_cast<int16_t>(Display().screen_width)), ConvertType::kXPixelsToUnits).value();
+  const int32_t height =
+      PixelsToUnits(Integer(static_cast<int16_t>(Display().screen_height)), ConvertType::kYPixelsToUnits).value();
+  w.X = Integer(static_cast<int16_t>((width - w.Width.value()) / 2));
+  w.Y = Integer(static_cast<int16_t>((height - w.Height.value()) / 2));
+}
+
 bool CenterOnScreen(Window& w) {
   Environment env;
   if (GetEnvironment(env) != Integer(1)) return false;
-  const int32_t width = PixelsToUnits(Integer(static_cast<int16_t>(env.ScreenWidth.value())), ConvertType::kXPixelsToUnits).value();
-  const int32_t height = PixelsToUnits(Integer(static_cast<int16_t>(env.ScreenHeight.value())), ConvertType::kYPixelsToUnits).value();
-  w.X = Integer(static_cast<int16_t>(static_cast<double>(width - w.Width.value()) * 0.5));
-  w.Y = Integer(static_cast<int16_t>(static_cast<double>(height - w.Height.value()) * 0.5));
+  CenterOnDisplay(w);
   return true;
 }
 

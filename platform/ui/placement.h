@@ -10,5 +10,8 @@ namespace pb::ui {
 // window, truncated toward zero; negative when the window is larger. False,
 // the window left where it is, when the environment cannot be read.
 bool CenterOnScreen(Window& w);
+// The same whether or not the environment can be read (a window opened with
+// Center).
+void CenterOnDisplay(Window& w);
 
 }  // namespace pb::ui

@@ -137,8 +137,7 @@ void SetTextMeasurer(const TextMeasurer* m) { Installed() = m; }
 int EmPixels(const FontSpec& font) {
   if (font.size > 0) return font.size;
   if (font.size == 0) return 12;
-  const int ppi = Display().pixels_per_inch > 0 ? Display().pixels_per_inch : 96;
-  return (-font.size * ppi + 36) / 72;
+  return (-font.size * PixelsPerInch() + 36) / 72;
 }
 
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {

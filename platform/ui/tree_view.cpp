@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/convert.h"
 #include "core/library.h"
 #include "core/runtime.h"
 

@@ -165,5 +165,22 @@ TEST(Format, StringMask) {
   EXPECT_TRUE(ApplyStringMask(String::Null(), "###").IsNull());
 }
 
+TEST(Format, StringMaskDataDropsTheLiterals) {
+  struct DataCase {
+    const char* shown;
+    const char* mask;
+    const char* data;
+  };
+  const std::vector<DataCase> cases = {
+      {"555-1234", "###-####", "5551234"},
+      {"12 -    ", "###-####", "12     "},
+      {"中文-12", "xx-##", "中文12"},
+      {"2026年05", "####年##", "202605"},
+      {"AB", "!!##", "AB"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StringMaskData(c.shown, c.mask).str(), c.data) << c.shown << " | " << c.mask;
+  EXPECT_TRUE(StringMaskData(String::Null(), "###").IsNull());
+}
+
 }  // namespace
 }  // namespace pb

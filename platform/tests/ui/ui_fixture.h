@@ -12,7 +12,6 @@
 #include "ui/buttons.h"
 #include "ui/edits.h"
 #include "ui/list_boxes.h"
-#include "ui/reset.h"
 #include "ui/tab.h"
 #include "ui/tree_view.h"
 
@@ -24,10 +23,6 @@ void Note(const std::string& entry);
 class UiTest : public pb::testing::RuntimeTest {
  protected:
   void SetUp() override { Journal().clear(); }
-  void TearDown() override {
-    pb::testing::RuntimeTest::TearDown();
-    Reset();
-  }
 };
 
 template <class Base>

@@ -167,6 +167,21 @@ TEST_F(UserTest, PopupMenuRunsTheChosenItemsClickedWithItsParentWindowSet) {
   EXPECT_EQ(empty->PopMenu(Integer(0), Integer(0)).value(), -1);
 }
 
+TEST_F(UserTest, MenuCaptionsDropTheAccessMarkersAndWhatFollowsTheTab) {
+  struct Case {
+    const char* text;
+    const char* caption;
+  };
+  const std::vector<Case> cases = {
+      {"排序\tCtrl+S", "排序"}, {"过滤(&F)", "过滤(F)"}, {"R&&D", "R&D"}, {"末尾&", "末尾"}, {"&&", "&"},
+  };
+  Ref<Menu> menu = Ref<Menu>::FromLife(runtime().Create("menu").life());
+  for (const Case& c : cases) {
+    menu->Text = c.text;
+    EXPECT_EQ(menu->Caption(), c.caption) << c.text;
+  }
+}
+
 TEST_F(UserTest, WindowScriptsAreTakenPerOpeningAndReportStepsThatCannotBeDone) {
   ScriptedUser user;
   user.When("w_t_grid").Do("first", [](Window&) { Note("first window"); });

@@ -324,6 +324,37 @@ TEST_F(WindowTest, SheetsListMostRecentlyActiveFirstAndCloseWithTheirFrame) {
   EXPECT_FALSE(b.IsValid());
 }
 
+// A window whose activate event closes another window.
+class w_t_activator : public Window {
+  PB_DECLARE_CLASS(w_t_activator)
+
+ public:
+  Long activate() override {
+    if (Ref<Window> v = victim) {
+      victim = Ref<Window>();
+      Note("activate closes " + v->ClassName().str());
+      ui::Close(*v);
+    }
+    return Long(0);
+  }
+  Ref<Window> victim;
+};
+PB_DEFINE_CLASS(w_t_activator, "window") {}
+
+TEST_F(WindowTest, TheEventLoopSkipsAWindowDestroyedWhileAnotherIsActivated) {
+  ScriptedUser user;
+  Ref<w_t_activator> first;
+  Open(first);
+  Ref<Window> second;
+  Open(second, "w_t_sheet");
+  first->victim = second;
+  Journal().clear();
+  EXPECT_EQ(RunEventLoop(), 0);
+  EXPECT_EQ(Journal(), std::vector<std::string>{"activate closes w_t_sheet"});
+  EXPECT_FALSE(second.IsValid());
+  EXPECT_EQ(Desktop::Get().OpenWindows(), std::vector<Window*>{first.get()});
+}
+
 PB_DESCENDANT("u_t_panel", "userobject", [](ScriptClassBuilder& c) {
   c.OverrideEvent("constructor", [](PowerObject& self, std::vector<Any>&) {
     Note(self.ClassName().str() + " constructed with " + message().StringParm.str());
