@@ -15,7 +15,6 @@
 
 #include "core/message.h"
 #include "dw/datawindow.h"
-#include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
 
 class u_xsv_dddwlinkage : public pb::NonVisualObject {
@@ -41,7 +40,6 @@ class u_xsv_dddwlinkage : public pb::NonVisualObject {
   // The links, parallel arrays (instance variables of the original, not
   // public there; public here for the tests).
   Grid idw_requestor;
-  pb::Array<pb::Ref<pb::dw::DataWindowChild>> idc_childs;  // unused, as in the original
   pb::Array<pb::String> is_mastercols;
   pb::Array<pb::String> is_detailcols;
   pb::Array<pb::String> is_dddwlinkcols;

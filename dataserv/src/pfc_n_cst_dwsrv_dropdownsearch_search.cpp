@@ -6,23 +6,13 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "pfc_n_cst_dwsrv_dropdownsearch.h"
+#include "quoted_text.h"
 
 using pb::Integer;
 using pb::Long;
 using pb::String;
 
 namespace {
-
-// A text inside a quoted expression literal: the quote and the escape
-// character escaped.
-String Quoted(const String& text) {
-  std::string out;
-  for (char ch : text.str()) {
-    if (ch == '\'' || ch == '~') out += '~';
-    out += ch;
-  }
-  return String(out);
-}
 
 // A late-bound property of a column object as text; "" when it has none.
 String PropertyOf(const pb::Ref<pb::dw::DwObject>& dwo, std::string_view property) {
@@ -93,7 +83,7 @@ void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, pb::Ref<pb::dw::DwObj
     return;
   }
   is_textprev = typed;
-  const String lowered = Quoted(pb::Lower(typed));
+  const String lowered = dataserv::QuotedText(pb::Lower(typed));
   String found = String::Null();
   if (entry->s_editstyle == String("dddw")) {
     const String display = PropertyOf(adwo_obj, "dddw.displaycolumn");
@@ -137,7 +127,7 @@ Integer pfc_n_cst_dwsrv_dropdownsearch::of_update(String coldata) {
   if (!child.IsValid()) return Integer(-1);
   const String value = coldata.IsNull() ? String("") : coldata;
   const String display = idw_requestor->Describe(Entry(ii_index)->s_columnname + ".dddw.displaycolumn");
-  const Long found = child->Find(display + " = '" + Quoted(value) + "'", Long(0), child->RowCount());
+  const Long found = child->Find(display + " = '" + dataserv::QuotedText(value) + "'", Long(0), child->RowCount());
   if (!(found > Long(0))) {
     UseSqlca(*child);
     const Long row = child->InsertRow(Long(0));

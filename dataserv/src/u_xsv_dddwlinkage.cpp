@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "core/strings.h"
+#include "dw/datawindowchild.h"
 
 using pb::Integer;
 using pb::Long;
@@ -101,6 +102,5 @@ Integer u_xsv_dddwlinkage::uf_changedetaildddw(Integer ai_index, Long row, Strin
     }
     child->SetDetailHeight(L32(r), L32(r), hide ? Long(0) : shown);
   }
-  (void)row;
   return Integer(0);
 }

@@ -20,8 +20,8 @@ Integer u_xsv_dwserver::uf_dwc_retrieve(Grid& adw_datawindow) {
     grid.GetChild(column.is_column, child);
     // A child the grid cannot give still counts: its retrieval was asked for.
     if (child.IsValid()) {
-      child->engine().SetTransObject(&pb::db::sqlca());
-      child->engine().Retrieve();
+      child->SetTransObject(pb::db::sqlca());
+      child->Retrieve();
     }
     ++count;
   }
@@ -32,19 +32,18 @@ Integer u_xsv_dwserver::uf_refreshdddws(const Grid& adw) {
   pb::dw::DataWindow& grid = *adw;
   const int64_t columns = pb::ToLong(grid.Describe("DataWindow.Column.Count")).value();
   int16_t found = 0;
-  std::vector<pb::Ref<pb::dw::DataWindowChild>> children;
   for (int64_t i = 1; i <= columns; ++i) {
     const String number = String(std::to_string(i));
     const String data_column = grid.Describe("#" + number + ".DDDW.DataColumn");
     if (data_column == String("") || data_column == String("?")) continue;
     ++found;
-    pb::Ref<pb::dw::DataWindowChild>& child = children.emplace_back();
+    pb::Ref<pb::dw::DataWindowChild> child;
     grid.GetChild(grid.Describe("#" + number + ".Name"), child);
     if (!child.IsValid()) continue;
     Strings names, types;
     // A child whose object needs arguments is not retrieved without them.
     if (uf_dwarguments(child, names, types) >= Integer(1)) continue;
-    child->engine().Retrieve();
+    child->Retrieve();
   }
   return found;
 }

@@ -2,10 +2,10 @@
 // uf_add_dddw, uf_add_ddlb, uf_add_radiobuttons), and set on a column
 // object by name, from arguments or from a stored style (uf_setdwodddw,
 // uf_setdwodddwpercent, uf_setdwoeditstyle).
-#include "app/u_xsv_string.h"
 #include "core/convert.h"
 #include "core/strings.h"
 #include "db/transaction.h"
+#include "quoted_text.h"
 #include "u_xsv_dwserver.h"
 
 using pb::Any;
@@ -23,12 +23,6 @@ void SendEach(pb::dw::DataWindow& grid, const String& column, std::initializer_l
 
 void PlainEdit(pb::dw::DataWindow& grid, const String& column) {
   SendEach(grid, column, {".Edit.AutoHScroll=yes", ".Edit.Required='no'", ".Required=no"});
-}
-
-// A double quote would end the code table's value early.
-String EscapeDoubleQuotes(const String& text) {
-  pb::u_xsv_string strings;
-  return strings.uf_globalreplace(text, "\"", "~\"");
 }
 
 // The drop-down properties both uf_setdwodddw forms set; the percent width
@@ -79,8 +73,8 @@ Integer u_xsv_dwserver::uf_add_dddw(Grid& adw_datawindow, const String& as_colum
   pb::Ref<pb::dw::DataWindowChild> ldwc_child;
   grid.GetChild(as_column, ldwc_child);
   if (ldwc_child.IsValid()) {
-    ldwc_child->engine().SetTransObject(&pb::db::sqlca());
-    ldwc_child->engine().Retrieve();
+    ldwc_child->SetTransObject(pb::db::sqlca());
+    ldwc_child->Retrieve();
   }
   return 1;
 }
@@ -93,7 +87,7 @@ Integer u_xsv_dwserver::uf_add_ddlb(Grid& adw_datawindow, const String& as_colum
     return 1;
   }
   SendEach(grid, as_column,
-           {".values = \"" + EscapeDoubleQuotes(au_dwobject.is_value) + "\"", ".ddlb.allowedit = yes"});
+           {".values = \"" + dataserv::QuotedText(au_dwobject.is_value) + "\"", ".ddlb.allowedit = yes"});
   return 1;
 }
 
@@ -118,8 +112,8 @@ Integer u_xsv_dwserver::uf_setdwoeditstyle(const pb::Ref<pb::dw::DwObject>& dwo,
   // store goes with it.
   pb::dw::DataStore lds_style;
   lds_style.SetDataObject("d_editstyle");
-  lds_style.engine().SetTransObject(&pb::db::sqlca());
-  const int64_t n = lds_style.engine().Retrieve({Any(as_stylename)});
+  lds_style.SetTransObject(pb::db::sqlca());
+  const int64_t n = lds_style.Retrieve({Any(as_stylename)}).value();
   if (n < 1) return -1;
   // A value as text; a null one counts as empty, so one missing entry
   // does not blank the whole code table.

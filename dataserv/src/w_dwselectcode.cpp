@@ -6,6 +6,7 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
+#include "quoted_text.h"
 #include "u_xsv_dwselectcodeattrib.h"
 #include "u_xsv_dwserver.h"
 #include "ui/desktop.h"
@@ -42,14 +43,6 @@ void Label(pb::ui::StaticText& text, const char* caption) {
 // "?", "!", empty or null: no usable answer.
 bool Missing(const String& answer) {
   return answer.IsNull() || answer.empty() || answer == String("?") || answer == String("!");
-}
-
-// A text inside the filter's double quotes: "~" and quotes escaped.
-String FilterLiteral(const String& text) {
-  pb::u_xsv_string strings;
-  String out = strings.uf_globalreplace(text, "~", "~~");
-  out = strings.uf_globalreplace(out, "\"", "~\"");
-  return strings.uf_globalreplace(out, "'", "~'");
 }
 
 }  // namespace
@@ -155,7 +148,7 @@ bool w_dwselectcode::FromRecord(String& object, String& value) {
   pb::Ref<pb::dw::DataWindowChild> child;
   if (grid.GetChild(column, child) == Long(1)) {
     dw_source.SetDataObject(object);
-    dw_source.engine().SetTransObject(&pb::db::sqlca());
+    dw_source.SetTransObject(pb::db::sqlca());
     child->RowsCopy(1, child->RowCount(), 0, pb::RefOf(dw_source), 999, 0);
   }
   value = grid.GetItemString(row, column);
@@ -172,8 +165,8 @@ Long w_dwselectcode::open() {
     is_valuecol = lnv_string.uf_getstringkey(parm, "valuecolumn");
     value = lnv_string.uf_getstringkey(parm, "value");
     dw_source.SetDataObject(object);
-    dw_source.engine().SetTransObject(&pb::db::sqlca());
-    dw_source.engine().Retrieve();
+    dw_source.SetTransObject(pb::db::sqlca());
+    dw_source.Retrieve();
   } else if (!FromRecord(object, value)) {
     return Long(0);
   }
@@ -221,7 +214,8 @@ Long w_dwselectcode::open() {
 Long w_dwselectcode_cb_query::clicked() {
   w_dwselectcode& w = Dialog(*this);
   const String typed = w.sle_curr.Text;
-  const String pattern = typed.empty() ? String(" like \"%\"") : pb::Lower(" like \"%" + FilterLiteral(typed) + "%\"");
+  const String pattern =
+      typed.empty() ? String(" like \"%\"") : pb::Lower(" like \"%" + dataserv::QuotedText(typed) + "%\"");
   pb::dw::DataWindow& list = w.dw_source;
   list.SelectRow(0, false);
   const String column = w.is_cols.Get(w.ii_currsele.value());

@@ -5,6 +5,7 @@
 
 #include "core/runtime.h"
 #include "dw/datawindow.h"
+#include "dw/datawindowchild.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_dddwlinkage.h"
 

@@ -148,7 +148,9 @@ TEST_F(EditStyleTest, DropDownListFromTheRecord) {
   for (const Case& c :
        std::vector<Case>{{"手动\tM/自动\tA/", "model.values = \"手动\tM/自动\tA/\"", "手动\tM/自动\tA/"},
                          {"", "model.values = \"\"", ""},
-                         {"12\"\tL/", "model.values = \"12~\"\tL/\"", "12\"\tL/"}}) {
+                         {"12\"\tL/", "model.values = \"12~\"\tL/\"", "12\"\tL/"},
+                         {"a~~b\tA/x~\"\tX/", "model.values = \"a~~~~b\tA/x~~~\"\tX/\"", "a~~b\tA/x~\"\tX/"},
+                         {"it's\tI/", "model.values = \"it~'s\tI/\"", "it's\tI/"}}) {
     dw.engine().ClearTrace();
     record.is_value = c.values;
     EXPECT_EQ(svc.uf_add_ddlb(grid, "model", record, true).value(), 1);

@@ -147,6 +147,26 @@ TEST_F(CellTest, ExactTextsSent) {
                                               "Describe: double_km.Expression", "Describe: Evaluate('km * 2', 1)"}));
 }
 
+TEST_F(CellTest, ComputedFieldsWithTildesAndQuotes) {
+  // The expressions 'it~'s' and 'a~~b': each tilde survives the Evaluate text.
+  constexpr const char* kQuoted = R"src(release 9;
+datawindow(units=0 )
+detail(height=80 )
+table(column=(type=char(10) name=plate dbname="v.plate" ) )
+column(band=detail id=1 x="9" y="8" height="76" width="200" name=plate )
+compute(band=detail expression="'it~~~'s'" x="220" y="8" height="76" width="200" name=quote )
+compute(band=detail expression="'a~~~~b'" x="430" y="8" height="76" width="200" name=tilde )
+)src";
+  ASSERT_EQ(dw.engine().SetDefinition(kQuoted), 1);
+  dw.InsertRow(0);
+  EXPECT_EQ(svc.uf_getitem(grid, 1, String("quote")).str(), "it's");
+  EXPECT_EQ(svc.uf_getitem(grid, 1, String("tilde")).str(), "a~b");
+  EXPECT_EQ(pb::ToString(svc.uf_getitemany(grid, 1, String("tilde"))).str(), "a~b");
+  dw.engine().ClearTrace();
+  svc.uf_getitemany(grid, 1, String("quote"));
+  EXPECT_EQ(Sent().back(), "Describe: Evaluate('~'it~~~'s~'', 1)");
+}
+
 TEST_F(CellTest, OtherBuffersAndOriginalValues) {
   dw.ResetUpdate();
   Set("model", String("XX"));

@@ -1,0 +1,22 @@
+// Text put between the quotes of an expression literal or a Modify value:
+// the tilde and both quote characters escaped with '~', so the text can
+// neither end the literal early nor lose a tilde. Null stays null.
+#pragma once
+
+#include <string>
+
+#include "core/string.h"
+
+namespace dataserv {
+
+inline pb::String QuotedText(const pb::String& text) {
+  if (text.IsNull()) return text;
+  std::string out;
+  for (char ch : text.str()) {
+    if (ch == '~' || ch == '\'' || ch == '"') out += '~';
+    out += ch;
+  }
+  return pb::String(out);
+}
+
+}  // namespace dataserv
