@@ -1,12 +1,8 @@
 #include "qrn_nvo_api.h"
 
-#include <string_view>
-#include <type_traits>
-#include <vector>
-
 #include "core/library.h"
 #include "core/runtime.h"
-#include "win32/externals.h"
+#include "external_call.h"
 
 using pb::Boolean;
 using pb::Integer;
@@ -14,26 +10,9 @@ using pb::Long;
 using pb::String;
 using pb::ULong;
 
+using toolbar_internal::Bind;
+
 namespace {
-
-template <class T>
-void WriteBack(const T&, const pb::Any&) {}
-template <class T>
-void WriteBack(T& v, const pb::Any& a) {
-  v = pb::ArgTraits<T>::From(a);
-}
-
-// One binding: the arguments as the external function receives them, and
-// the by-reference ones read back.
-template <class R, class... A>
-R Bind(std::string_view library, std::string_view entry, A&&... a) {
-  pb::win32::DeclareExternals();
-  std::vector<pb::Any> args = {pb::ArgTraits<std::remove_cvref_t<A>>::To(a)...};
-  const pb::Any r = pb::rt().CallExternal(library, entry, args);
-  [[maybe_unused]] size_t i = 0;
-  (WriteBack(a, args[i++]), ...);
-  return pb::ArgTraits<R>::From(r);
-}
 
 struct NamedConstant {
   const char* name;
@@ -168,13 +147,12 @@ ULong A::setcurrentdirectory(String& lppathname) {
 }
 
 ULong A::of_loadbitmap(String bmpname, ULong& cx, ULong& cy) {
-  qrn_nvo_api& api = g_api();
   const ULong no_module = ULong::Null();
-  const ULong bitmap = api.loadimage(no_module, bmpname, ToULong(image_bitmap), ULong(0u), ULong(0u),
-                                     ToULong(lr_loadfromfile));
+  const ULong bitmap =
+      loadimage(no_module, bmpname, ToULong(image_bitmap), ULong(0u), ULong(0u), ToULong(lr_loadfromfile));
   if (bitmap.value() == 0) return ULong(0u);
   us_bitmap bm;
-  api.getobjectbitmap(bitmap, Integer(us_bitmap_size), bm);
+  getobjectbitmap(bitmap, Integer(us_bitmap_size), bm);
   cx = ToULong(bm.bmwidth.value());
   cy = ToULong(bm.bmheight.value());
   return bitmap;

@@ -67,14 +67,8 @@ Long qrn_nvo_toolbar_btnmenu::of_lbuttondown(Long xpos, Long ypos) {
 }
 
 Long qrn_nvo_toolbar_btnmenu::of_lbuttonup(Long xpos, Long ypos) {
+  if (hl_menubarstatus.IsNull() || hl_menubarstatus == Long(0)) return qrn_nvo_toolbar_button::of_lbuttonup(xpos, ypos);
   hl_status = 0;
-  if (hl_menubarstatus.IsNull() || hl_menubarstatus == Long(0)) {
-    if (of_mousein(xpos, ypos).value()) {
-      h_parent->of_drawbutton(pb::RefOf(*this));
-      of_postevent();
-    }
-    return Long(0);
-  }
   hl_menubarstatus = 0;
   h_parent->of_drawbutton(pb::RefOf(*this));
   return Long(0);

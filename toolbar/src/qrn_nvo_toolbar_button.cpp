@@ -2,6 +2,7 @@
 
 #include "core/library.h"
 #include "core/strings.h"
+#include "item_text.h"
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 #include "win32/window_manager.h"
@@ -10,11 +11,9 @@ using pb::Boolean;
 using pb::Long;
 using pb::String;
 using pb::ULong;
+using toolbar_internal::ByteLength;
 
 namespace {
-
-// Bytes of the caption in code page 936; 0 for none.
-int64_t ByteLength(const String& s) { return s.IsNull() ? 0 : pb::Len(s).value(); }
 
 // A blank text means none.
 void NullIfBlank(String& s) {

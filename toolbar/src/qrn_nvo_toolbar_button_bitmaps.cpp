@@ -31,6 +31,7 @@ Long qrn_nvo_toolbar_button::of_setbmp(String bmpname) {
 
 Long qrn_nvo_toolbar_button::of_makemask() {
   qrn_nvo_api& api = g_api();
+  if (hl_mask.value() != 0) api.deleteobject(hl_mask);
   hl_mask = api.createbitmap(Long(static_cast<int32_t>(hl_w.value())), Long(static_cast<int32_t>(hl_h.value())),
                              Long(1), Long(1), Long(0));
   const ULong maskdc = api.createcompatibledc(ULong(0u));
@@ -44,8 +45,8 @@ Long qrn_nvo_toolbar_button::of_makemask() {
   api.setbkcolor(memdc, oldbk);
   api.bitblt(memdc, ULong(0u), ULong(0u), hl_w, hl_h, maskdc, ULong(0u), ULong(0u), ToULong(qrn_nvo_api::srcand));
   api.bitblt(maskdc, ULong(0u), ULong(0u), hl_w, hl_h, maskdc, ULong(0u), ULong(0u), ToULong(qrn_nvo_api::dstinvert));
-  hl_bmp = api.selectobject(memdc, oldmem);
-  hl_mask = api.selectobject(maskdc, oldmask);
+  api.selectobject(memdc, oldmem);
+  api.selectobject(maskdc, oldmask);
   api.deletedc(memdc);
   api.deletedc(maskdc);
   return Long(0);

@@ -1,17 +1,17 @@
 #include "qrn_nvo_toolbar_menu.h"
 
 #include "core/library.h"
-#include "core/strings.h"
+#include "item_text.h"
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
 using pb::Long;
 using pb::String;
 using pb::ULong;
+using toolbar_internal::ByteLength;
 
 namespace {
 
-int64_t ByteLength(const String& s) { return s.IsNull() ? 0 : pb::Len(s).value(); }
 Long L(double v) { return Long(static_cast<int32_t>(v)); }  // truncates toward zero
 constexpr int32_t kArrow = qrn_vo_toolbar::tb_arrowwidth;
 

@@ -3,16 +3,16 @@
 #include "core/library.h"
 #include "core/runtime.h"
 #include "core/strings.h"
-#include "win32/externals.h"
+#include "external_call.h"
 #include "win32/window_manager.h"
 
 using T = qrn_nvo_tooltip;
-using pb::Any;
 using pb::Boolean;
 using pb::Integer;
 using pb::Long;
 using pb::String;
 using pb::ULong;
+using toolbar_internal::Bind;
 
 namespace {
 
@@ -20,42 +20,24 @@ constexpr int32_t kToolInfoSize = 40;
 constexpr int32_t kWmMouseMove = 512;
 constexpr uint32_t kWsExTopmost = 8, kTtsNoPrefix = 2, kCwUseDefault = 0x80000000u;
 
-template <class R>
-R External(std::string_view library, std::string_view entry, std::vector<Any>& args) {
-  pb::win32::DeclareExternals();
-  return pb::ArgTraits<R>::From(pb::rt().CallExternal(library, entry, args));
-}
-
-template <class Rec>
-Integer Send(Long hwnd, Long umsg, Long wparam, Rec& record) {
-  std::vector<Any> args = {hwnd, umsg, wparam, pb::ArgTraits<Rec>::To(record)};
-  const Integer r = External<Integer>("user32", "SendMessageA", args);
-  record = pb::ArgTraits<Rec>::From(args[3]);
-  return r;
-}
-
 }  // namespace
 
-void T::initcommoncontrols() {
-  std::vector<Any> none;
-  pb::win32::DeclareExternals();
-  pb::rt().CallExternal("comctl32", "InitCommonControls", none);
-}
+void T::initcommoncontrols() { Bind<void>("comctl32", "InitCommonControls"); }
 
 Long T::createwindowexa(ULong dwexstyle, String classname, Long windowname, ULong dwstyle, ULong x, ULong y,
                         ULong nwidth, ULong nheight, ULong hwndparent, ULong hmenu, ULong hinstance, ULong lpparam) {
-  std::vector<Any> args = {dwexstyle, classname, windowname, dwstyle, x, y, nwidth, nheight, hwndparent, hmenu,
-                           hinstance, lpparam};
-  return External<Long>("user32", "CreateWindowExA", args);
+  return Bind<Long>("user32", "CreateWindowExA", dwexstyle, classname, windowname, dwstyle, x, y, nwidth, nheight,
+                    hwndparent, hmenu, hinstance, lpparam);
 }
 
-Integer T::destroywindow(Long hwnd) {
-  std::vector<Any> args = {hwnd};
-  return External<Integer>("user32", "DestroyWindow", args);
-}
+Integer T::destroywindow(Long hwnd) { return Bind<Integer>("user32", "DestroyWindow", hwnd); }
 
-Integer T::tooltipmsg(Long hwnd, Long umsg, Long wparam, toolinfo& lparam) { return Send(hwnd, umsg, wparam, lparam); }
-Integer T::relaymsg(Long hwnd, Long umsg, Long wparam, msg& lparam) { return Send(hwnd, umsg, wparam, lparam); }
+Integer T::tooltipmsg(Long hwnd, Long umsg, Long wparam, toolinfo& lparam) {
+  return Bind<Integer>("user32", "SendMessageA", hwnd, umsg, wparam, lparam);
+}
+Integer T::relaymsg(Long hwnd, Long umsg, Long wparam, msg& lparam) {
+  return Bind<Integer>("user32", "SendMessageA", hwnd, umsg, wparam, lparam);
+}
 
 T::toolinfo T::Tool(Long hwnd, Long uid) const {
   toolinfo ti;
@@ -69,13 +51,11 @@ T::toolinfo T::Tool(Long hwnd, Long uid) const {
 
 void T::of_setposition(Integer x, Integer y) {
   const int32_t lparam = pb::win32::MakeLParam(x.value(), y.value());
-  std::vector<Any> args = {hwndtt, Long(ttm_trackposition), Long(0), Long(lparam)};
-  External<Integer>("user32", "SendMessageA", args);
+  Bind<Integer>("user32", "SendMessageA", Long(hwndtt), Long(ttm_trackposition), Long(0), Long(lparam));
 }
 
 void T::of_setfont(Long hfont) {
-  std::vector<Any> args = {hwndtt, Long(wm_setfont), hfont, Long(1)};
-  External<Integer>("user32", "SendMessageA", args);
+  Bind<Integer>("user32", "SendMessageA", Long(hwndtt), Long(wm_setfont), hfont, Long(1));
 }
 
 String T::of_gettext(Long hwnd, Long uid) {
@@ -113,10 +93,7 @@ Long T::of_del(Long hwnd, Long uid) {
 
 void T::of_setrect(Long hwnd, Long uid, us_rect r) {
   toolinfo ti = Tool(hwnd, uid);
-  ti.rect.left = r.left;
-  ti.rect.top = r.top;
-  ti.rect.right = r.right;
-  ti.rect.bottom = r.bottom;
+  ti.rect = r;
   tooltipmsg(hwndtt, Long(ttm_newtoolrect), Long(0), ti);
 }
 

@@ -6,7 +6,6 @@
 #include "ui/display.h"
 #include "win32/window_manager.h"
 
-using pb::Boolean;
 using pb::Integer;
 using pb::Long;
 using pb::ULong;

@@ -243,7 +243,7 @@ Long T::of_drawbutton(Item abutton) {
   api.setbkmode(dc, ToULong(qrn_nvo_api::transparent));
   of_drawbkgnd(dc, r);
   abutton->of_paint(dc);
-  hl_font = api.selectobject(dc, old_font);
+  api.selectobject(dc, old_font);
   api.setbkmode(dc, old_mode);
   api.releasedc(hwnd, dc);
   return Long(0);
@@ -262,38 +262,19 @@ Long T::of_drawbkgnd(ULong dc, us_rect& r) {
   // Remainders of unsigned division, as the original computed them.
   const int64_t sx = static_cast<uint32_t>(left) % static_cast<uint32_t>(tw);
   const int64_t sy = static_cast<uint32_t>(top) % static_cast<uint32_t>(th);
-  const int64_t w = right - left, h = bottom - top;
-  const int64_t lw = std::min(tw - sx, w), lh = std::min(th - sy, h);
-  auto blit = [&](int64_t x, int64_t y, int64_t bw, int64_t bh, int64_t xs, int64_t ys) {
-    api.bitblt(dc, ToULong(x), ToULong(y), ToULong(bw), ToULong(bh), mem, ToULong(xs), ToULong(ys),
-               ToULong(qrn_nvo_api::srccopy));
-  };
-  blit(left, top, lw, lh, sx, sy);
-  if (lw < w || lh < h) {
-    if (w > lw) {
-      int64_t x = left + lw;
-      int64_t width = tw;
-      do {
-        if (x + width > right) width = right - x;
-        blit(x, top, width, lh, 0, sy);
-        x += tw;
-      } while (x < right);
+  // Tile by tile, aligned to the picture's grid: each blit ends at the
+  // next tile edge or at the rectangle's.
+  for (int64_t y = top, ys = sy; y < bottom; ys = 0) {
+    const int64_t bh = std::min(th - ys, bottom - y);
+    for (int64_t x = left, xs = sx; x < right; xs = 0) {
+      const int64_t bw = std::min(tw - xs, right - x);
+      api.bitblt(dc, ToULong(x), ToULong(y), ToULong(bw), ToULong(bh), mem, ToULong(xs), ToULong(ys),
+                 ToULong(qrn_nvo_api::srccopy));
+      x += bw;
     }
-    if (lh < h) {
-      const int64_t column = std::min(tw - sx, w);
-      int64_t y = top + lh;
-      int64_t height = th;
-      do {
-        if (y + height > bottom) height = bottom - y;
-        blit(left, y, column, height, sx, 0);
-        y += th;
-      } while (y < bottom);
-    }
-    for (int64_t y = top + th - sy; y < bottom; y += th) {
-      for (int64_t x = left + tw - sx; x < right; x += tw) blit(x, y, std::min(tw, right - x), std::min(th, bottom - y), 0, 0);
-    }
+    y += bh;
   }
-  hl_bmp = api.selectobject(mem, old);
+  api.selectobject(mem, old);
   api.deletedc(mem);
   return Long(0);
 }

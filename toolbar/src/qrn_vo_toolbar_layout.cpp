@@ -1,13 +1,12 @@
 // The row of items: re-layout, text and same-size modes, resizing, the
 // immediate repaint and the exit item (a part of qrn_vo_toolbar).
-#include "core/strings.h"
+#include "item_text.h"
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
 using pb::Boolean;
 using pb::Integer;
 using pb::Long;
-using pb::String;
 using pb::ULong;
 using T = qrn_vo_toolbar;
 
@@ -85,13 +84,9 @@ Long T::of_refresh() {
 }
 
 Integer T::of_resizeexit(Integer fi_width) {
-  // "退出" in code page 936 is these four bytes.
-  static const std::string kExit = pb::ToCp936("退出");
   for (int64_t i = 1; i <= hl_max.value(); ++i) {
     const Item& item = h_button[i];
-    if (item->hs_text.IsNull()) continue;
-    const std::string bytes = pb::ToCp936(pb::Trim(item->hs_text).str());
-    if (bytes.compare(0, kExit.size(), kExit) != 0) continue;
+    if (!toolbar_internal::IsExit(*item)) continue;
     const Long width = item->hus_r.right - item->hus_r.left;
     item->of_moveto(Long(PixelsX(fi_width)) - width - Long(5), Long(1));
     of_refresh();

@@ -54,7 +54,7 @@ Long T::erasebkgnd(Long hdc_arg) {
         api.bitblt(hdc, ToULong(x), ToULong(y), hl_w, hl_h, mem, ULong(0u), ULong(0u), ToULong(qrn_nvo_api::srccopy));
       }
     }
-    hl_bmp = api.selectobject(mem, old);
+    api.selectobject(mem, old);
     api.deletedc(mem);
   }
   if (hl_left > Long(0)) {
@@ -65,7 +65,7 @@ Long T::erasebkgnd(Long hdc_arg) {
   api.setbkmode(hdc, ToULong(qrn_nvo_api::transparent));
   // hl_max is read again on every pass.
   for (int64_t i = 1; i <= hl_max.value(); ++i) h_button[i]->of_paint(hdc);
-  hl_font = api.selectobject(hdc, old_font);
+  api.selectobject(hdc, old_font);
   api.setbkmode(hdc, old_mode);
   return Long(1);
 }

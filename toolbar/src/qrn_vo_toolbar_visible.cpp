@@ -1,6 +1,7 @@
 // Showing, hiding and enabling toolbar items by caption or index, and
 // closing the row up behind hidden items.
 #include "core/strings.h"
+#include "item_text.h"
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
@@ -9,19 +10,12 @@ using pb::Integer;
 using pb::Long;
 using pb::String;
 using T = qrn_vo_toolbar;
+using toolbar_internal::IsExit;
+using toolbar_internal::StartsWith;
 
 namespace {
 
 constexpr int32_t kParked = -1000000;
-
-bool StartsWith(const String& caption, const String& prefix) {
-  if (caption.IsNull() || prefix.IsNull()) return false;
-  const String c = pb::Trim(caption);
-  const Long n = pb::Len(prefix);
-  return pb::Len(c) >= n && pb::Left(c, n) == prefix;
-}
-
-bool IsExit(const qrn_nvo_toolbar_object& item) { return StartsWith(item.hs_text, String("退出")); }
 
 bool True(const Boolean& b) { return !b.IsNull() && b.value(); }
 
@@ -29,12 +23,12 @@ bool Shown(const qrn_nvo_toolbar_object& item) { return True(item.lb_visible); }
 
 bool ItemIsButton(qrn_nvo_toolbar_object& item) { return True(item.of_isbutton()); }
 
-// Where the next item of the chain begins.
+// Where the next item of the chain begins: the end of the rectangle the
+// item reports (a separator's slot, a button with its arrow strip).
 int32_t SlotEnd(qrn_nvo_toolbar_object& item) {
-  const int32_t right = item.hus_r.right.value();
-  if (!ItemIsButton(item)) return right + 2;
-  if (item.ClassName() == String("qrn_nvo_toolbar_btnmenu")) return right + T::tb_menubarwidth;
-  return right;
+  us_rect r;
+  item.of_getrect(r);
+  return r.right.value();
 }
 
 }  // namespace
@@ -52,14 +46,13 @@ static int64_t FindByCaption(T& tb, const String& text) {
 void T::of_setproperty(String as_name, String as_text, Boolean ab_propery) {
   if (as_text.IsNull()) return;
   const String name = pb::Lower(as_text);
-  if (name != String("enabled") && name != String("visible")) return;
-  const int64_t i = FindByCaption(*this, as_name);
-  if (i == 0) return;
   if (name == String("enabled")) {
-    h_button[i]->lb_enabled = ab_propery;
-    h_button[i]->of_setenabled(ab_propery);
+    of_setenabled(as_name, ab_propery);
     return;
   }
+  if (name != String("visible")) return;
+  const int64_t i = FindByCaption(*this, as_name);
+  if (i == 0) return;
   h_button[i]->lb_visible = ab_propery;
   of_sort(Integer(static_cast<int16_t>(i)), Integer(0));
 }
@@ -118,8 +111,9 @@ Integer T::of_sort(Integer fi_index, Integer fi_top) {
   for (int64_t i = first; i <= hl_max.value(); ++i) {
     qrn_nvo_toolbar_object& item = *h_button[i];
     if (!Shown(item) || IsExit(item)) continue;
-    const bool button = ItemIsButton(item);
-    item.of_moveto(x, button ? item.hus_r.top : item.hus_r.top - Long(3));
+    us_rect r;
+    item.of_getrect(r);
+    item.of_moveto(x, r.top);
     x = SlotEnd(item);
   }
   if (!Shown(changed)) {

@@ -46,7 +46,7 @@ class ToolbarButton : public ToolbarTest {
   }
   Button Add(const std::string& bmp, const std::string& text, const std::string& event = "", const std::string& tip = "") {
     const Long i = tb->of_add(String(bmp), String(text), String(event), String(tip));
-    return Button::FromLife(tb->h_button[i.value()].life());
+    return ItemAt(*tb, i.value());
   }
   void Paint() {
     pb::win32::InvalidateRect(hwnd, nullptr, true);
@@ -297,6 +297,10 @@ TEST_F(ToolbarButton, ImagesAreReplacedAndFreedWithoutLeaks) {
   EXPECT_EQ(Client(*tb, x0 + 7, 5), Sys(15));
   EXPECT_EQ(b->of_copybmp(pb::ULong(0u), Long(0), Long(0), Long(16), Long(16)).value(), -1);
   EXPECT_EQ(b->hl_w.value(), 16u);
+  // Making the mask again replaces the old one.
+  const size_t bitmaps = LiveCounts::Now().bitmaps;
+  EXPECT_EQ(b->of_makemask().value(), 0);
+  EXPECT_EQ(LiveCounts::Now().bitmaps, bitmaps);
   g_api().deleteobject(bmp);
   runtime().Destroy(tb);
   EXPECT_EQ(LiveCounts::Now(), start_);

@@ -77,10 +77,6 @@ class ToolbarDropDown : public ToolbarTest {
     g_toolbar = tb;
     menu = pb::Ref<pb::ui::Menu>::FromLife(runtime().Create("m_t_drop").life());
   }
-  template <class I>
-  pb::Ref<I> At(int index) {
-    return pb::Ref<I>::FromLife(tb->h_button[index].life());
-  }
   static std::vector<int> Rect(const us_rect& r) {
     return {r.left.value(), r.top.value(), r.right.value(), r.bottom.value()};
   }
@@ -103,7 +99,7 @@ TEST_F(ToolbarDropDown, MenuItemIsSizedForItsArrowInEveryTextMode) {
                                          {3, "abcd", 10, 0, -1}}) {
     tb->hl_textmode = c.mode;
     const int index = tb->of_add(icon, c.text, "", menu).value();
-    auto item = At<qrn_nvo_toolbar_menu>(index);
+    auto item = ItemAt<qrn_nvo_toolbar_menu>(*tb, index);
     us_rect r;
     item->of_getrect(r);
     r.left = 10;
@@ -118,14 +114,14 @@ TEST_F(ToolbarDropDown, MenuItemIsSizedForItsArrowInEveryTextMode) {
   // An 8-pixel image in mode 2 still gets a full caption line.
   tb->hl_textmode = 2;
   const std::string small = WriteBmp("small.bmp", 8, 8, [](int, int) { return Rgb(255, 0, 255); });
-  auto item = At<qrn_nvo_toolbar_menu>(tb->of_add(small, "ab", "", menu).value());
+  auto item = ItemAt<qrn_nvo_toolbar_menu>(*tb, tb->of_add(small, "ab", "", menu).value());
   EXPECT_EQ(item->hus_r.bottom.value() - item->hus_r.top.value(), 19);
 }
 
 TEST_F(ToolbarDropDown, ArrowsAreDrawnWhereTheFacesPutThem) {
   tb->hl_textmode = 0;
-  auto drop = At<qrn_nvo_toolbar_menu>(tb->of_add(Icon(), "", "", menu).value());
-  auto split = At<qrn_nvo_toolbar_btnmenu>(tb->of_add(Icon(), "", "ue_fire", "", menu).value());
+  auto drop = ItemAt<qrn_nvo_toolbar_menu>(*tb, tb->of_add(Icon(), "", "", menu).value());
+  auto split = ItemAt<qrn_nvo_toolbar_btnmenu>(*tb, tb->of_add(Icon(), "", "ue_fire", "", menu).value());
   const pb::win32::Handle h = pb::win32::HandleOf(*tb);
   pb::win32::InvalidateRect(h, nullptr, true);
   pb::win32::UpdateWindow(h);
@@ -147,7 +143,7 @@ TEST_F(ToolbarDropDown, ArrowsAreDrawnWhereTheFacesPutThem) {
 }
 
 TEST_F(ToolbarDropDown, PressingTheMenuItemPopsItsMenuBelowTheItemAndReleasesAfterwards) {
-  auto drop = At<qrn_nvo_toolbar_menu>(tb->of_add(Icon(), "新", "", menu).value());
+  auto drop = ItemAt<qrn_nvo_toolbar_menu>(*tb, tb->of_add(Icon(), "新", "", menu).value());
   const int x = drop->hus_r.left.value() + 3, y = drop->hus_r.top.value() + 3;
   pb::ui::ScriptedUser user;
   user.ChoosePopupItems({"新建"});
@@ -157,7 +153,7 @@ TEST_F(ToolbarDropDown, PressingTheMenuItemPopsItsMenuBelowTheItemAndReleasesAft
   ASSERT_EQ(user.popups().size(), 1u);
   // Pixel (10, bottom + 1) of the control, 14 x 10 pixels into the window.
   const int px = 10 + 14, py = drop->hus_r.bottom.value() + 1 + 10;
-  EXPECT_EQ(user.popups()[0].x, pb::ui::PixelsToUnits(pb::Integer(px), pb::ui::ConvertType::kXPixelsToUnits).value());
+  EXPECT_EQ(user.popups()[0].x, UnitsX(px).value());
   EXPECT_EQ(user.popups()[0].y, py * 4);
   // While the menu ran the item was pressed and the control's state cleared.
   EXPECT_EQ(Journal(), (std::vector<std::string>{"新建 status -1 current 0"}));
@@ -184,8 +180,8 @@ TEST_F(ToolbarDropDown, SplitButtonFiresFromItsFaceAndPopsFromItsStrip) {
                                          {12, 12, false, 0, {}, 1}}) {
     if (tb->hl_max > Long(0)) pb::rt().Destroy(tb->h_button[1]);
     tb->hl_max = 0;
-    auto split = At<qrn_nvo_toolbar_btnmenu>(
-        tb->of_add(Icon(), "", "ue_fire", "", c.with_menu ? menu : pb::Ref<pb::ui::Menu>()).value());
+    auto split = ItemAt<qrn_nvo_toolbar_btnmenu>(
+        *tb, tb->of_add(Icon(), "", "ue_fire", "", c.with_menu ? menu : pb::Ref<pb::ui::Menu>()).value());
     const int right = split->hus_r.right.value(), y = split->hus_r.top.value() + 3;
     pb::ui::ScriptedUser user;
     user.ChoosePopupItems({"新建"});
@@ -204,7 +200,7 @@ TEST_F(ToolbarDropDown, SplitButtonFiresFromItsFaceAndPopsFromItsStrip) {
 }
 
 TEST_F(ToolbarDropDown, SplitButtonHitTestCoversTheStrip) {
-  auto split = At<qrn_nvo_toolbar_btnmenu>(tb->of_add("", "", "ue_fire", "", menu).value());
+  auto split = ItemAt<qrn_nvo_toolbar_btnmenu>(*tb, tb->of_add("", "", "ue_fire", "", menu).value());
   us_rect r;
   r.left = 10;
   r.top = 2;

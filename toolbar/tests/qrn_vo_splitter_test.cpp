@@ -15,8 +15,6 @@ namespace input = pb::ui::input;
 using pb::ui::ConvertType;
 
 int Px(const Integer& u) { return pb::ui::UnitsToPixels(u, ConvertType::kXUnitsToPixels).value(); }
-Integer Ux(int px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kXPixelsToUnits); }
-Integer Uy(int px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kYPixelsToUnits); }
 
 // Notes, at each step, the bar's X and the grids' spans in pixels.
 class t_splitter : public qrn_vo_splitter {
@@ -38,12 +36,12 @@ class w_t_split : public pb::ui::Window {
 
  public:
   w_t_split() {
-    dw_l.Move(Ux(100), Uy(10));
-    dw_l.Resize(Ux(150), Uy(200));
-    bar.Move(Ux(260), Uy(10));
-    bar.Resize(Ux(4), Uy(200));
-    dw_r.Move(Ux(300), Uy(10));
-    dw_r.Resize(Ux(200), Uy(200));
+    dw_l.Move(UnitsX(100), UnitsY(10));
+    dw_l.Resize(UnitsX(150), UnitsY(200));
+    bar.Move(UnitsX(260), UnitsY(10));
+    bar.Resize(UnitsX(4), UnitsY(200));
+    dw_r.Move(UnitsX(300), UnitsY(10));
+    dw_r.Resize(UnitsX(200), UnitsY(200));
   }
   pb::dw::DataWindow& dw_l = AddControl<pb::dw::DataWindow>("dw_l");
   t_splitter& bar = AddControl<t_splitter>("bar");
@@ -97,7 +95,7 @@ TEST_F(Splitter, DragMovesTheBarAndNeighboursWithinTheLimits) {
     EXPECT_EQ(bar.steps, c.step.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.step}) << c.x;
   }
   // The bar never moves vertically with only a left/right pair.
-  EXPECT_EQ(bar.Y, Uy(10));
+  EXPECT_EQ(bar.Y, UnitsY(10));
   ASSERT_TRUE(input::MouseUp(bar, 2, 20));
   EXPECT_FALSE(bar.mousedown.value());
   EXPECT_EQ(pb::win32::GetCapture(), 0u);

@@ -26,13 +26,10 @@ class ToolbarImageList : public ToolbarTest {
     const int each = w / images;
     return WriteBmp(name, w, 16, [each](int x, int y) { return StripPixel(x, y, each); });
   }
-  pb::Ref<qrn_nvo_toolbar_button> Button(int index) {
-    return pb::Ref<qrn_nvo_toolbar_button>::FromLife(tb->h_button[index].life());
-  }
   // The blue of the button's image at (1, 1): the strip image it took.
   int ImageNumber(int index) {
     auto* bmp = pb::win32::HandleTable::Get().Find<pb::win32::Bitmap>(
-        static_cast<pb::win32::Handle>(Button(index)->hl_bmp.value()));
+        static_cast<pb::win32::Handle>(ItemAt(*tb, index)->hl_bmp.value()));
     return bmp ? static_cast<int>(bmp->Get(1, 1) >> 16 & 0xFF) : 0;
   }
   pb::Ref<qrn_vo_toolbar> tb;
@@ -74,7 +71,7 @@ TEST_F(ToolbarImageList, ButtonsTakeTheirImageByNumberAndKeepItWhenTheStripGoes)
   EXPECT_EQ(ImageNumber(4), 10);
   EXPECT_NE(dynamic_cast<qrn_nvo_toolbar_menu*>(tb->h_button[3].get()), nullptr);
   EXPECT_NE(dynamic_cast<qrn_nvo_toolbar_btnmenu*>(tb->h_button[4].get()), nullptr);
-  EXPECT_EQ(Button(1)->hl_w.value(), 16u);
+  EXPECT_EQ(ItemAt(*tb, 1)->hl_w.value(), 16u);
   // Button number 2 is the item at index 3, after the separator.
   EXPECT_EQ(tb->of_setimagelist(Long(2), Long(7)).value(), 0);
   EXPECT_EQ(ImageNumber(3), 7);
@@ -93,7 +90,7 @@ TEST_F(ToolbarImageList, ButtonsTakeTheirImageByNumberAndKeepItWhenTheStripGoes)
   EXPECT_EQ(ImageNumber(4), 10);
   // Without a strip an item is still added, without image.
   EXPECT_EQ(tb->of_add(Long(1), "d", "", "").value(), 5);
-  EXPECT_EQ(Button(5)->hl_bmp.value(), 0u);
+  EXPECT_EQ(ItemAt(*tb, 5)->hl_bmp.value(), 0u);
 }
 
 }  // namespace

@@ -5,16 +5,8 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Integer;
 using pb::Long;
 using pb::String;
-
-Integer UnitsX(int px) {
-  return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kXPixelsToUnits);
-}
-Integer UnitsY(int px) {
-  return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kYPixelsToUnits);
-}
 
 class ToolbarLayout : public ToolbarTest {
  protected:

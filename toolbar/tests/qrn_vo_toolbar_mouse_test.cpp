@@ -35,7 +35,7 @@ class ToolbarMouse : public ToolbarTest {
   static int X(int item) { return 10 + 19 * (item - 1) + 5; }
   void Move(int x) { ASSERT_TRUE(input::MouseMove(*tb, x, 5)); }
   int Status(int item) {
-    return pb::Ref<qrn_nvo_toolbar_button>::FromLife(tb->h_button[item].life())->hl_status.value();
+    return ItemAt(*tb, item)->hl_status.value();
   }
   std::vector<int> Statuses() { return {Status(1), Status(2), Status(3)}; }
   pb::Ref<t_mouse_toolbar> tb;
@@ -120,15 +120,13 @@ TEST_F(ToolbarMouse, PressesNeedAHotItemAndTheCapture) {
 }
 
 TEST_F(ToolbarMouse, InnerLimitsCutThePointerOff) {
-  tb->Width = pb::ui::PixelsToUnits(pb::Integer(100), pb::ui::ConvertType::kXPixelsToUnits);
-  tb->Height = pb::ui::PixelsToUnits(pb::Integer(30), pb::ui::ConvertType::kYPixelsToUnits);
+  tb->Width = UnitsX(100);
+  tb->Height = UnitsY(30);
   tb->h_button[1]->hus_r = us_rect(90, 0, 120, 26);
   tb->hl_max = 1;
-  tb->mousemove(pb::ULong(0u), pb::ui::PixelsToUnits(pb::Integer(95), pb::ui::ConvertType::kXPixelsToUnits),
-                pb::Integer(4));
+  tb->mousemove(pb::ULong(0u), UnitsX(95), pb::Integer(4));
   EXPECT_EQ(tb->hl_current.value(), 1);
-  tb->mousemove(pb::ULong(0u), pb::ui::PixelsToUnits(pb::Integer(96), pb::ui::ConvertType::kXPixelsToUnits),
-                pb::Integer(4));
+  tb->mousemove(pb::ULong(0u), UnitsX(96), pb::Integer(4));
   EXPECT_EQ(tb->hl_current.value(), 0);
 }
 
@@ -155,9 +153,7 @@ TEST_F(ToolbarMouse, AReleasePostedToADestroyedToolbarIsDropped) {
   Move(X(2));
   input::MouseDown(*tb, X(2), 5);
   runtime().Deliver([&] {
-    tb->lbuttonup(pb::ULong(0u), pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(X(2))),
-                                                      pb::ui::ConvertType::kXPixelsToUnits),
-                  pb::Integer(4));
+    tb->lbuttonup(pb::ULong(0u), UnitsX(X(2)), pb::Integer(4));
     runtime().Destroy(tb);
   });
   EXPECT_FALSE(tb.IsValid());

@@ -167,4 +167,19 @@ TEST_F(ToolbarPaint, EveryDeviceContextAndObjectIsGivenBack) {
   EXPECT_EQ(LiveCounts::Now(), start_);
 }
 
+// A paint on a context that is gone changes none of the control's handles.
+TEST_F(ToolbarPaint, APaintOnADeadDeviceContextKeepsTheFontAndPicture) {
+  Picture(16, 16);
+  tb->of_add(Icon(), "abc", "", "");
+  const pb::ULong font = tb->hl_font, picture = tb->hl_bmp;
+  const pb::win32::Handle dc = pb::win32::GetDC(hwnd);
+  pb::win32::ReleaseDC(hwnd, dc);
+  tb->erasebkgnd(Long(static_cast<int32_t>(dc)));
+  tb->of_drawbkgnd(pb::ULong(dc), tb->hus_left);
+  EXPECT_EQ(tb->hl_font.value(), font.value());
+  EXPECT_EQ(tb->hl_bmp.value(), picture.value());
+  runtime().Destroy(tb);
+  EXPECT_EQ(LiveCounts::Now(), start_);
+}
+
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(ToolbarReadMenu, MirrorsPicturedItemsInToolbarOrder) {
   }
   // A click on a mirrored button runs its menu item's clicked event.
   Clicks().clear();
-  auto b = pb::Ref<qrn_nvo_toolbar_button>::FromLife(tb->h_button[2].life());
+  auto b = ItemAt(*tb, 2);
   const int x = b->hus_r.left.value() + 2, y = b->hus_r.top.value() + 2;
   ASSERT_TRUE(pb::ui::input::MouseMove(*tb, x, y));
   ASSERT_TRUE(pb::ui::input::MouseDown(*tb, x, y));
@@ -133,7 +133,7 @@ TEST_F(ToolbarReadMenu, WhatCannotBeMirrored) {
   // A single pictured command gives one bound button.
   MenuRef c = pb::RefOf<pb::ui::Menu>(m.c);
   EXPECT_EQ(tb->of_readmenu(c).value(), 1);
-  EXPECT_EQ(pb::Ref<qrn_nvo_toolbar_button>::FromLife(tb->h_button[1].life())->hm_item.get(), &m.c);
+  EXPECT_EQ(ItemAt(*tb, 1)->hm_item.get(), &m.c);
   EXPECT_EQ(tb->of_setmenuitem(Long(0), c).value(), -1);
   EXPECT_EQ(tb->of_setmenuitem(Long(2), c).value(), -1);
   EXPECT_EQ(tb->of_setmenuitem(Long(1), pb::RefOf<pb::ui::Menu>(m.a)).value(), 0);

@@ -229,7 +229,7 @@ TEST_F(ToolbarControl, ItemsGoBeforeTheTooltipWindowAndEveryObjectIsFreed) {
   ASSERT_NE(pb::win32::TooltipOf(tip_window), nullptr);
   EXPECT_EQ(pb::win32::TooltipOf(tip_window)->tools().size(), 2u);
   // Each button removes its tool while the tooltip window still exists.
-  pb::Ref<qrn_nvo_toolbar_button> first = pb::Ref<qrn_nvo_toolbar_button>::FromLife(tb->h_button[1].life());
+  pb::Ref<qrn_nvo_toolbar_button> first = ItemAt(*tb, 1);
   runtime().Destroy(first);
   EXPECT_EQ(pb::win32::TooltipOf(tip_window)->tools().size(), 1u);
   tb->h_button[1] = nullptr;

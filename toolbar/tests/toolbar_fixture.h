@@ -17,6 +17,7 @@
 #include "core/runtime.h"
 #include "core/strings.h"
 #include "qrn_nvo_api.h"
+#include "qrn_nvo_toolbar_button.h"
 #include "qrn_vo_toolbar.h"
 #include "testing/runtime_fixture.h"
 #include "ui/display.h"
@@ -42,6 +43,14 @@ struct LiveCounts {
   }
   friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
 };
+
+// Pixels to layout units across and down.
+inline pb::Integer UnitsX(int px) {
+  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kXPixelsToUnits);
+}
+inline pb::Integer UnitsY(int px) {
+  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kYPixelsToUnits);
+}
 
 inline std::string Le(uint32_t v, int bytes) {
   std::string s;
@@ -109,6 +118,11 @@ class ToolbarTest : public pb::testing::RuntimeTest {
     });
   }
 
+  // The toolbar's item at `index`, as the class it was made in.
+  template <class I = qrn_nvo_toolbar_button>
+  static pb::Ref<I> ItemAt(qrn_vo_toolbar& tb, int64_t index) {
+    return pb::Ref<I>::FromLife(tb.h_button[index].life());
+  }
   static ColorRef Client(qrn_vo_toolbar& tb, int x, int y) {
     const pb::win32::Handle h = pb::win32::HandleOf(tb);
     const pb::win32::Rect c = pb::win32::ClientArea(h);

@@ -1,0 +1,33 @@
+// A call of a Win32 export through the runtime's external function table,
+// as a script's declared external function makes it: the arguments go as
+// the external receives them, and every argument the caller passes as a
+// modifiable lvalue is read back, as a by-reference argument is.
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/runtime.h"
+#include "win32/externals.h"
+
+namespace toolbar_internal {
+
+template <class T>
+void WriteBack(const T&, const pb::Any&) {}
+template <class T>
+void WriteBack(T& v, const pb::Any& a) {
+  v = pb::ArgTraits<T>::From(a);
+}
+
+template <class R, class... A>
+R Bind(std::string_view library, std::string_view entry, A&&... a) {
+  pb::win32::DeclareExternals();
+  std::vector<pb::Any> args = {pb::ArgTraits<std::remove_cvref_t<A>>::To(a)...};
+  const pb::Any r = pb::rt().CallExternal(library, entry, args);
+  [[maybe_unused]] size_t i = 0;
+  (WriteBack(a, args[i++]), ...);
+  if constexpr (!std::is_void_v<R>) return pb::ArgTraits<R>::From(r);
+}
+
+}  // namespace toolbar_internal
