@@ -16,8 +16,13 @@ int Engine::RefreshGroups(int level) const {
     groups_ = GroupCache();
     groups_.generation = storage_->generation();
     const int64_t n = RowCount();
+    // Outer levels first, whatever order the source lists them in.
+    std::vector<const Group*> ordered;
+    for (const Group& group : def_->groups) ordered.push_back(&group);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Group* a, const Group* b) { return a->level < b->level; });
     std::vector<std::vector<std::unique_ptr<Expression>>> by;
-    for (const Group& group : def_->groups) {
+    for (const Group* group_ptr : ordered) {
+      const Group& group = *group_ptr;
       groups_.levels.push_back(group.level);
       groups_.starts.push_back(n > 0 ? std::vector<int64_t>{1} : std::vector<int64_t>{});
       by.emplace_back();

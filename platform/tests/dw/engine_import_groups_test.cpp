@@ -127,6 +127,18 @@ TEST(EngineGroups, BreaksFollowTheRowsAndFeedAggregates) {
   EXPECT_EQ(e->GetItemLong(2, "make_total").value(), 45);
 }
 
+TEST(EngineGroups, InnerLevelsBreakWithinOuterOnesWhateverTheSourceOrder) {
+  std::string source(kSales);
+  const std::string outer = "group(level=1 header.height=20 trailer.height=20 by=(\"make\" ) )\n";
+  source.erase(source.find(outer), outer.size());
+  source.insert(source.find("compute("), outer);  // level 2 now comes first
+  auto e = MakeEngine(source);
+  e->ImportString("Audi\tA4\t10\nAudi\tA4\t20\nAudi\tA6\t30\nBMW\tA6\t40\nBMW\tX1\t50\n");
+  using Ranges = std::vector<std::pair<int64_t, int64_t>>;
+  EXPECT_EQ(e->GroupRanges(1), (Ranges{{1, 3}, {4, 5}}));
+  EXPECT_EQ(e->GroupRanges(2), (Ranges{{1, 2}, {3, 3}, {4, 4}, {5, 5}}));  // A6 breaks again under BMW
+}
+
 TEST(EngineGroups, DetailHeights) {
   auto e = MakeEngine(kSales);
   e->ImportString("a\n\nb\nc\n");
