@@ -10,7 +10,6 @@ namespace pb::win32 {
 
 namespace {
 
-constexpr int64_t kMaxPixels = int64_t{1} << 26;
 constexpr std::streamoff kMaxFile = std::streamoff{256} << 20;
 
 class Reader {
@@ -70,7 +69,7 @@ std::optional<DecodedImage> DecodeBmp(std::string_view bytes) {
   }
   const bool top_down = height < 0;
   if (top_down) height = -height;
-  if (width <= 0 || height <= 0 || width * height > kMaxPixels) return std::nullopt;
+  if (width <= 0 || height <= 0 || width * height > kMaxBitmapPixels) return std::nullopt;
   uint32_t masks[3] = {0xFF0000u, 0x00FF00u, 0x0000FFu};
   if (compression == 3 && bits == 32) {
     const size_t at = 14 + 40;  // after a 40-byte header, or inside a larger one

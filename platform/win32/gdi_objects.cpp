@@ -9,10 +9,7 @@ namespace pb::win32 {
 
 namespace {
 
-// Past this a bitmap is refused rather than allocated (64 M pixels).
-constexpr int64_t kMaxPixels = int64_t{1} << 26;
-
-bool SizeFits(int w, int h) { return w > 0 && h > 0 && int64_t{w} * h <= kMaxPixels; }
+bool SizeFits(int w, int h) { return w > 0 && h > 0 && int64_t{w} * h <= kMaxBitmapPixels; }
 
 constexpr int kSysColorCount = 31;
 

@@ -35,6 +35,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// Past this a bitmap is refused rather than allocated (64 M pixels).
+inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
+
 class Bitmap : public HandleObject {
  public:
   Bitmap(int width, int height, int bits);
