@@ -5,8 +5,16 @@
 
 #include "core/strings.h"
 #include "qrn_nvo_toolbar_object.h"
+#include "qrn_vo_toolbar.h"
 
 namespace toolbar_internal {
+
+// A caption byte's width and a caption line's height, in pixels.
+inline constexpr int32_t kCharWidth = qrn_vo_toolbar::tb_textwidth;
+inline constexpr int32_t kLineHeight = qrn_vo_toolbar::tb_textheight;
+
+// The toolbar's text mode; -1 when null.
+inline int64_t TextMode(const qrn_vo_toolbar& tb) { return tb.hl_textmode.IsNull() ? -1 : tb.hl_textmode.value(); }
 
 // Bytes of the caption in code page 936; 0 for none.
 inline int64_t ByteLength(const pb::String& s) { return s.IsNull() ? 0 : pb::Len(s).value(); }

@@ -12,6 +12,8 @@ using pb::Long;
 using pb::String;
 using pb::ULong;
 using toolbar_internal::ByteLength;
+using toolbar_internal::kCharWidth;
+using toolbar_internal::kLineHeight;
 
 namespace {
 
@@ -62,18 +64,18 @@ Long qrn_nvo_toolbar_button::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r,
 Long qrn_nvo_toolbar_button::of_calcsize() {
   us_rect r = hus_r;
   const int64_t left = V(hus_r.left), top = V(hus_r.top), w = V(hl_w), h = V(hl_h);
-  const int64_t lw = 6 * ByteLength(hs_text);
+  const int64_t lw = kCharWidth * ByteLength(hs_text);
   int64_t width = w + 7, height = h + 7;
-  switch (h_parent->hl_textmode.IsNull() ? -1 : h_parent->hl_textmode.value()) {
+  switch (toolbar_internal::TextMode(*h_parent)) {
     case 0:
       break;
     case 1:
       width = (lw > w ? lw : w) + 7;
-      height = h + 7 + 12;
+      height = h + 7 + kLineHeight;
       break;
     case 2:
       width = w + lw + 7;
-      height = h < 12 ? 12 + 7 : h + 7;
+      height = h < kLineHeight ? kLineHeight + 7 : h + 7;
       break;
     default:
       return Long(-1);
@@ -96,21 +98,21 @@ Long qrn_nvo_toolbar_button::of_paint(ULong dc) {
   }
   ly += V(hus_r.top) + 3;
   const int64_t w = V(hl_w), h = V(hl_h);
-  switch (h_parent->hl_textmode.IsNull() ? -1 : h_parent->hl_textmode.value()) {
+  switch (toolbar_internal::TextMode(*h_parent)) {
     case 0:
     case 1:
       // Halves truncate toward zero, as the floating-point original stored them.
       lx += (V(hus_r.left) + V(hus_r.right) - w) / 2;
       of_drawbmp(dc, Long(static_cast<int32_t>(lx)), Long(static_cast<int32_t>(ly)));
       if (h_parent->hl_textmode == Long(1)) {
-        lx += (w - 6 * ByteLength(hs_text)) / 2;
+        lx += (w - kCharWidth * ByteLength(hs_text)) / 2;
         of_drawtext(dc, Long(static_cast<int32_t>(lx)), Long(static_cast<int32_t>(ly + h)));
       }
       break;
     default:
       lx += V(hus_r.left) + 3;
       of_drawbmp(dc, Long(static_cast<int32_t>(lx)), Long(static_cast<int32_t>(ly)));
-      if (hl_bmp.value() != 0) ly += (h - 12) / 2;
+      if (hl_bmp.value() != 0) ly += (h - kLineHeight) / 2;
       of_drawtext(dc, Long(static_cast<int32_t>(lx + w)), Long(static_cast<int32_t>(ly)));
       break;
   }

@@ -9,6 +9,8 @@ using pb::Long;
 using pb::String;
 using pb::ULong;
 using toolbar_internal::ByteLength;
+using toolbar_internal::kCharWidth;
+using toolbar_internal::kLineHeight;
 
 namespace {
 
@@ -38,18 +40,18 @@ Long qrn_nvo_toolbar_menu::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, S
 
 Long qrn_nvo_toolbar_menu::of_calcsize() {
   const int64_t w = hl_w.value(), h = hl_h.value(), ld = w + kArrow;
-  const int64_t lw = 6 * ByteLength(hs_text);
+  const int64_t lw = kCharWidth * ByteLength(hs_text);
   int64_t width = ld + 7, height = h + 7;
-  switch (h_parent->hl_textmode.IsNull() ? -1 : h_parent->hl_textmode.value()) {
+  switch (toolbar_internal::TextMode(*h_parent)) {
     case 0:
       break;
     case 1:
       if (lw > ld) width += lw - ld;
-      height += 12;
+      height += kLineHeight;
       break;
     case 2:
       width += lw;
-      if (h < 12) height += 12 - h;
+      if (h < kLineHeight) height += kLineHeight - h;
       break;
     default:
       return Long(-1);
@@ -73,13 +75,13 @@ Long qrn_nvo_toolbar_menu::of_paint(ULong dc) {
   const double left = hus_r.left.value(), right = hus_r.right.value();
   const double w = static_cast<double>(hl_w.value()), h = static_cast<double>(hl_h.value());
   ly += hus_r.top.value() + 3;
-  const int64_t mode = h_parent->hl_textmode.IsNull() ? -1 : h_parent->hl_textmode.value();
+  const int64_t mode = toolbar_internal::TextMode(*h_parent);
   if (mode == 0 || mode == 1) {
     lx = static_cast<int32_t>(lx + (left + right - w - kArrow) / 2);
     of_drawbmp(dc, L(lx), L(ly));
     api.of_drawarrow(dc, L(lx + w), L(ly + static_cast<int32_t>(h / 2)), Long(0), hb_enabled);
     if (mode == 1) {
-      tx = static_cast<int32_t>(tx + (left + right - 6.0 * static_cast<double>(ByteLength(hs_text))) / 2);
+      tx = static_cast<int32_t>(tx + (left + right - double{kCharWidth} * static_cast<double>(ByteLength(hs_text))) / 2);
       of_drawtext(dc, L(tx), L(ly + h));
     }
     return Long(0);
@@ -91,7 +93,7 @@ Long qrn_nvo_toolbar_menu::of_paint(ULong dc) {
     of_drawtext(dc, L(lx + w), L(ly));
     arrow_top = ly + 4.5;
   } else {
-    of_drawtext(dc, L(lx + w), L(ly + static_cast<int32_t>((h - 12) / 2)));
+    of_drawtext(dc, L(lx + w), L(ly + static_cast<int32_t>((h - kLineHeight) / 2)));
     arrow_top = ly + static_cast<int32_t>((h - 3) / 2);
   }
   api.of_drawarrow(dc, L(tx + right - 9), L(arrow_top), Long(0), hb_enabled);
