@@ -4,32 +4,44 @@
 
 namespace pb::ui {
 
+namespace {
+
+// By life: a control made where a removed one died is not taken for it.
+auto InZ(std::vector<Ref<WindowObject>>& z, WindowObject* c) {
+  return std::find_if(z.begin(), z.end(), [&](const Ref<WindowObject>& r) { return r.life() == c->life(); });
+}
+
+}  // namespace
+
 // Drops controls that left the list and appends new ones at the bottom.
 void ControlList::SyncZOrder() const {
-  z_.erase(std::remove_if(z_.begin(), z_.end(), [&](WindowObject* c) { return !Contains(*c); }), z_.end());
+  std::erase_if(z_, [&](const Ref<WindowObject>& r) { return !r || !Contains(*r); });
   for (WindowObject* c : items()) {
-    if (std::find(z_.begin(), z_.end(), c) == z_.end()) z_.push_back(c);
+    if (InZ(z_, c) == z_.end()) z_.push_back(RefOf(*c));
   }
 }
 
 std::vector<WindowObject*> ControlList::z_order() const {
   SyncZOrder();
-  return z_;
+  std::vector<WindowObject*> out;
+  out.reserve(z_.size());
+  for (const Ref<WindowObject>& r : z_) out.push_back(r.get());
+  return out;
 }
 
 bool ControlList::Restack(WindowObject& control, WindowObject::ZPosition position, WindowObject* other) {
   SyncZOrder();
-  auto it = std::find(z_.begin(), z_.end(), &control);
+  auto it = InZ(z_, &control);
   if (it == z_.end()) return false;
-  if (position == WindowObject::ZPosition::kBehind &&
-      (!other || other == &control || std::find(z_.begin(), z_.end(), other) == z_.end())) {
+  if (position == WindowObject::ZPosition::kBehind && (!other || other == &control || InZ(z_, other) == z_.end())) {
     return false;
   }
+  Ref<WindowObject> moved = *it;
   z_.erase(it);
   switch (position) {
-    case WindowObject::ZPosition::kToTop: z_.insert(z_.begin(), &control); break;
-    case WindowObject::ZPosition::kToBottom: z_.push_back(&control); break;
-    case WindowObject::ZPosition::kBehind: z_.insert(std::find(z_.begin(), z_.end(), other) + 1, &control); break;
+    case WindowObject::ZPosition::kToTop: z_.insert(z_.begin(), moved); break;
+    case WindowObject::ZPosition::kToBottom: z_.push_back(moved); break;
+    case WindowObject::ZPosition::kBehind: z_.insert(InZ(z_, other) + 1, moved); break;
   }
   return true;
 }

@@ -20,7 +20,9 @@ class ControlList : public ChildList<WindowObject> {
 
  private:
   void SyncZOrder() const;
-  mutable std::vector<WindowObject*> z_;
+  // By reference, so that a removed control drops out however its memory
+  // is used again.
+  mutable std::vector<Ref<WindowObject>> z_;
 };
 
 }  // namespace pb::ui

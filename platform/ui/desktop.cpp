@@ -41,8 +41,10 @@ void Construct(ControlList& list) {
   }
 }
 
-void Destruct(ControlList& list) {
+// `closed`: user objects whose destructor event has run already.
+void Destruct(ControlList& list, const std::vector<Ref<DragObject>>& closed = {}) {
   for (WindowObject* c : std::vector<WindowObject*>(list.items())) {
+    if (std::any_of(closed.begin(), closed.end(), [&](const Ref<DragObject>& r) { return r.get() == c; })) continue;
     if (ControlList* inner = c->Controls()) Destruct(*inner);
     Runtime::Get().Deliver(*c, "destructor");
   }
@@ -205,7 +207,7 @@ void Desktop::Destroy(const Ref<Window>& ref) {
   // for the window is dropped with it.
   rt.Deliver(
       [&] {
-        Destruct(ref->controls_);
+        Destruct(ref->controls_, closing_);
         if (ref) ref->TriggerEvent("destroy");
         if (ref && ref->MenuID) rt.Destroy(ref->MenuID);
         if (ref) rt.Destroy(ref);
@@ -216,6 +218,14 @@ void Desktop::Destroy(const Ref<Window>& ref) {
 void Desktop::WhenUnwound(const Ref<Window>& owner, std::function<void()> destroy) {
   pending_.push_back(Pending{owner, std::move(destroy)});
   if (Runtime::Get().depth() == 0) DestroyClosed();
+}
+
+void Desktop::DestroyWhenUnwound(Window& owner, const Ref<PowerObject>& object) {
+  WhenUnwound(RefOf(owner), [object] {
+    if (!object) return;
+    Runtime& rt = Runtime::Get();
+    rt.Deliver([&] { rt.Destroy(object); }, object->Class().name() + ".destroy");
+  });
 }
 
 bool Desktop::Busy(const Window* w) const {
@@ -270,21 +280,27 @@ Integer Desktop::OpenUserObject(Window& w, Ref<DragObject>& out, const Any* parm
 
 Integer Desktop::CloseUserObject(Window& w, const Ref<DragObject>& object) {
   DragObject* o = object.get();
-  if (!o || !w.controls_.Contains(*o)) return Integer(-1);
+  if (!o || !w.controls_.Contains(*o) || Closing(*o)) return Integer(-1);
   Runtime& rt = Runtime::Get();
   Ref<Window> owner = RefOf(w);
+  closing_.push_back(object);
   rt.Deliver(
       [&] {
         if (w.Focused() == o) w.focus_ = Ref<DragObject>();
         if (ControlList* inner = o->Controls()) Destruct(*inner);
         if (object) rt.Deliver(*o, "destructor");
         if (object) object->Visible = false;
-        WhenUnwound(owner, [owner, object] {
+        WhenUnwound(owner, [this, owner, object] {
           if (owner && object) owner->controls_.Remove(*object);
+          std::erase_if(closing_, [](const Ref<DragObject>& r) { return !r; });
         });
       },
       o->Class().name() + ".close");
   return Integer(1);
+}
+
+bool Desktop::Closing(const DragObject& o) const {
+  return std::any_of(closing_.begin(), closing_.end(), [&](const Ref<DragObject>& r) { return r.get() == &o; });
 }
 
 Window* Desktop::Active() const {
@@ -341,6 +357,7 @@ void Desktop::Reset() {
   open_.clear();
   active_ = Ref<Window>();
   pending_.clear();
+  closing_.clear();
   modal_frames_.clear();
   destroying_ = false;
 }

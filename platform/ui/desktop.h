@@ -42,7 +42,11 @@ class Desktop {
   Integer Close(Window& w, const Any* result, bool query);
   Integer OpenUserObject(Window& w, Ref<DragObject>& out, const Any* parm, std::string_view class_name,
                          Integer x, Integer y);
+  // -1 also for an object already closed, which goes once no script runs.
   Integer CloseUserObject(Window& w, const Ref<DragObject>& object);
+  // Destroys `object`, which belonged to `owner` (a menu it no longer shows),
+  // as closed windows are destroyed: once no script runs that it could be in.
+  void DestroyWhenUnwound(Window& owner, const Ref<PowerObject>& object);
 
   Window* Active() const;
   void Activate(Window& w);
@@ -66,6 +70,7 @@ class Desktop {
   void Destroy(const Ref<Window>& w);
   void WhenUnwound(const Ref<Window>& owner, std::function<void()> destroy);
   bool Busy(const Window* w) const;
+  bool Closing(const DragObject& o) const;
   void Forget(Window& w);
 
   std::vector<Ref<Window>> open_;
@@ -75,6 +80,8 @@ class Desktop {
     std::function<void()> destroy;
   };
   std::deque<Pending> pending_;
+  // User objects closed whose removal waits in pending_.
+  std::vector<Ref<DragObject>> closing_;
   bool destroying_ = false;
   // For each running modal loop, the windows that were open when it began.
   std::vector<std::vector<Ref<Window>>> modal_frames_;

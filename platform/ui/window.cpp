@@ -142,7 +142,8 @@ Integer Window::ChangeMenu(String menu_class) {
   if (!info || !info->IsA("menu")) return Integer(-1);
   Ref<Menu> menu = Ref<Menu>::FromLife(Runtime::Get().Create(menu_class.str()).life());
   if (!menu) return Integer(-1);
-  if (MenuID) Runtime::Get().Destroy(MenuID);
+  // The old menu may be running the script that changes it.
+  if (MenuID) Desktop::Get().DestroyWhenUnwound(*this, MenuID);
   MenuID = menu;
   MenuName = menu->ClassName();
   menu->SetParentWindow(this);

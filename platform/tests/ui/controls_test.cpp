@@ -2,6 +2,7 @@
 
 #include "ui/text_metrics.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -387,6 +388,50 @@ TEST_F(ControlsTest, ACenteredWindowOpensInTheMiddleOfTheScreen) {
   Open(c);
   EXPECT_EQ(c->X.value(), (4681 - 2001) / 2);
   EXPECT_EQ(c->Y.value(), (3072 - 1000) / 2);
+}
+
+// A button made in one fixed slot of memory while the slot is free, so that
+// the next one made lies where the last one died.
+class t_slot_button : public CommandButton {
+  PB_DECLARE_CLASS(t_slot_button)
+
+ public:
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p);
+};
+PB_DEFINE_CLASS(t_slot_button, "commandbutton") {}
+
+alignas(t_slot_button) unsigned char slot[sizeof(t_slot_button)];
+bool slot_used = false;
+
+void* t_slot_button::operator new(std::size_t size) {
+  if (slot_used || size > sizeof(slot)) return ::operator new(size);
+  slot_used = true;
+  return slot;
+}
+
+void t_slot_button::operator delete(void* p) {
+  if (p == slot) {
+    slot_used = false;
+  } else {
+    ::operator delete(p);
+  }
+}
+
+TEST_F(ControlsTest, AControlMadeWhereAClosedOneDiedStartsAtTheBottomOfTheZOrder) {
+  Ref<DragObject> first;
+  ASSERT_EQ(w->OpenUserObject(first, "t_slot_button", Integer(0), Integer(0)).value(), 1);
+  ASSERT_EQ(first->SetPosition(WindowObject::ZPosition::kToTop).value(), 1);
+  ASSERT_EQ(w->Controls()->z_order().front(), first.get());
+  DragObject* where = first.get();
+  ASSERT_EQ(w->CloseUserObject(first).value(), 1);
+  Ref<DragObject> second;
+  ASSERT_EQ(w->OpenUserObject(second, "t_slot_button", Integer(0), Integer(0)).value(), 1);
+  ASSERT_EQ(second.get(), where);  // the same address
+  const std::vector<WindowObject*> z = w->Controls()->z_order();
+  EXPECT_EQ(z.size(), w->Controls()->size());
+  EXPECT_EQ(z.front(), &w->sle_1);
+  EXPECT_EQ(z.back(), second.get());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/library.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/desktop.h"
+#include "ui/menu.h"
 #include "ui/scripted_user.h"
 
 namespace pb::ui {
@@ -384,6 +385,76 @@ TEST_F(WindowTest, ControlsByClassNameAndUserObjectsOpenedAtRunTime) {
   EXPECT_FALSE(panel.IsValid());
   EXPECT_EQ(w->ControlArray().UpperBound().value(), 1);
   EXPECT_EQ(w->OpenUserObject(panel, "no_such_class", Integer(0), Integer(0)).value(), -1);
+}
+
+TEST_F(WindowTest, AUserObjectClosedTwiceInOneScriptIsDestructedOnce) {
+  Ref<w_t_sheet> w;
+  Open(w);
+  Ref<DragObject> panel;
+  ASSERT_EQ(w->OpenUserObject(panel, "u_t_panel", Integer(0), Integer(0)).value(), 1);
+  Journal().clear();
+  std::vector<int> answers;
+  runtime().Deliver([&] {
+    answers.push_back(w->CloseUserObject(panel).value());
+    answers.push_back(w->CloseUserObject(panel).value());
+  });
+  EXPECT_EQ(answers, (std::vector<int>{1, -1}));
+  EXPECT_EQ(Journal(), std::vector<std::string>{"u_t_panel destroyed"});
+  EXPECT_FALSE(panel.IsValid());
+  EXPECT_EQ(w->ControlArray().UpperBound().value(), 0);
+
+  // Closed after its window was: the window's destruction skips it.
+  ASSERT_EQ(w->OpenUserObject(panel, "u_t_panel", Integer(0), Integer(0)).value(), 1);
+  Journal().clear();
+  runtime().Deliver([&] {
+    ui::Close(*w);
+    answers.push_back(w->CloseUserObject(panel).value());
+  });
+  EXPECT_EQ(answers, (std::vector<int>{1, -1, 1}));
+  EXPECT_EQ(Journal(), std::vector<std::string>{"u_t_panel destroyed"});
+  EXPECT_FALSE(w.IsValid());
+}
+
+// A menu bar whose item gives its window a new menu bar and goes on.
+class m_t_swap : public Menu {
+  PB_DECLARE_CLASS(m_t_swap)
+
+ public:
+  Long clicked() override {
+    ParentWindow()->ChangeMenu(String("m_t_bar"));
+    Note(ClassName().str() + " clicked, " + Text.str() + " still here");
+    return Long(0);
+  }
+};
+PB_DEFINE_CLASS(m_t_swap, "menu") {}
+
+class m_t_bar : public Menu {
+  PB_DECLARE_CLASS(m_t_bar)
+
+ public:
+  Long destructor() {
+    Note("m_t_bar destructor");
+    return Long(0);
+  }
+  m_t_swap& m_swap = AddItem<m_t_swap>("m_swap", "换菜单");
+};
+PB_DEFINE_CLASS(m_t_bar, "menu") { c.Event("destructor", &m_t_bar::destructor); }
+
+TEST_F(WindowTest, AMenuChangedFromItsOwnItemIsDestroyedAfterTheItemsScriptReturns) {
+  ScriptedUser user;
+  user.When("w_t_sheet").ChooseMenu("m_swap");
+  Ref<w_t_sheet> w;
+  Open(w);
+  ASSERT_EQ(w->ChangeMenu(String("m_t_bar")).value(), 1);
+  Ref<Menu> old = w->MenuID;
+  Journal().clear();
+  EXPECT_EQ(RunEventLoop(), 1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"m_swap clicked, 换菜单 still here", "m_t_bar destructor"}));
+  EXPECT_FALSE(old.IsValid());
+  ASSERT_TRUE(w->MenuID.IsValid());
+  EXPECT_EQ(w->MenuID->ParentWindow().get(), w.get());
+  EXPECT_TRUE(user.errors().empty());
+  EXPECT_TRUE(runtime().Errors().empty());
 }
 
 }  // namespace
