@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/datetime.h"
 #include "db/transaction.h"
 #include "dw/datastore.h"
 
@@ -65,7 +66,7 @@ class Generator {
     r.price_cents = 100000 + static_cast<int64_t>(Below(9900000));
     r.rate = static_cast<double>(Below(1000000)) / 1000.0;
     r.sold = pb::Date(2000, 1, 1).Serial() + static_cast<int32_t>(Below(9000));
-    r.stamp = int64_t{r.sold} * 86400000000LL + static_cast<int64_t>(Below(86400)) * 1000000LL;
+    r.stamp = pb::TotalMicroseconds(r.sold, static_cast<int64_t>(Below(86400)) * 1000000LL);
     return r;
   }
 
@@ -91,9 +92,9 @@ std::string DateText(int32_t serial) {
 }
 
 std::string StampText(int64_t us) {
-  const int64_t secs = (us % 86400000000LL) / 1000000;
+  const int64_t secs = (us % pb::kMicrosecondsPerDay) / 1000000;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", DateText(static_cast<int32_t>(us / 86400000000LL)).c_str(),
+  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", DateText(static_cast<int32_t>(us / pb::kMicrosecondsPerDay)).c_str(),
                 static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
   return buf;
 }

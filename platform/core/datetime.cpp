@@ -12,7 +12,7 @@ namespace pb {
 namespace {
 
 constexpr int64_t kUsPerSecond = 1000000;
-constexpr int64_t kUsPerDay = 86400 * kUsPerSecond;
+constexpr int64_t kUsPerDay = kMicrosecondsPerDay;
 constexpr int32_t kSerialOfUnixEpoch = 719162;  // 1970-01-01
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -58,15 +58,6 @@ Date DateFromSerial(int64_t serial) {
   return Date(static_cast<int>(c.year), c.month, c.day);
 }
 
-DateTime FromTotalMicroseconds(int64_t us) {
-  const int64_t days = FloorDiv(us, kUsPerDay);
-  return DateTime(DateFromSerial(days), Time::FromMicroseconds(us - days * kUsPerDay));
-}
-
-int64_t TotalMicroseconds(const DateTime& dt) {
-  return static_cast<int64_t>(dt.date().Serial()) * kUsPerDay + dt.time().MicrosecondsOfDay();
-}
-
 DateTime SystemNow() {
   const auto now = std::chrono::system_clock::now();
   const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
@@ -95,6 +86,17 @@ void RunHooks() {
 }
 
 }  // namespace
+
+// Total microseconds
+
+int64_t TotalMicroseconds(const DateTime& dt) {
+  return TotalMicroseconds(dt.date().Serial(), dt.time().MicrosecondsOfDay());
+}
+
+DateTime FromTotalMicroseconds(int64_t us) {
+  const int64_t days = FloorDiv(us, kUsPerDay);
+  return DateTime(DateFromSerial(days), Time::FromMicroseconds(us - days * kUsPerDay));
+}
 
 // Date
 

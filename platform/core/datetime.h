@@ -96,6 +96,19 @@ class DateTime {
   bool null_ = false;
 };
 
+// A date-time as one count of microseconds since 0001-01-01 00:00:00: the
+// day serial times a day's microseconds plus the time of day. It orders like
+// the value. A null date-time counts as its date and time; test for null
+// first.
+constexpr int64_t kMicrosecondsPerDay = 86400LL * 1000000LL;
+constexpr int64_t TotalMicroseconds(int32_t serial, int64_t microseconds_of_day) {
+  return int64_t{serial} * kMicrosecondsPerDay + microseconds_of_day;
+}
+int64_t TotalMicroseconds(const DateTime& dt);
+// The inverse (never null). A day outside 0001..9999 gives the initial date,
+// with the time of day kept.
+DateTime FromTotalMicroseconds(int64_t us);
+
 // Date arithmetic. Null in, null out.
 Long DaysAfter(const Date& from, const Date& to);
 Date RelativeDate(const Date& d, const Long& days);

@@ -25,16 +25,11 @@
 #include <vector>
 
 #include "core/convert.h"
+#include "core/strings.h"
 
 namespace pb {
 
 namespace {
-
-size_t CharLen(std::string_view s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  return std::min(n, s.size() - i);
-}
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
@@ -48,7 +43,7 @@ bool ReadQuoted(std::string_view f, size_t& i, std::string& out) {
     return true;
   }
   if (f[i] == '\\' && i + 1 < f.size()) {
-    const size_t n = CharLen(f, i + 1);
+    const size_t n = Utf8CharLength(f, i + 1);
     out += f.substr(i + 1, n);
     i += 1 + n;
     return true;
@@ -514,7 +509,7 @@ String FormatText(const String& text, const std::vector<std::string_view>& secti
     if (ReadQuoted(f, i, out)) continue;
     if (f[i] == '@') {
       if (next < s.size()) {
-        const size_t n = CharLen(s, next);
+        const size_t n = Utf8CharLength(s, next);
         out += s.substr(next, n);
         next += n;
       } else {
@@ -580,7 +575,7 @@ String ApplyStringMask(const String& text, const String& mask) {
   for (size_t i = 0; i < m.size();) {
     const char place = m[i];
     if (!IsMaskPlace(place)) {
-      const std::string_view lit = m.substr(i, CharLen(m, i));
+      const std::string_view lit = m.substr(i, Utf8CharLength(m, i));
       if (s.substr(next, lit.size()) == lit) next += lit.size();  // the text already has it
       out += lit;
       i += lit.size();
@@ -589,7 +584,7 @@ String ApplyStringMask(const String& text, const String& mask) {
     ++i;
     std::string_view c;
     while (next < s.size() && c.empty()) {
-      const std::string_view candidate = s.substr(next, CharLen(s, next));
+      const std::string_view candidate = s.substr(next, Utf8CharLength(s, next));
       next += candidate.size();
       if (fits(place, candidate)) c = candidate;
     }
@@ -611,7 +606,7 @@ String StringMaskData(const String& text, const String& mask) {
   const std::string_view m = mask.str(), s = text.str();
   std::string out;
   for (size_t i = 0, j = 0; i < m.size() && j < s.size();) {
-    const size_t place = CharLen(m, i), c = CharLen(s, j);
+    const size_t place = Utf8CharLength(m, i), c = Utf8CharLength(s, j);
     if (IsMaskPlace(m[i])) out += s.substr(j, c);
     i += place;
     j += c;

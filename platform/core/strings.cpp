@@ -95,40 +95,6 @@ WideTable BuildWideTable() {
   return t;
 }
 
-// UTF-8
-
-struct Utf8Char {
-  char32_t cp;
-  size_t len;
-  bool bad;  // a lone byte that starts no well-formed sequence
-};
-
-Utf8Char DecodeAt(std::string_view s, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned c = byte(i);
-  if (c < 0x80) return {c, 1, false};
-  const Utf8Char bad{c, 1, true};
-  size_t len;
-  char32_t cp;
-  char32_t min;
-  if (c >= 0xC2 && c <= 0xDF) {
-    len = 2, cp = c & 0x1F, min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    len = 3, cp = c & 0x0F, min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    len = 4, cp = c & 0x07, min = 0x10000;
-  } else {
-    return bad;
-  }
-  if (i + len > s.size()) return bad;
-  for (size_t k = 1; k < len; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return bad;
-    cp = cp << 6 | (byte(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return bad;
-  return {cp, len, false};
-}
-
 // A character of the text: where it is in the UTF-8 and in the code page
 // 936 form (`pos` counts from 1).
 struct Piece {
@@ -143,7 +109,7 @@ std::vector<Piece> Split(std::string_view s) {
   pieces.reserve(s.size());
   int64_t pos = 1;
   for (size_t i = 0; i < s.size();) {
-    const Utf8Char c = DecodeAt(s, i);
+    const Utf8Char c = Utf8At(s, i);
     const int w = c.bad ? 1 : Cp936Width(c.cp);
     pieces.push_back({i, c.len, pos, w});
     i += c.len;
@@ -177,6 +143,33 @@ constexpr int64_t kEnd = std::numeric_limits<int64_t>::max() / 4;
 
 }  // namespace
 
+Utf8Char Utf8At(std::string_view s, size_t i) {
+  if (i >= s.size()) return {0, 0, true};
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned c = byte(i);
+  if (c < 0x80) return {c, 1, false};
+  const Utf8Char bad{c, 1, true};
+  size_t len;
+  char32_t cp;
+  char32_t min;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2, cp = c & 0x1F, min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3, cp = c & 0x0F, min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4, cp = c & 0x07, min = 0x10000;
+  } else {
+    return bad;
+  }
+  if (len > s.size() - i) return bad;
+  for (size_t k = 1; k < len; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return bad;
+    cp = cp << 6 | (byte(i + k) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return bad;
+  return {cp, len, false};
+}
+
 int Cp936Width(char32_t cp) {
   if (cp < 0x80 || cp > 0xFFFF) return 1;
   static const WideTable table = BuildWideTable();
@@ -187,7 +180,7 @@ std::string ToCp936(std::string_view utf8) {
   thread_local Iconv cd("CP936", "UTF-8");
   return cd.Convert(utf8, [&](size_t at, std::string& out) {
     out += '?';
-    return DecodeAt(utf8, at).len;
+    return Utf8At(utf8, at).len;
   });
 }
 
@@ -321,7 +314,7 @@ String Char(const Long& code) {
   bytes += static_cast<char>(c & 0xFF);
   // A code is a character when it decodes to exactly one.
   const std::string utf8 = FromCp936(bytes);
-  const Utf8Char d = DecodeAt(utf8, 0);
+  const Utf8Char d = Utf8At(utf8, 0);
   if (d.bad || d.len != utf8.size() || d.cp == 0xFFFD) return String("");
   return String(utf8);
 }
@@ -329,7 +322,7 @@ String Char(const Long& code) {
 Long Asc(const String& s) {
   if (s.IsNull()) return Long::Null();
   if (s.empty()) return 0;
-  const std::string bytes = ToCp936(std::string_view(s.str()).substr(0, DecodeAt(s.str(), 0).len));
+  const std::string bytes = ToCp936(std::string_view(s.str()).substr(0, Utf8At(s.str(), 0).len));
   const auto byte = [&](size_t i) { return static_cast<int32_t>(static_cast<unsigned char>(bytes[i])); };
   return bytes.size() == 2 ? byte(0) * 256 + byte(1) : byte(0);
 }

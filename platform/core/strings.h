@@ -56,4 +56,22 @@ std::string FromCp936(std::string_view bytes);
 // page 936: 1 or 2.
 int Cp936Width(char32_t cp);
 
+// A UTF-8 character. A byte that starts no well-formed sequence (a
+// continuation byte, C0, C1 or F5..FF, an overlong form, a surrogate, a
+// code point past U+10FFFF, a sequence cut short by a bad byte or by the end
+// of the text) is a character of its own: 1 byte, `bad`, `cp` the byte.
+struct Utf8Char {
+  char32_t cp;
+  size_t len;
+  bool bad;
+};
+// The character at byte i; {0, 0, true} at or past the end of s.
+Utf8Char Utf8At(std::string_view s, size_t i);
+// Bytes of the character at byte i: 1..4 and never past the end of s; 0 at
+// or past the end.
+inline size_t Utf8CharLength(std::string_view s, size_t i) {
+  if (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) return 1;
+  return Utf8At(s, i).len;
+}
+
 }  // namespace pb

@@ -8,7 +8,6 @@
 #include "core/strings.h"
 #include "dw/engine.h"
 #include "dw/engine_context.h"
-#include "dw/expr_like.h"
 
 namespace pb::dw {
 
@@ -114,7 +113,7 @@ int Engine::Type(std::string_view typed) {
   const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
   size_t i = 0;
   while (i < typed.size()) {
-    const size_t n = expr::Utf8Length(typed, i);
+    const size_t n = Utf8CharLength(typed, i);
     const std::string ch(typed.substr(i, n));
     i += n;
     const String text(GetText());

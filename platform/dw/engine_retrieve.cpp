@@ -21,8 +21,6 @@ namespace {
 // whose drop-down names itself cannot recurse without end.
 constexpr int kChildDepth = 3;
 
-constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
-
 // n digits at s as a number; -1 when any is no digit.
 int Digits(std::string_view s, size_t at, size_t n) {
   if (at + n > s.size()) return -1;
@@ -145,7 +143,7 @@ void ReadItem(sqlite3_stmt* stmt, int index, ColumnData& column, uint32_t slot) 
       int64_t us = 0;
       if (LeadingDate(text, &serial) &&
           (text.size() == 10 || ((text[10] == ' ' || text[10] == 'T') && WholeTime(text.substr(11), &us)))) {
-        column.SetOrdinal(slot, int64_t{serial} * kMicrosPerDay + us);
+        column.SetOrdinal(slot, TotalMicroseconds(serial, us));
       } else {
         column.Set(slot, ToDateTime(String(text)));
       }

@@ -2,15 +2,6 @@
 
 namespace pb::dw::expr {
 
-size_t Utf8Length(std::string_view s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const size_t n = c < 0xC2 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 1;
-  if (i + n > s.size()) return 1;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  return n;
-}
-
 LikePattern::LikePattern(std::string_view pattern) : pattern_(pattern) {
   general_ = pattern.find('_') != std::string_view::npos;
   if (general_) return;
@@ -59,7 +50,7 @@ bool LikePattern::MatchesGeneral(std::string_view text) const {
   size_t star = std::string_view::npos, mark = 0;
   while (t < text.size()) {
     if (k < p.size() && p[k] == '_') {
-      t += Utf8Length(text, t);
+      t += Utf8CharLength(text, t);
       ++k;
     } else if (k < p.size() && p[k] == '%') {
       star = k++;
@@ -69,7 +60,7 @@ bool LikePattern::MatchesGeneral(std::string_view text) const {
       ++k;
     } else if (star != std::string_view::npos) {
       k = star + 1;
-      mark += Utf8Length(text, mark);
+      mark += Utf8CharLength(text, mark);
       t = mark;
     } else {
       return false;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/strings.h"
+
 namespace pb::dw::expr {
 
 class LikePattern {
@@ -27,8 +29,8 @@ class LikePattern {
   bool open_start_ = false, open_end_ = false;
 };
 
-// Bytes of the UTF-8 character at s[i] (a byte that starts no well-formed
-// sequence counts as one character).
-size_t Utf8Length(std::string_view s, size_t i);
+// Bytes of the UTF-8 character at s[i]: pb::Utf8CharLength under the name
+// the expression code uses.
+inline size_t Utf8Length(std::string_view s, size_t i) { return Utf8CharLength(s, i); }
 
 }  // namespace pb::dw::expr

@@ -14,10 +14,6 @@ int CompareDecimals(const Decimal& a, const Decimal& b) {
   return CompareScaled(a.coefficient(), a.scale(), b.coefficient(), b.scale());
 }
 
-int64_t TotalMicroseconds(const DateTime& dt) {
-  return static_cast<int64_t>(dt.date().Serial()) * 86400000000LL + dt.time().MicrosecondsOfDay();
-}
-
 // The order of kinds when a sort meets values of different kinds.
 int KindRank(Type t) {
   switch (t) {
@@ -205,7 +201,7 @@ int CompareValues(const Any& a, const Any& b) {
   if (ra != rb) return ra < rb ? -1 : 1;
   if (ra == 4) {
     const auto micros = [](const Any& v) {
-      return v.type() == Type::kDate ? expr::TotalMicroseconds(DateTime(v.as<Date>())) : expr::TotalMicroseconds(v.as<DateTime>());
+      return v.type() == Type::kDate ? TotalMicroseconds(DateTime(v.as<Date>())) : TotalMicroseconds(v.as<DateTime>());
     };
     const int64_t x = micros(a), y = micros(b);
     return (x > y) - (x < y);

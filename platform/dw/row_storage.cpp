@@ -84,12 +84,6 @@ void TextColumn::Gather(const std::vector<uint32_t>& order, size_t slots) {
 
 // --- ColumnData ---
 
-namespace {
-
-constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
-
-}  // namespace
-
 ColumnData::ColumnData(const ColumnType& type) : type_(type), places_(std::clamp(type.size, 0, Decimal::kMaxScale)) {
   switch (type.kind) {
     case ColumnKind::kChar: values_ = TextColumn(); break;
@@ -134,11 +128,7 @@ Any ColumnData::Get(uint32_t slot) const {
     }
     case ColumnKind::kTime: return Time::FromMicroseconds(std::get<std::vector<int64_t>>(values_)[slot]);
     case ColumnKind::kDateTime:
-    case ColumnKind::kTimestamp: {
-      const int64_t us = std::get<std::vector<int64_t>>(values_)[slot];
-      const int64_t days = us / kMicrosPerDay;
-      return DateTime(Date::FromSerial(static_cast<int32_t>(days)), Time::FromMicroseconds(us - days * kMicrosPerDay));
-    }
+    case ColumnKind::kTimestamp: return FromTotalMicroseconds(std::get<std::vector<int64_t>>(values_)[slot]);
   }
   return Any();
 }
@@ -227,12 +217,9 @@ bool ColumnData::Set(uint32_t slot, const Any& value) {
     case ColumnKind::kDate: std::get<std::vector<int32_t>>(values_)[slot] = v.as<Date>().Serial(); break;
     case ColumnKind::kTime: std::get<std::vector<int64_t>>(values_)[slot] = v.as<Time>().MicrosecondsOfDay(); break;
     case ColumnKind::kDateTime:
-    case ColumnKind::kTimestamp: {
-      const DateTime& dt = v.as<DateTime>();
-      std::get<std::vector<int64_t>>(values_)[slot] =
-          int64_t{dt.date().Serial()} * kMicrosPerDay + dt.time().MicrosecondsOfDay();
+    case ColumnKind::kTimestamp:
+      std::get<std::vector<int64_t>>(values_)[slot] = TotalMicroseconds(v.as<DateTime>());
       break;
-    }
   }
   MarkNull(slot, false);
   return true;

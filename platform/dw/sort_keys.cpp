@@ -29,10 +29,7 @@ int64_t OrdinalOf(const Any& v) {
     case Type::kLongLong: return v.as<LongLong>().value();
     case Type::kDate: return v.as<Date>().Serial();
     case Type::kTime: return v.as<Time>().MicrosecondsOfDay();
-    case Type::kDateTime: {
-      const DateTime& dt = v.as<DateTime>();
-      return int64_t{dt.date().Serial()} * 86400000000LL + dt.time().MicrosecondsOfDay();
-    }
+    case Type::kDateTime: return TotalMicroseconds(v.as<DateTime>());
     default: return 0;
   }
 }

@@ -25,18 +25,11 @@ bool IsChineseFace(const std::string& face) {
   return false;
 }
 
-// Next UTF-8 code point; malformed bytes count as one character each.
+// Next UTF-8 code point; a malformed byte is one character, U+FFFD.
 char32_t NextCodePoint(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b : (b & (0x7F >> len));
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return cp;
+  const Utf8Char c = Utf8At(s, i);
+  i += c.len;
+  return c.bad ? 0xFFFD : c.cp;
 }
 
 // Width of one character in thousandths of an em.

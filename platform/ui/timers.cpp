@@ -12,12 +12,10 @@ namespace pb::ui {
 
 namespace {
 
-constexpr int64_t kUsPerDay = 86400LL * 1000000LL;
-
 bool ClockNow(int64_t& us) {
   const DateTime now = Clock::Now();
   if (now.IsNull()) return false;
-  us = static_cast<int64_t>(now.date().Serial()) * kUsPerDay + now.time().MicrosecondsOfDay();
+  us = TotalMicroseconds(now);
   return true;
 }
 

@@ -152,6 +152,29 @@ TEST(DateTime, OrdersByDateThenTime) {
   EXPECT_TRUE(b == DateTime(Date(2024, 1, 2), Time(1, 0, 0)));
 }
 
+TEST(DateTime, TotalMicrosecondsCountFromYearOne) {
+  struct Case {
+    DateTime dt;
+    int64_t us;
+  };
+  const std::vector<Case> cases = {
+      {DateTime(Date(1, 1, 1)), 0},
+      {DateTime(Date(1, 1, 1), Time(0, 0, 0, 1)), 1},
+      {DateTime(Date(1, 1, 2)), kMicrosecondsPerDay},
+      {DateTime(Date(1970, 1, 1), Time(12, 0, 0)), 719162 * kMicrosecondsPerDay + 12 * 3600 * kSecond},
+      {DateTime(Date(9999, 12, 31), Time(23, 59, 59, 999999)), 3652059 * kMicrosecondsPerDay - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.us);
+    EXPECT_EQ(TotalMicroseconds(c.dt), c.us);
+    EXPECT_EQ(TotalMicroseconds(c.dt.date().Serial(), c.dt.time().MicrosecondsOfDay()), c.us);
+    EXPECT_TRUE(FromTotalMicroseconds(c.us) == c.dt);
+  }
+  // Out of range: the initial date, the time of day kept.
+  EXPECT_TRUE(FromTotalMicroseconds(-1) == DateTime(Date(), Time(23, 59, 59, 999999)));
+  EXPECT_TRUE(FromTotalMicroseconds(3652059 * kMicrosecondsPerDay + kSecond) == DateTime(Date(), Time(0, 0, 1)));
+}
+
 class ClockTest : public testing::Test {
  protected:
   void TearDown() override { Clock::UseSystemTime(); }

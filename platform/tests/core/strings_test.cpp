@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace pb {
@@ -22,6 +23,49 @@ TEST(Strings, Cp936Width) {
       {U'\U0001F600', 1},
   };
   for (const auto& c : cases) EXPECT_EQ(Cp936Width(c.cp), c.width) << std::hex << static_cast<uint32_t>(c.cp);
+}
+
+TEST(Strings, Utf8AtTakesWellFormedSequencesAndLoneBadBytes) {
+  struct Case {
+    std::string_view s;
+    size_t at;
+    char32_t cp;
+    size_t len;
+    bool bad;
+  };
+  const std::vector<Case> cases = {
+      {"a", 0, U'a', 1, false},
+      {"\xC3\xA9", 0, U'é', 2, false},
+      {"中", 0, U'中', 3, false},
+      {"😀", 0, U'\U0001F600', 4, false},
+      {"\xF4\x8F\xBF\xBF", 0, U'\U0010FFFF', 4, false},
+      {"a中", 1, U'中', 3, false},
+      {"\x80", 0, 0x80, 1, true},              // a continuation byte as a lead
+      {"中", 1, 0xB8, 1, true},                 // inside a character
+      {"\xC0\x80", 0, 0xC0, 1, true},          // overlong two-byte form
+      {"\xC1\xBF", 0, 0xC1, 1, true},
+      {"\xE0\x80\x80", 0, 0xE0, 1, true},      // overlong three-byte form
+      {"\xED\xA0\x80", 0, 0xED, 1, true},      // a surrogate
+      {"\xF0\x80\x80\x80", 0, 0xF0, 1, true},  // overlong four-byte form
+      {"\xF4\x90\x80\x80", 0, 0xF4, 1, true},  // past U+10FFFF
+      {"\xF5\x80\x80\x80", 0, 0xF5, 1, true},
+      {"\xFF", 0, 0xFF, 1, true},
+      {"\xE4\xB8", 0, 0xE4, 1, true},          // cut short by the end
+      {"\xF0\x9F\x98", 0, 0xF0, 1, true},
+      {"\xF0\x9F\x98\x80", 1, 0x9F, 1, true},
+      {"\xC3" "A", 0, 0xC3, 1, true},           // cut short by a non-continuation byte
+      {"\xE4\xB8" "a", 0, 0xE4, 1, true},
+      {"ab", 2, 0, 0, true},                   // at the end
+      {"", 0, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+    const Utf8Char got = Utf8At(c.s, c.at);
+    EXPECT_EQ(static_cast<uint32_t>(got.cp), static_cast<uint32_t>(c.cp));
+    EXPECT_EQ(got.len, c.len);
+    EXPECT_EQ(got.bad, c.bad);
+    EXPECT_EQ(Utf8CharLength(c.s, c.at), c.len);
+  }
 }
 
 TEST(Strings, LenCountsCp936Bytes) {
