@@ -15,30 +15,30 @@
 
 namespace demo {
 
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
-class w_linkage_order : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_linkage_order)
+class w_linkage_order : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_linkage_order)
 
  public:
   // The grid hands master changes and row moves to the linkage object.
-  class order_grid : public pb::u_dw {
-    PB_DECLARE_CLASS(order_grid)
+  class order_grid : public rt::u_dw {
+    RT_DECLARE_CLASS(order_grid)
 
    public:
-    Long itemchanged(Long row, pb::Ref<pb::dw::DwObject> dwo, String data) {
+    Long itemchanged(Long row, rt::Ref<rt::dw::DwObject> dwo, String data) {
       if (linkage.IsValid()) linkage->TriggerEvent("ue_itemchanged", {row, dwo, data});
       return Long(0);
     }
     Long rowfocuschanged(Long currentrow) override {
-      pb::u_dw::rowfocuschanged(currentrow);
+      rt::u_dw::rowfocuschanged(currentrow);
       if (linkage.IsValid()) linkage->TriggerEvent("ue_rowfocuschanged", {currentrow});
       return Long(0);
     }
-    ~order_grid() override { pb::Runtime::Get().Destroy(linkage); }
+    ~order_grid() override { rt::Runtime::Get().Destroy(linkage); }
 
-    pb::Ref<pb::PowerObject> linkage;
+    rt::Ref<rt::PowerObject> linkage;
   };
 
   w_linkage_order() {
@@ -50,8 +50,8 @@ class w_linkage_order : public pb::ui::Window {
     Fill("province", "浙江\n江苏\n");
     Fill("city", "hz\t杭州\t浙江\nnb\t宁波\t浙江\nnj\t南京\t江苏\nsz\t苏州\t江苏\nwx\t无锡\t江苏\n");
     Fill("brand", "Audi\nBenz\nBMW\nBuick\n");
-    dw_order.linkage = pb::Runtime::Get().Create("u_xsv_dddwlinkage");
-    dw_order.linkage->Call("uf_setrequestor", {pb::RefOf(dw_order)});
+    dw_order.linkage = rt::Runtime::Get().Create("u_xsv_dddwlinkage");
+    dw_order.linkage->Call("uf_setrequestor", {rt::RefOf(dw_order)});
     dw_order.linkage->Call("uf_setlinkedcolumn", {String("province"), String("city"), String("province"),
                                                   String("string")});
     dw_order.of_setdropdownsearch(true);
@@ -61,7 +61,7 @@ class w_linkage_order : public pb::ui::Window {
 
   // The cities the drop-down of the current row offers.
   std::string OfferedCities() {
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     dw_order.GetChild("city", child);
     std::string out;
     for (int64_t r = 1; r <= child->RowCount().value(); ++r) {
@@ -75,21 +75,21 @@ class w_linkage_order : public pb::ui::Window {
 
  private:
   void Fill(const char* column, const char* rows) {
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     if (dw_order.GetChild(column, child).value() == 1) child->ImportString(rows);
   }
 };
-PB_DEFINE_CLASS(w_linkage_order, "window") {}
-PB_DEFINE_NAMED_CLASS(w_linkage_order::order_grid, "w_linkage_order_dw_order", "u_dw") {
+RT_DEFINE_CLASS(w_linkage_order, "window") {}
+RT_DEFINE_NAMED_CLASS(w_linkage_order::order_grid, "w_linkage_order_dw_order", "u_dw") {
   c.Event("itemchanged", &w_linkage_order::order_grid::itemchanged)
       .Event("rowfocuschanged", &w_linkage_order::order_grid::rowfocuschanged);
 }
 
 int RunLinkageScene(std::ostream& out) {
   out << "-- scene: linked drop-downs and a drop-down search\n";
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   const auto show = [&out](const char* what, std::function<std::string(w_linkage_order&)> fn) {
-    return pb::ui::Action{what, [&out, what, fn](pb::ui::Window& w) {
+    return rt::ui::Action{what, [&out, what, fn](rt::ui::Window& w) {
                             out << "  " << what << ": " << fn(dynamic_cast<w_linkage_order&>(w)) << "\n";
                           }};
   };
@@ -100,19 +100,19 @@ int RunLinkageScene(std::ostream& out) {
     };
   };
   user.When("w_linkage_order")
-      .Then(pb::dw::GridClick("dw_order", 2, "city"))
+      .Then(rt::dw::GridClick("dw_order", 2, "city"))
       .Then(show("cities offered in row 2", offered))
-      .Then(pb::dw::GridClick("dw_order", 1, "city"))
+      .Then(rt::dw::GridClick("dw_order", 1, "city"))
       .Then(show("cities offered in row 1", offered))
-      .Then(pb::dw::GridEdit("dw_order", 1, "province", "江苏"))
+      .Then(rt::dw::GridEdit("dw_order", 1, "province", "江苏"))
       .Then(show("city of row 1 after the province changed", cell(1, "city")))
       .Then(show("cities offered in row 1", offered))
-      .Then(pb::dw::GridEdit("dw_order", 2, "brand", "bu"))
+      .Then(rt::dw::GridEdit("dw_order", 2, "brand", "bu"))
       .Then(show("brand of row 2 after typing bu", cell(2, "brand")))
       .CloseBox();
   const bool ran = RunWindow(out, user, "w_linkage_order");
-  for (const pb::ErrorInfo& error : pb::Runtime::Get().Errors()) out << "  runtime error: " << error.text << "\n";
-  return ran && pb::Runtime::Get().Errors().empty() ? 0 : 1;
+  for (const rt::ErrorInfo& error : rt::Runtime::Get().Errors()) out << "  runtime error: " << error.text << "\n";
+  return ran && rt::Runtime::Get().Errors().empty() ? 0 : 1;
 }
 
 }  // namespace demo

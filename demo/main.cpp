@@ -17,7 +17,7 @@
 #include "db/transaction.h"
 #include "scenes.h"
 
-PB_MODULE_CLASSES()
+RT_MODULE_CLASSES()
 
 namespace {
 
@@ -42,7 +42,7 @@ bool OpenDatabase(const fs::path& file) {
     sqlite3_close(db);
     return false;
   }
-  std::ifstream in(PB_DEMO_SCHEMA);
+  std::ifstream in(RT_DEMO_SCHEMA);
   std::stringstream schema;
   schema << in.rdbuf();
   char* error = nullptr;
@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
   std::printf("data folder %s\n", folder.c_str());
   if (!OpenDatabase(folder / "dealer.db")) return 1;
 
-  pb::Runtime& runtime = pb::Runtime::Get();
-  runtime.Register(pb::LocalClasses(), "demo");
+  rt::Runtime& runtime = rt::Runtime::Get();
+  runtime.Register(rt::LocalClasses(), "demo");
   for (const char* lib : {"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}) {
     if (runtime.LoadLibrary(lib) != 1) {
       std::fprintf(stderr, "cannot load %s: %s\n", lib, runtime.LastLoadError().c_str());
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
 
-  pb::db::Transaction& sqlca = pb::db::sqlca();
+  rt::db::Transaction& sqlca = rt::db::sqlca();
   sqlca.Database = (folder / "dealer.db").string();
   if (sqlca.Connect().value() != 0) {
     std::fprintf(stderr, "cannot connect: %s\n", sqlca.SQLErrText.c_str());

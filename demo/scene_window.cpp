@@ -7,13 +7,13 @@
 
 namespace demo {
 
-bool RunWindow(std::ostream& out, pb::ui::ScriptedUser& user, const char* window) {
-  pb::Ref<pb::ui::Window> w;
-  if (pb::ui::Open(w, window).value() != 1) {
+bool RunWindow(std::ostream& out, rt::ui::ScriptedUser& user, const char* window) {
+  rt::Ref<rt::ui::Window> w;
+  if (rt::ui::Open(w, window).value() != 1) {
     out << "  cannot open " << window << "\n";
     return false;
   }
-  pb::ui::RunEventLoop();
+  rt::ui::RunEventLoop();
   for (const std::string& line : user.transcript()) out << "  " << line << "\n";
   for (const std::string& error : user.errors()) out << "  script error: " << error << "\n";
   return user.errors().empty();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
-namespace pb::ui {
+namespace rt::ui {
 class ScriptedUser;
 }
 
@@ -15,7 +15,7 @@ namespace demo {
 // Opens `window` for the user's steps, runs the event loop until the user
 // is done, and prints the steps taken and any that failed; false when the
 // window did not open or a step failed.
-bool RunWindow(std::ostream& out, pb::ui::ScriptedUser& user, const char* window);
+bool RunWindow(std::ostream& out, rt::ui::ScriptedUser& user, const char* window);
 
 // The vehicle list: a grid of the database's vehicles, a note dialog and a
 // message box.

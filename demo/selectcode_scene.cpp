@@ -19,32 +19,32 @@
 
 namespace demo {
 
-using pb::Any;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Long;
+using rt::String;
 
-class w_selectcode_vehicles : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_selectcode_vehicles)
+class w_selectcode_vehicles : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_selectcode_vehicles)
 
  public:
-  class vehicle_grid : public pb::u_dw_grid {
-    PB_DECLARE_CLASS(vehicle_grid)
+  class vehicle_grid : public rt::u_dw_grid {
+    RT_DECLARE_CLASS(vehicle_grid)
 
    public:
-    Long itemchanged(Long row, pb::Ref<pb::dw::DwObject> dwo, String data) {
-      pb::ui::MessageBox("提示", GetItemString(row, String("vin")) + " 的车型改为 " + data);
+    Long itemchanged(Long row, rt::Ref<rt::dw::DwObject> dwo, String data) {
+      rt::ui::MessageBox("提示", GetItemString(row, String("vin")) + " 的车型改为 " + data);
       return Long(0);
     }
   };
-  class model_button : public pb::u_button {
-    PB_DECLARE_CLASS(model_button)
+  class model_button : public rt::u_button {
+    RT_DECLARE_CLASS(model_button)
 
    public:
     Long clicked() override {
       auto& w = dynamic_cast<w_selectcode_vehicles&>(*GetParent());
-      std::vector<Any> args{Any(pb::RefOf<pb::dw::DataWindow>(w.dw_list)), Any(w.dw_list.ObjectOf("model")),
+      std::vector<Any> args{Any(rt::RefOf<rt::dw::DataWindow>(w.dw_list)), Any(w.dw_list.ObjectOf("model")),
                             Any(w.dw_list.GetRow())};
-      w.rc_select = pb::ToString(w.server->Call("uf_selectcode", args)).str();
+      w.rc_select = rt::ToString(w.server->Call("uf_selectcode", args)).str();
       return Long(0);
     }
   };
@@ -53,42 +53,42 @@ class w_selectcode_vehicles : public pb::ui::Window {
     Title = "车辆车型";
     cb_model.Text = "选择车型(&M)";
   }
-  ~w_selectcode_vehicles() override { pb::Runtime::Get().Destroy(server); }
+  ~w_selectcode_vehicles() override { rt::Runtime::Get().Destroy(server); }
 
   Long open() override {
-    server = pb::Runtime::Get().Create("u_xsv_dwserver");
+    server = rt::Runtime::Get().Create("u_xsv_dwserver");
     dw_list.SetDataObject("d_vehicle_list");
-    dw_list.SetTransObject(pb::db::sqlca());
+    dw_list.SetTransObject(rt::db::sqlca());
     dw_list.Retrieve();
     // The model becomes a column the user edits, as the code selection asks.
     dw_list.Modify("model.tabsequence=10 model.protect=0");
     std::vector<Any> style{Any(dw_list.ObjectOf("model")), Any(String("车型"))};
-    rc_style = pb::ToString(server->Call("uf_setdwoeditstyle", style)).str();
-    std::vector<Any> grid{Any(pb::RefOf<pb::dw::DataWindow>(dw_list))};
-    rc_retrieve = pb::ToString(server->Call("uf_dwc_retrieve", grid)).str();
+    rc_style = rt::ToString(server->Call("uf_setdwoeditstyle", style)).str();
+    std::vector<Any> grid{Any(rt::RefOf<rt::dw::DataWindow>(dw_list))};
+    rc_retrieve = rt::ToString(server->Call("uf_dwc_retrieve", grid)).str();
     return Long(0);
   }
 
-  pb::Ref<pb::PowerObject> server;
+  rt::Ref<rt::PowerObject> server;
   std::string rc_style, rc_retrieve, rc_select;
   vehicle_grid& dw_list = AddControl<vehicle_grid>("dw_list");
   model_button& cb_model = AddControl<model_button>("cb_model");
 };
-PB_DEFINE_CLASS(w_selectcode_vehicles, "window") {}
-PB_DEFINE_NAMED_CLASS(w_selectcode_vehicles::vehicle_grid, "w_selectcode_vehicles_dw_list", "u_dw_grid") {
+RT_DEFINE_CLASS(w_selectcode_vehicles, "window") {}
+RT_DEFINE_NAMED_CLASS(w_selectcode_vehicles::vehicle_grid, "w_selectcode_vehicles_dw_list", "u_dw_grid") {
   c.Event("itemchanged", &w_selectcode_vehicles::vehicle_grid::itemchanged);
 }
-PB_DEFINE_NAMED_CLASS(w_selectcode_vehicles::model_button, "w_selectcode_vehicles_cb_model", "u_button") {}
+RT_DEFINE_NAMED_CLASS(w_selectcode_vehicles::model_button, "w_selectcode_vehicles_cb_model", "u_button") {}
 
 int RunSelectCodeScene(std::ostream& out) {
   out << "-- scene: model chosen by code selection\n";
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   std::string report;
   user.When("w_selectcode_vehicles")
-      .Then(pb::dw::GridClick("dw_list", 2, "vin"))
+      .Then(rt::dw::GridClick("dw_list", 2, "vin"))
       .Click("cb_model")
       .Do("read the grid",
-          [&report](pb::ui::Window& w) {
+          [&report](rt::ui::Window& w) {
             auto& v = dynamic_cast<w_selectcode_vehicles&>(w);
             report = "style " + v.rc_style + ", drop-downs retrieved " + v.rc_retrieve + ", selection " + v.rc_select +
                      ", row 2 model " + v.dw_list.GetItemString(2, String("model")).str() + ", drop-down " +

@@ -33,11 +33,11 @@ int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
 
 namespace {
 
-using pb::Any;
-using pb::Long;
-using pb::String;
-using pb::win32::ColorRef;
-using pb::win32::Rgb;
+using rt::Any;
+using rt::Long;
+using rt::String;
+using rt::win32::ColorRef;
+using rt::win32::Rgb;
 
 constexpr ColorRef kBack = Rgb(255, 0, 255);  // the images' transparent colour
 
@@ -110,22 +110,22 @@ const std::vector<Icon>& Icons() {
 std::filesystem::path g_folder;
 
 // The window the toolbar sits on; its clicks arrive here by name.
-class w_toolbar_demo : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_toolbar_demo)
+class w_toolbar_demo : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_toolbar_demo)
 
  public:
   w_toolbar_demo() {
     Title = "工具栏";
     Width = 1100;
     Height = 300;
-    toolbar.Move(pb::Integer(0), pb::Integer(0));
+    toolbar.Move(rt::Integer(0), rt::Integer(0));
     // The painter's default for the grid control.
-    toolbar.SetProperty("border", pb::Boolean(true));
-    toolbar.Resize(pb::ui::PixelsToUnits(pb::Integer(240), pb::ui::ConvertType::kXPixelsToUnits), pb::Integer(180));
+    toolbar.SetProperty("border", rt::Boolean(true));
+    toolbar.Resize(rt::ui::PixelsToUnits(rt::Integer(240), rt::ui::ConvertType::kXPixelsToUnits), rt::Integer(180));
   }
   Long open() override {
-    pb::Ref<pb::PowerObject> tb = pb::RefOf<pb::PowerObject>(toolbar);
-    tb->SetProperty("igo_event", Any(pb::RefOf<pb::ui::GraphicObject>(*this)));
+    rt::Ref<rt::PowerObject> tb = rt::RefOf<rt::PowerObject>(toolbar);
+    tb->SetProperty("igo_event", Any(rt::RefOf<rt::ui::GraphicObject>(*this)));
     const char* captions[] = {"新建", "打开", "保存", "打印", "退出"};
     const char* events[] = {"ue_new", "ue_open", "ue_save", "ue_print", "ue_exit"};
     const char* tips[] = {"新建单据", "打开单据", "保存单据", "打印单据", "退出"};
@@ -134,7 +134,7 @@ class w_toolbar_demo : public pb::ui::Window {
       tb->Call("of_add", {String((g_folder / Icons()[static_cast<size_t>(i)].file).string()), String(captions[i]),
                           String(events[i]), String(tips[i])});
     }
-    tb->Call("of_setenabled", {Long(4), pb::Boolean(false)});
+    tb->Call("of_setenabled", {Long(4), rt::Boolean(false)});
     tb->Call("of_resizeexit", {toolbar.Width});
     return Long(0);
   }
@@ -144,7 +144,7 @@ class w_toolbar_demo : public pb::ui::Window {
   Long ue_exit() { return Note("退出"); }
 
   std::vector<std::string> clicks;
-  pb::ui::WindowObject& toolbar = AddControl("uo_toolbar", "qrn_vo_toolbar");
+  rt::ui::WindowObject& toolbar = AddControl("uo_toolbar", "qrn_vo_toolbar");
 
  private:
   Long Note(const char* what) {
@@ -152,7 +152,7 @@ class w_toolbar_demo : public pb::ui::Window {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(w_toolbar_demo, "window") {
+RT_DEFINE_CLASS(w_toolbar_demo, "window") {
   c.Event("ue_new", &w_toolbar_demo::ue_new)
       .Event("ue_open", &w_toolbar_demo::ue_open)
       .Event("ue_save", &w_toolbar_demo::ue_save)
@@ -160,11 +160,11 @@ PB_DEFINE_CLASS(w_toolbar_demo, "window") {
 }
 
 // Where the toolbar's pixels went, or why they did not.
-std::string SaveShot(pb::ui::WindowObject& toolbar, const std::filesystem::path& file) {
-  const pb::win32::Handle h = pb::win32::HandleOf(toolbar);
-  pb::win32::UpdateWindow(h);
-  if (!pb::win32::SaveWindowPng(h, file)) return "cannot write " + file.string();
-  const pb::win32::Bitmap* s = pb::win32::SurfaceOf(h);
+std::string SaveShot(rt::ui::WindowObject& toolbar, const std::filesystem::path& file) {
+  const rt::win32::Handle h = rt::win32::HandleOf(toolbar);
+  rt::win32::UpdateWindow(h);
+  if (!rt::win32::SaveWindowPng(h, file)) return "cannot write " + file.string();
+  const rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
   return "saved " + file.string() + " (" + std::to_string(s->width()) + " x " + std::to_string(s->height()) +
          " pixels)";
 }
@@ -173,7 +173,7 @@ std::string SaveShot(pb::ui::WindowObject& toolbar, const std::filesystem::path&
 int RunButtonToolbar(std::ostream& out) {
   std::string shot;
   std::vector<std::string> clicks;
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   // Buttons are 31 pixels wide from x 10: 打开 is the second, 保存 the third.
   user.When("w_toolbar_demo")
       .MouseMove("uo_toolbar", 80, 12)
@@ -181,7 +181,7 @@ int RunButtonToolbar(std::ostream& out) {
       .MouseUp("uo_toolbar", 82, 14)
       .MouseMove("uo_toolbar", 50, 12)
       .Do("save the toolbar's picture",
-          [&](pb::ui::Window& w) {
+          [&](rt::ui::Window& w) {
             auto& demo = dynamic_cast<w_toolbar_demo&>(w);
             clicks = demo.clicks;
             shot = SaveShot(demo.toolbar, g_folder / "toolbar.png");
@@ -210,8 +210,8 @@ ColorRef StripPixel(int x, int y) {
 // drop-down's menu.
 std::vector<std::string> g_commands;
 
-class m_dealer_command : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_dealer_command)
+class m_dealer_command : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_dealer_command)
 
  public:
   Long clicked() override {
@@ -228,10 +228,10 @@ class m_dealer_command : public pb::ui::Menu {
     return *this;
   }
 };
-PB_DEFINE_CLASS(m_dealer_command, "menu") {}
+RT_DEFINE_CLASS(m_dealer_command, "menu") {}
 
-class m_dealer_frame : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_dealer_frame)
+class m_dealer_frame : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_dealer_frame)
 
  public:
   m_dealer_frame() {
@@ -249,29 +249,29 @@ class m_dealer_frame : public pb::ui::Menu {
   m_dealer_command& m_sales = m_report.AddItem<m_dealer_command>("m_sales", "销售日报");
   m_dealer_command& m_stock = m_report.AddItem<m_dealer_command>("m_stock", "库存报表");
 };
-PB_DEFINE_CLASS(m_dealer_frame, "menu") {}
+RT_DEFINE_CLASS(m_dealer_frame, "menu") {}
 
-int PixelsX(const pb::Integer& units) {
-  return pb::ui::UnitsToPixels(units, pb::ui::ConvertType::kXUnitsToPixels).value();
+int PixelsX(const rt::Integer& units) {
+  return rt::ui::UnitsToPixels(units, rt::ui::ConvertType::kXUnitsToPixels).value();
 }
-pb::Integer UnitsX(int pixels) {
-  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pixels)), pb::ui::ConvertType::kXPixelsToUnits);
+rt::Integer UnitsX(int pixels) {
+  return rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(pixels)), rt::ui::ConvertType::kXPixelsToUnits);
 }
-pb::Integer UnitsY(int pixels) {
-  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pixels)), pb::ui::ConvertType::kYPixelsToUnits);
+rt::Integer UnitsY(int pixels) {
+  return rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(pixels)), rt::ui::ConvertType::kYPixelsToUnits);
 }
 
 // Models on the left, vehicles on the right, the bar between them.
-class w_dealer_frame : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_dealer_frame)
+class w_dealer_frame : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_dealer_frame)
 
  public:
   w_dealer_frame() {
     Title = "车型与车辆";
     Width = UnitsX(620);
     Height = UnitsY(360);
-    uo_menubar.Move(pb::Integer(0), pb::Integer(0));
-    uo_menubar.SetProperty("border", pb::Boolean(true));
+    uo_menubar.Move(rt::Integer(0), rt::Integer(0));
+    uo_menubar.SetProperty("border", rt::Boolean(true));
     uo_menubar.Resize(UnitsX(600), UnitsY(50));
     dw_model.Move(UnitsX(0), UnitsY(60));
     dw_model.Resize(UnitsX(200), UnitsY(280));
@@ -283,17 +283,17 @@ class w_dealer_frame : public pb::ui::Window {
     dw_vehicle.SetDataObject("d_vehicle_list");
   }
   Long open() override {
-    menu = pb::rt().Create("m_dealer_frame");
-    pb::Ref<pb::PowerObject> tb = pb::RefOf<pb::PowerObject>(uo_menubar);
+    menu = rt::runtime().Create("m_dealer_frame");
+    rt::Ref<rt::PowerObject> tb = rt::RefOf<rt::PowerObject>(uo_menubar);
     if (tb->Call("of_loadimagelist", {String((g_folder / "strip.bmp").string()), Long(4)}).as<Long>() != Long(0)) {
       problems.push_back("the image strip did not load");
     }
     std::vector<Any> args = {Any(menu)};
     mirrored = tb->Call("of_readmenu", args).as<Long>().value();
     tb->Call("of_resizeexit", {uo_menubar.Width});
-    st_split.Call("of_setleftright", {Any(pb::RefOf<pb::PowerObject>(dw_model)), Any(pb::RefOf<pb::PowerObject>(dw_vehicle))});
-    for (pb::dw::DataWindow* dw : {&dw_model, &dw_vehicle}) {
-      dw->SetTransObject(pb::db::sqlca());
+    st_split.Call("of_setleftright", {Any(rt::RefOf<rt::PowerObject>(dw_model)), Any(rt::RefOf<rt::PowerObject>(dw_vehicle))});
+    for (rt::dw::DataWindow* dw : {&dw_model, &dw_vehicle}) {
+      dw->SetTransObject(rt::db::sqlca());
       const int64_t rows = dw->Retrieve().value();
       if (rows < 0) problems.push_back(std::string(dw == &dw_model ? "dw_model" : "dw_vehicle") + " did not retrieve");
       retrieved.push_back(rows);
@@ -307,32 +307,32 @@ class w_dealer_frame : public pb::ui::Window {
            std::to_string(PixelsX(dw_vehicle.X)) + " px, " + std::to_string(PixelsX(dw_vehicle.Width)) + " wide";
   }
 
-  pb::Ref<pb::PowerObject> menu;
+  rt::Ref<rt::PowerObject> menu;
   int64_t mirrored = 0;
   std::vector<int64_t> retrieved;  // rows of each grid
   std::vector<std::string> problems;
-  pb::ui::WindowObject& uo_menubar = AddControl("uo_menubar", "qrn_vo_toolbar");
-  pb::dw::DataWindow& dw_model = AddControl<pb::dw::DataWindow>("dw_model");
-  pb::ui::WindowObject& st_split = AddControl("st_split", "qrn_vo_splitter");
-  pb::dw::DataWindow& dw_vehicle = AddControl<pb::dw::DataWindow>("dw_vehicle");
+  rt::ui::WindowObject& uo_menubar = AddControl("uo_menubar", "qrn_vo_toolbar");
+  rt::dw::DataWindow& dw_model = AddControl<rt::dw::DataWindow>("dw_model");
+  rt::ui::WindowObject& st_split = AddControl("st_split", "qrn_vo_splitter");
+  rt::dw::DataWindow& dw_vehicle = AddControl<rt::dw::DataWindow>("dw_vehicle");
 };
-PB_DEFINE_CLASS(w_dealer_frame, "window") {}
+RT_DEFINE_CLASS(w_dealer_frame, "window") {}
 
 // The user presses button number `index` (separators not counted) in its
 // middle and lets go there.
-pb::ui::Action PressItem(int index, std::string caption) {
-  return {"press " + caption + " on uo_menubar", [index](pb::ui::Window& w) {
+rt::ui::Action PressItem(int index, std::string caption) {
+  return {"press " + caption + " on uo_menubar", [index](rt::ui::Window& w) {
             auto& frame = dynamic_cast<w_dealer_frame&>(w);
-            std::vector<Any> args = {Any(Long(index)), Any(pb::rt().Create("us_rect"))};
-            const bool found = pb::RefOf<pb::PowerObject>(frame.uo_menubar)->Call("of_getrect", args).as<pb::Boolean>().value();
-            pb::ui::Require(found, "toolbar item " + std::to_string(index));
-            const pb::Ref<pb::PowerObject> r = args[1].object();
+            std::vector<Any> args = {Any(Long(index)), Any(rt::runtime().Create("us_rect"))};
+            const bool found = rt::RefOf<rt::PowerObject>(frame.uo_menubar)->Call("of_getrect", args).as<rt::Boolean>().value();
+            rt::ui::Require(found, "toolbar item " + std::to_string(index));
+            const rt::Ref<rt::PowerObject> r = args[1].object();
             const int x = (r->GetProperty("left").as<Long>().value() + r->GetProperty("right").as<Long>().value()) / 2;
             const int y = (r->GetProperty("top").as<Long>().value() + r->GetProperty("bottom").as<Long>().value()) / 2;
-            namespace input = pb::ui::input;
-            pb::ui::Require(input::MouseMove(frame.uo_menubar, x, y), "uo_menubar");
-            pb::ui::Require(input::MouseDown(frame.uo_menubar, x, y), "uo_menubar");
-            pb::ui::Require(input::MouseUp(frame.uo_menubar, x, y), "uo_menubar");
+            namespace input = rt::ui::input;
+            rt::ui::Require(input::MouseMove(frame.uo_menubar, x, y), "uo_menubar");
+            rt::ui::Require(input::MouseDown(frame.uo_menubar, x, y), "uo_menubar");
+            rt::ui::Require(input::MouseUp(frame.uo_menubar, x, y), "uo_menubar");
           }};
 }
 
@@ -345,12 +345,12 @@ int RunMenuToolbar(std::ostream& out) {
   std::string shot, before, after;
   int64_t mirrored = 0;
   std::vector<std::string> problems;
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   user.ChoosePopupItems({"销售日报"});
   // The mirrored row: 新建, 保存, a separator, 打印, a separator, 报表 (buttons 1 to 4).
   user.When("w_dealer_frame")
       .Do("note the layout",
-          [&](pb::ui::Window& w) {
+          [&](rt::ui::Window& w) {
             auto& frame = dynamic_cast<w_dealer_frame&>(w);
             before = frame.Layout();
             mirrored = frame.mirrored;
@@ -362,7 +362,7 @@ int RunMenuToolbar(std::ostream& out) {
       .MouseMove("st_split", 62, 100)
       .MouseUp("st_split", 62, 100)
       .Do("save the toolbar's picture",
-          [&](pb::ui::Window& w) {
+          [&](rt::ui::Window& w) {
             auto& frame = dynamic_cast<w_dealer_frame&>(w);
             after = frame.Layout();
             shot = SaveShot(frame.uo_menubar, g_folder / "toolbar_menu.png");
@@ -384,7 +384,7 @@ int RunMenuToolbar(std::ostream& out) {
 
 int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
   out << "-- scene: toolbar\n";
-  if (!pb::rt().FindClass("qrn_vo_toolbar")) {
+  if (!rt::runtime().FindClass("qrn_vo_toolbar")) {
     out << "  the toolbar library is not loaded\n";
     return 1;
   }
@@ -396,7 +396,7 @@ int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
   }
   // The application's start-up makes the Win32 wrapper every toolbar draws
   // through; it stays, as it must outlive every toolbar.
-  pb::rt().SetGlobal("g_api", Any(pb::rt().Create("qrn_nvo_api")));
+  rt::runtime().SetGlobal("g_api", Any(rt::runtime().Create("qrn_nvo_api")));
   g_folder = folder;
   return RunButtonToolbar(out) | RunMenuToolbar(out);
 }

@@ -18,31 +18,31 @@
 
 namespace demo {
 
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
 // Asks for a note on one vehicle; closes with the note, or without a
 // result when cancelled.
-class w_vehicle_note : public pb::w_center {
-  PB_DECLARE_CLASS(w_vehicle_note)
+class w_vehicle_note : public rt::w_center {
+  RT_DECLARE_CLASS(w_vehicle_note)
 
  public:
-  class ok_button : public pb::u_button {
-    PB_DECLARE_CLASS(ok_button)
+  class ok_button : public rt::u_button {
+    RT_DECLARE_CLASS(ok_button)
 
    public:
     Long clicked() override {
       auto& w = dynamic_cast<w_vehicle_note&>(*GetParent());
-      pb::ui::CloseWithReturn(w, w.sle_note.Text);
+      rt::ui::CloseWithReturn(w, w.sle_note.Text);
       return Long(0);
     }
   };
-  class cancel_button : public pb::u_button {
-    PB_DECLARE_CLASS(cancel_button)
+  class cancel_button : public rt::u_button {
+    RT_DECLARE_CLASS(cancel_button)
 
    public:
     Long clicked() override {
-      pb::ui::Close(dynamic_cast<pb::ui::Window&>(*GetParent()));
+      rt::ui::Close(dynamic_cast<rt::ui::Window&>(*GetParent()));
       return Long(0);
     }
   };
@@ -57,36 +57,36 @@ class w_vehicle_note : public pb::w_center {
     cb_cancel.Cancel = true;
   }
   Long ue_postopen() override {
-    st_vin.Text = "车架号：" + pb::message().StringParm;
+    st_vin.Text = "车架号：" + rt::message().StringParm;
     return Long(0);
   }
 
-  pb::ui::StaticText& st_vin = AddControl<pb::ui::StaticText>("st_vin");
-  pb::ui::SingleLineEdit& sle_note = AddControl<pb::ui::SingleLineEdit>("sle_note");
+  rt::ui::StaticText& st_vin = AddControl<rt::ui::StaticText>("st_vin");
+  rt::ui::SingleLineEdit& sle_note = AddControl<rt::ui::SingleLineEdit>("sle_note");
   ok_button& cb_ok = AddControl<ok_button>("cb_ok");
   cancel_button& cb_cancel = AddControl<cancel_button>("cb_cancel");
 };
-PB_DEFINE_CLASS(w_vehicle_note, "w_center") {}
-PB_DEFINE_NAMED_CLASS(w_vehicle_note::ok_button, "w_vehicle_note_cb_ok", "u_button") {}
-PB_DEFINE_NAMED_CLASS(w_vehicle_note::cancel_button, "w_vehicle_note_cb_cancel", "u_button") {}
+RT_DEFINE_CLASS(w_vehicle_note, "w_center") {}
+RT_DEFINE_NAMED_CLASS(w_vehicle_note::ok_button, "w_vehicle_note_cb_ok", "u_button") {}
+RT_DEFINE_NAMED_CLASS(w_vehicle_note::cancel_button, "w_vehicle_note_cb_cancel", "u_button") {}
 
 // The vehicles in a grid; the note button asks for a note on the current
 // vehicle and confirms it in a message box.
-class w_vehicle_list : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_vehicle_list)
+class w_vehicle_list : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_vehicle_list)
 
  public:
-  class note_button : public pb::u_button {
-    PB_DECLARE_CLASS(note_button)
+  class note_button : public rt::u_button {
+    RT_DECLARE_CLASS(note_button)
 
    public:
     Long clicked() override {
       auto& w = dynamic_cast<w_vehicle_list&>(*GetParent());
       const String vin = w.dw_list.GetItemString(w.dw_list.GetRow(), String("vin"));
-      pb::Ref<pb::ui::Window> dialog;
-      pb::ui::OpenWithParm(dialog, vin, "w_vehicle_note", &w);
-      const String note = pb::message().StringParm;
-      if (!note.empty()) pb::ui::MessageBox("提示", "已为 " + vin + " 记下备注：" + note);
+      rt::Ref<rt::ui::Window> dialog;
+      rt::ui::OpenWithParm(dialog, vin, "w_vehicle_note", &w);
+      const String note = rt::message().StringParm;
+      if (!note.empty()) rt::ui::MessageBox("提示", "已为 " + vin + " 记下备注：" + note);
       return Long(0);
     }
   };
@@ -97,21 +97,21 @@ class w_vehicle_list : public pb::ui::Window {
     cb_note.Text = "备注(&N)";
   }
   Long open() override {
-    dw_list.SetTransObject(pb::db::sqlca());
+    dw_list.SetTransObject(rt::db::sqlca());
     dw_list.Retrieve();
     return Long(0);
   }
 
-  pb::u_dw_grid& dw_list = AddControl<pb::u_dw_grid>("dw_list");
+  rt::u_dw_grid& dw_list = AddControl<rt::u_dw_grid>("dw_list");
   note_button& cb_note = AddControl<note_button>("cb_note");
 };
-PB_DEFINE_CLASS(w_vehicle_list, "window") {}
-PB_DEFINE_NAMED_CLASS(w_vehicle_list::note_button, "w_vehicle_list_cb_note", "u_button") {}
+RT_DEFINE_CLASS(w_vehicle_list, "window") {}
+RT_DEFINE_NAMED_CLASS(w_vehicle_list::note_button, "w_vehicle_list_cb_note", "u_button") {}
 
 int RunVehicleScene(std::ostream& out) {
   out << "-- scene: vehicle list\n";
-  pb::ui::ScriptedUser user;
-  user.When("w_vehicle_list").Then(pb::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
+  rt::ui::ScriptedUser user;
+  user.When("w_vehicle_list").Then(rt::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
   user.When("w_vehicle_note").Type("sle_note", "客户要求周五提车").Click("cb_ok");
   return RunWindow(out, user, "w_vehicle_list") ? 0 : 1;
 }

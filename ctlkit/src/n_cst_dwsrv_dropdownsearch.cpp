@@ -3,4 +3,4 @@
 // the platform.
 #include "core/library.h"
 
-PB_DESCENDANT("n_cst_dwsrv_dropdownsearch", "pfc_n_cst_dwsrv_dropdownsearch")
+RT_DESCENDANT("n_cst_dwsrv_dropdownsearch", "pfc_n_cst_dwsrv_dropdownsearch")

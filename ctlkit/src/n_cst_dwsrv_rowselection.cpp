@@ -2,4 +2,4 @@
 // of the grid service library's class.
 #include "core/library.h"
 
-PB_DESCENDANT("n_cst_dwsrv_rowselection", "pfc_n_cst_dwsrv_rowselection")
+RT_DESCENDANT("n_cst_dwsrv_rowselection", "pfc_n_cst_dwsrv_rowselection")

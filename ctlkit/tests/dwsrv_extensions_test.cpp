@@ -10,8 +10,8 @@
 
 namespace {
 
-using pb::Integer;
-using pb::Long;
+using rt::Integer;
+using rt::Long;
 
 const char* kRows = R"src(release 9;
 datawindow(units=0 processing=1 )
@@ -20,17 +20,17 @@ table(column=(type=char(10) name=a dbname="t.a" ) )
 column(band=detail id=1 x="0" y="0" height="60" width="200" name=a tabsequence=10 )
 )src";
 
-class DwServiceExtensionsTest : public pb::testing::RuntimeTest {
+class DwServiceExtensionsTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    pb::testing::LoadAllLibraries();
+    rt::testing::LoadAllLibraries();
     ASSERT_EQ(grid.engine().SetDefinition(kRows), 1);
     grid.ImportString("1\n2\n3\n");
   }
-  pb::pfc_n_cst_dwsrv_rowselection& Service() {
-    return pb::Deref<pb::pfc_n_cst_dwsrv_rowselection>(grid.inv_rowselect);
+  rt::pfc_n_cst_dwsrv_rowselection& Service() {
+    return rt::Deref<rt::pfc_n_cst_dwsrv_rowselection>(grid.inv_rowselect);
   }
-  void RightPress(pb::PowerObject& service, int row) {
+  void RightPress(rt::PowerObject& service, int row) {
     service.TriggerEvent("pfc_rbuttondown", {Integer(5), Integer(6), Long(row), grid.ObjectOf("a")});
   }
   std::vector<int> Selected() {
@@ -39,7 +39,7 @@ class DwServiceExtensionsTest : public pb::testing::RuntimeTest {
     return out;
   }
 
-  pb::u_dw grid;
+  rt::u_dw grid;
 };
 
 TEST_F(DwServiceExtensionsTest, ExtensionClassesDescendFromTheServices) {
@@ -49,7 +49,7 @@ TEST_F(DwServiceExtensionsTest, ExtensionClassesDescendFromTheServices) {
   };
   for (const Case& c : std::vector<Case>{{"n_cst_dwsrv_rowselection", "pfc_n_cst_dwsrv_rowselection"},
                                          {"n_cst_dwsrv_dropdownsearch", "pfc_n_cst_dwsrv_dropdownsearch"}}) {
-    const pb::ClassInfo* info = runtime().FindClass(c.extension);
+    const rt::ClassInfo* info = runtime().FindClass(c.extension);
     ASSERT_NE(info, nullptr) << c.extension;
     EXPECT_EQ(info->library(), "ctlkit");
     EXPECT_EQ(info->ancestor_name(), c.service);
@@ -62,11 +62,11 @@ TEST_F(DwServiceExtensionsTest, ExtensionClassesDescendFromTheServices) {
 TEST_F(DwServiceExtensionsTest, RightPressSelectsAsALeftClickWould) {
   ASSERT_EQ(grid.of_setrowselect(true).value(), 1);
   EXPECT_EQ(grid.inv_rowselect->ClassName().str(), "n_cst_dwsrv_rowselection");
-  pb::pfc_n_cst_dwsrv_rowselection& svc = Service();
-  EXPECT_EQ(svc.idw_requestor, pb::RefOf(grid));
+  rt::pfc_n_cst_dwsrv_rowselection& svc = Service();
+  EXPECT_EQ(svc.idw_requestor, rt::RefOf(grid));
 
-  svc.pfc_lbuttondown(pb::ULong(1), Integer(0), Integer(0));
-  pb::dw::ClickGrid(grid, 2, "a");
+  svc.pfc_lbuttondown(rt::ULong(1), Integer(0), Integer(0));
+  rt::dw::ClickGrid(grid, 2, "a");
   EXPECT_EQ(Selected(), std::vector<int>{2});
   grid.TriggerEvent("rbuttondown", {Integer(5), Integer(6), Long(3), grid.ObjectOf("a")});
   EXPECT_EQ(Selected(), std::vector<int>{3});
@@ -76,7 +76,7 @@ TEST_F(DwServiceExtensionsTest, RightPressSelectsAsALeftClickWould) {
 
   // Below the rows or on a header: only the flags.
   for (int row : {0, -1, 4}) {
-    svc.pfc_lbuttondown(pb::ULong(1), Integer(0), Integer(0));
+    svc.pfc_lbuttondown(rt::ULong(1), Integer(0), Integer(0));
     RightPress(svc, row);
     EXPECT_TRUE(svc.ib_rbuttonpressed.value());
     EXPECT_FALSE(svc.ib_lbuttonpressed.value());
@@ -94,9 +94,9 @@ TEST_F(DwServiceExtensionsTest, RightPressSelectsAsALeftClickWould) {
 }
 
 TEST_F(DwServiceExtensionsTest, RightPressWithoutGridOnlyMarksTheButton) {
-  pb::Ref<pb::PowerObject> service = runtime().Create("n_cst_dwsrv_rowselection");
+  rt::Ref<rt::PowerObject> service = runtime().Create("n_cst_dwsrv_rowselection");
   RightPress(*service, 1);
-  auto& svc = pb::Deref<pb::pfc_n_cst_dwsrv_rowselection>(service);
+  auto& svc = rt::Deref<rt::pfc_n_cst_dwsrv_rowselection>(service);
   EXPECT_TRUE(svc.ib_rbuttonpressed.value());
   EXPECT_EQ(svc.il_currclickedrow.value(), 0);
   EXPECT_TRUE(runtime().Errors().empty());

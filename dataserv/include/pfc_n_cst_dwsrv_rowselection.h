@@ -6,13 +6,13 @@
 
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"
 
-class pfc_n_cst_dwsrv_rowselection : public pb::pfc_n_cst_dwsrv_rowselection {
-  PB_DECLARE_CLASS(pfc_n_cst_dwsrv_rowselection)
+class pfc_n_cst_dwsrv_rowselection : public rt::pfc_n_cst_dwsrv_rowselection {
+  RT_DECLARE_CLASS(pfc_n_cst_dwsrv_rowselection)
 
  public:
   // The right button pressed over row al_row: marks the right button (not
   // the left) as pressed and, on a data row of a valid requestor, selects
   // it as a left click would. The position and object are not read.
-  void pfc_rbuttondown(pb::Integer ai_xpos, pb::Integer ai_ypos, pb::Long al_row,
-                       pb::Ref<pb::dw::DwObject> dwo_obj);
+  void pfc_rbuttondown(rt::Integer ai_xpos, rt::Integer ai_ypos, rt::Long al_row,
+                       rt::Ref<rt::dw::DwObject> dwo_obj);
 };

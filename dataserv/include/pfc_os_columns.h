@@ -5,11 +5,11 @@
 #include "core/message.h"
 #include "dw/datawindowchild.h"
 
-class pfc_os_columns : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(pfc_os_columns)
+class pfc_os_columns : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(pfc_os_columns)
 
  public:
-  pb::String s_columnname;
-  pb::String s_editstyle;
-  pb::Ref<pb::dw::DataWindowChild> dwc_object;
+  rt::String s_columnname;
+  rt::String s_editstyle;
+  rt::Ref<rt::dw::DataWindowChild> dwc_object;
 };

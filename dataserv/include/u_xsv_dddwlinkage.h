@@ -17,35 +17,35 @@
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
 
-class u_xsv_dddwlinkage : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_dddwlinkage)
+class u_xsv_dddwlinkage : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_dddwlinkage)
 
  public:
-  using Grid = pb::Ref<pb::dw::DataWindow>;
+  using Grid = rt::Ref<rt::dw::DataWindow>;
 
   void ue_changed() {}
   // -1 for a row below 1, else 0.
-  pb::Integer ue_itemchanged(pb::Long row, pb::Ref<pb::dw::DwObject> dwo, pb::String data);
-  pb::Integer ue_rowfocuschanged(pb::Long currentrow);
+  rt::Integer ue_itemchanged(rt::Long row, rt::Ref<rt::dw::DwObject> dwo, rt::String data);
+  rt::Integer ue_rowfocuschanged(rt::Long currentrow);
   // Narrows link ai_index for the master value `data`; `row` is not used.
   // 0 done; -1 no such link or its detail column has no drop-down child.
-  pb::Integer uf_changedetaildddw(pb::Integer ai_index, pb::Long row, pb::String data);
+  rt::Integer uf_changedetaildddw(rt::Integer ai_index, rt::Long row, rt::String data);
   // 0 registered; -1 for a type other than "string" or "number" (any case).
-  pb::Integer uf_setlinkedcolumn(const pb::String& as_mastercol, const pb::String& as_detailcol,
-                                 const pb::String& as_lnkcol, const pb::String& as_lnktype);
-  pb::Integer uf_setlinkedcolumn(const pb::String& as_mastercol, const pb::String& as_detailcol,
-                                 const pb::String& as_lnkcol, const pb::String& as_lnktype, pb::Integer ai_height);
+  rt::Integer uf_setlinkedcolumn(const rt::String& as_mastercol, const rt::String& as_detailcol,
+                                 const rt::String& as_lnkcol, const rt::String& as_lnktype);
+  rt::Integer uf_setlinkedcolumn(const rt::String& as_mastercol, const rt::String& as_detailcol,
+                                 const rt::String& as_lnkcol, const rt::String& as_lnktype, rt::Integer ai_height);
   void uf_setrequestor(Grid adw);
 
   // The links, parallel arrays (instance variables of the original, not
   // public there; public here for the tests).
   Grid idw_requestor;
-  pb::Array<pb::String> is_mastercols;
-  pb::Array<pb::String> is_detailcols;
-  pb::Array<pb::String> is_dddwlinkcols;
-  pb::Array<pb::String> is_linkcoltypes;
-  pb::Array<pb::String> is_dddwcurrvalue;  // the master value left alone: always ""
-  pb::Array<pb::Integer> ii_height;
+  rt::Array<rt::String> is_mastercols;
+  rt::Array<rt::String> is_detailcols;
+  rt::Array<rt::String> is_dddwlinkcols;
+  rt::Array<rt::String> is_linkcoltypes;
+  rt::Array<rt::String> is_dddwcurrvalue;  // the master value left alone: always ""
+  rt::Array<rt::Integer> ii_height;
 
   static constexpr int16_t kDefaultHeight = 71;
 };

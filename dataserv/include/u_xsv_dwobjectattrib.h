@@ -4,19 +4,19 @@
 #include "core/message.h"
 #include "core/value.h"
 
-class u_xsv_dwobjectattrib : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_dwobjectattrib)
+class u_xsv_dwobjectattrib : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_dwobjectattrib)
 
  public:
-  pb::String is_column;
-  pb::String is_datatype;
-  pb::String is_value;
-  pb::String is_coldbname;
-  pb::String is_header;
-  pb::String is_editstyle;
-  pb::String is_dataobject;
-  pb::String is_valuecol;
-  pb::String is_displaycol;
-  pb::String is_percentwidth;
-  pb::String is_limit;
+  rt::String is_column;
+  rt::String is_datatype;
+  rt::String is_value;
+  rt::String is_coldbname;
+  rt::String is_header;
+  rt::String is_editstyle;
+  rt::String is_dataobject;
+  rt::String is_valuecol;
+  rt::String is_displaycol;
+  rt::String is_percentwidth;
+  rt::String is_limit;
 };

@@ -8,12 +8,12 @@
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
 
-class u_xsv_dwselectcodeattrib : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_dwselectcodeattrib)
+class u_xsv_dwselectcodeattrib : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_dwselectcodeattrib)
 
  public:
-  pb::Ref<pb::dw::DataWindow> adw;
-  pb::String stringparm;
-  pb::Ref<pb::dw::DwObject> dwo;
-  pb::Long row;
+  rt::Ref<rt::dw::DataWindow> adw;
+  rt::String stringparm;
+  rt::Ref<rt::dw::DwObject> dwo;
+  rt::Long row;
 };

@@ -12,59 +12,59 @@
 #include "dw/dwobject.h"
 #include "u_xsv_dwobjectattrib.h"
 
-class u_xsv_dwserver : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_dwserver)
+class u_xsv_dwserver : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_dwserver)
 
  public:
-  using Grid = pb::Ref<pb::dw::DataWindow>;
-  using Store = pb::Ref<pb::dw::DataStore>;
-  using Strings = pb::Array<pb::String>;
-  using Records = pb::Array<u_xsv_dwobjectattrib>;
+  using Grid = rt::Ref<rt::dw::DataWindow>;
+  using Store = rt::Ref<rt::dw::DataStore>;
+  using Strings = rt::Array<rt::String>;
+  using Records = rt::Array<u_xsv_dwobjectattrib>;
 
   // --- object lists ---
-  pb::Integer uf_get_objects(const Store& ads, Strings& as_objlist, const pb::String& as_type,
-                             const pb::String& as_band);
-  pb::Integer uf_get_objects(const Grid& adw, Strings& as_objlist);
-  pb::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, Strings& as_columns_type,
-                             const pb::String& as_type, const pb::String& as_band);
-  pb::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, const pb::String& as_objtype,
-                             const pb::String& as_band, const pb::Boolean& ab_visibleonly);
-  pb::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, const pb::String& as_type,
-                             const pb::String& as_band);
+  rt::Integer uf_get_objects(const Store& ads, Strings& as_objlist, const rt::String& as_type,
+                             const rt::String& as_band);
+  rt::Integer uf_get_objects(const Grid& adw, Strings& as_objlist);
+  rt::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, Strings& as_columns_type,
+                             const rt::String& as_type, const rt::String& as_band);
+  rt::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, const rt::String& as_objtype,
+                             const rt::String& as_band, const rt::Boolean& ab_visibleonly);
+  rt::Integer uf_get_objects(const Grid& adw, Strings& as_objlist, const rt::String& as_type,
+                             const rt::String& as_band);
 
   // --- one property of many objects ---
-  pb::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const pb::String& as_attribute);
-  pb::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const pb::String& as_attribute,
-                          const pb::String& as_col);
-  pb::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const pb::String& as_attribute,
-                          const pb::String& as_objtype, const pb::String& as_band, const pb::Boolean& ab_visible_only);
-  pb::String uf_modify(const Grid& adw, const pb::String& as_attribute, const pb::String& as_value);
-  pb::String uf_modify(const Grid& adw, const pb::String& as_attribute, const pb::String& as_value,
-                       const pb::String& as_col);
-  pb::String uf_modify(const Grid& adw, const pb::String& as_attribute, const pb::String& as_value,
-                       const pb::String& as_objtype, const pb::String& as_band, const pb::Boolean& ab_visible_only);
+  rt::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const rt::String& as_attribute);
+  rt::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const rt::String& as_attribute,
+                          const rt::String& as_col);
+  rt::Integer uf_describe(const Grid& adw, Records& a_dwobject_attrib, const rt::String& as_attribute,
+                          const rt::String& as_objtype, const rt::String& as_band, const rt::Boolean& ab_visible_only);
+  rt::String uf_modify(const Grid& adw, const rt::String& as_attribute, const rt::String& as_value);
+  rt::String uf_modify(const Grid& adw, const rt::String& as_attribute, const rt::String& as_value,
+                       const rt::String& as_col);
+  rt::String uf_modify(const Grid& adw, const rt::String& as_attribute, const rt::String& as_value,
+                       const rt::String& as_objtype, const rt::String& as_band, const rt::Boolean& ab_visible_only);
 
   // --- database error report ---
   // When the transaction reports an error, opens w_system_error with the
   // caller's text and the transaction's codes, settings and error text
   // (password values left out) and answers 1; 0 when SQLCode is 0.
-  pb::Integer uf_db_error(const pb::Ref<pb::db::Transaction>& atr_trans, const pb::String& as_sqlerror);
+  rt::Integer uf_db_error(const rt::Ref<rt::db::Transaction>& atr_trans, const rt::String& as_sqlerror);
 
   // --- column information ---
-  pb::Integer uf_getcolumninfo(const Grid& adw, Records& a_dwobject_attrib);
-  pb::String uf_getcolumntype(const Store& ads_datastore, const pb::String& as_column);
-  pb::String uf_getcolumntype(const Grid& adw_datawindow, const pb::String& as_column);
-  pb::Integer uf_getdwkeycolumn(const Grid& adw_datawindow, Strings& as_key, Strings& as_keycoltype);
+  rt::Integer uf_getcolumninfo(const Grid& adw, Records& a_dwobject_attrib);
+  rt::String uf_getcolumntype(const Store& ads_datastore, const rt::String& as_column);
+  rt::String uf_getcolumntype(const Grid& adw_datawindow, const rt::String& as_column);
+  rt::Integer uf_getdwkeycolumn(const Grid& adw_datawindow, Strings& as_key, Strings& as_keycoltype);
   // The label heading a column: its header text, else its tag, else the
   // catalogue header of its database column, else the name as passed.
-  pb::String uf_get_headerlabel(const Grid& adw, const pb::String& as_colname);
+  rt::String uf_get_headerlabel(const Grid& adw, const rt::String& as_colname);
 
   // --- retrieval arguments and extent ---
-  pb::Integer uf_dwarguments(const Grid& adw, Strings& as_argnames, Strings& as_argdatatypes);
-  pb::Integer uf_dwarguments(const pb::Ref<pb::dw::DataWindowChild>& adwc_obj, Strings& as_argnames,
+  rt::Integer uf_dwarguments(const Grid& adw, Strings& as_argnames, Strings& as_argdatatypes);
+  rt::Integer uf_dwarguments(const rt::Ref<rt::dw::DataWindowChild>& adwc_obj, Strings& as_argnames,
                              Strings& as_argdatatypes);
-  pb::Long uf_getheight(const Grid& adw);
-  pb::Long uf_getwidth(const Grid& adw);
+  rt::Long uf_getheight(const Grid& adw);
+  rt::Long uf_getwidth(const Grid& adw);
 
   // --- typed cells ---
   // The cell as the user reads it: converted under the column's edit mask,
@@ -74,68 +74,68 @@ class u_xsv_dwserver : public pb::NonVisualObject {
   // nothing. The short forms read the primary buffer's current value; a
   // column number goes through "#n.name". `adw_buffer` is 0 primary, 1
   // delete, 2 filter.
-  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column);
-  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
-                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
-  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column);
-  pb::String uf_getitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
-                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  rt::String uf_getitem(const Grid& adw, const rt::Long& al_row, const rt::Integer& ai_column);
+  rt::String uf_getitem(const Grid& adw, const rt::Long& al_row, const rt::Integer& ai_column,
+                        const rt::Long& adw_buffer, const rt::Boolean& ab_orig_value);
+  rt::String uf_getitem(const Grid& adw, const rt::Long& al_row, const rt::String& as_column);
+  rt::String uf_getitem(const Grid& adw, const rt::Long& al_row, const rt::String& as_column,
+                        const rt::Long& adw_buffer, const rt::Boolean& ab_orig_value);
   // The cell's value with its own type (a number column gives a double); a
   // computed field its evaluated text; null for anything else.
-  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column);
-  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
-                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
-  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::String& as_column);
-  pb::Any uf_getitemany(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
-                        const pb::Long& adw_buffer, const pb::Boolean& ab_orig_value);
+  rt::Any uf_getitemany(const Grid& adw, const rt::Long& al_row, const rt::Integer& ai_column);
+  rt::Any uf_getitemany(const Grid& adw, const rt::Long& al_row, const rt::Integer& ai_column,
+                        const rt::Long& adw_buffer, const rt::Boolean& ab_orig_value);
+  rt::Any uf_getitemany(const Grid& adw, const rt::Long& al_row, const rt::String& as_column);
+  rt::Any uf_getitemany(const Grid& adw, const rt::Long& al_row, const rt::String& as_column,
+                        const rt::Long& adw_buffer, const rt::Boolean& ab_orig_value);
   // Writes a text converted to the column's type (numbers may carry "$",
   // ",", parentheses for a negative and "%"). The SetItem result, or 0 when
   // the column's type is none handled and nothing was written.
-  pb::Integer uf_setitem(const Grid& adw, const pb::Long& al_row, const pb::Integer& ai_column,
-                         const pb::String& as_value);
-  pb::Integer uf_setitem(const Grid& adw, const pb::Long& al_row, const pb::String& as_column,
-                         const pb::String& as_value);
+  rt::Integer uf_setitem(const Grid& adw, const rt::Long& al_row, const rt::Integer& ai_column,
+                         const rt::String& as_value);
+  rt::Integer uf_setitem(const Grid& adw, const rt::Long& al_row, const rt::String& as_column,
+                         const rt::String& as_value);
 
   // --- edit styles set at run time (always 1) ---
   // With a true flag uf_add_dddw gives the column the record's drop-down
   // grid and retrieves its child through sqlca, uf_add_ddlb the record's
   // code table; otherwise, and always for the other two, the column gets a
   // plain edit.
-  pb::Integer uf_add_checkbox(Grid& adw_datawindow, const pb::String& as_column,
-                              const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
-  pb::Integer uf_add_dddw(Grid& adw_datawindow, const pb::String& as_column,
-                          const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_glag);
-  pb::Integer uf_add_ddlb(Grid& adw_datawindow, const pb::String& as_column,
-                          const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
-  pb::Integer uf_add_radiobuttons(Grid& adw_datawindow, const pb::String& as_column,
-                                  const u_xsv_dwobjectattrib& au_dwobject, const pb::Boolean& ab_flag);
+  rt::Integer uf_add_checkbox(Grid& adw_datawindow, const rt::String& as_column,
+                              const u_xsv_dwobjectattrib& au_dwobject, const rt::Boolean& ab_flag);
+  rt::Integer uf_add_dddw(Grid& adw_datawindow, const rt::String& as_column,
+                          const u_xsv_dwobjectattrib& au_dwobject, const rt::Boolean& ab_glag);
+  rt::Integer uf_add_ddlb(Grid& adw_datawindow, const rt::String& as_column,
+                          const u_xsv_dwobjectattrib& au_dwobject, const rt::Boolean& ab_flag);
+  rt::Integer uf_add_radiobuttons(Grid& adw_datawindow, const rt::String& as_column,
+                                  const u_xsv_dwobjectattrib& au_dwobject, const rt::Boolean& ab_flag);
 
   // --- column objects: 0 success, -1 failure ---
   // A drop-down grid over `as_dataobject`; an empty name clears the code
   // table and answers -1. A property the engine refuses is the runtime's
   // bad-property-access error.
-  pb::Integer uf_setdwodddw(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_dataobject,
-                            const pb::String& as_displaycolumn, const pb::String& as_datacolumn);
-  pb::Integer uf_setdwodddwpercent(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_dataobject,
-                                   const pb::String& as_displaycolumn, const pb::String& as_datacolumn,
-                                   const pb::Integer& ai_percent);
+  rt::Integer uf_setdwodddw(const rt::Ref<rt::dw::DwObject>& dwo, const rt::String& as_dataobject,
+                            const rt::String& as_displaycolumn, const rt::String& as_datacolumn);
+  rt::Integer uf_setdwodddwpercent(const rt::Ref<rt::dw::DwObject>& dwo, const rt::String& as_dataobject,
+                                   const rt::String& as_displaycolumn, const rt::String& as_datacolumn,
+                                   const rt::Integer& ai_percent);
   // The stored edit style `as_stylename`, read through d_editstyle on sqlca:
   // a drop-down grid (88), check box (85) or drop-down list (87). -1 when
   // the style has no row or too few rows for its type.
-  pb::Integer uf_setdwoeditstyle(const pb::Ref<pb::dw::DwObject>& dwo, const pb::String& as_stylename);
+  rt::Integer uf_setdwoeditstyle(const rt::Ref<rt::dw::DwObject>& dwo, const rt::String& as_stylename);
 
   // --- code selection ---
   // Lets the user pick the code of an editable character drop-down column
   // in w_dwselectcode and writes it into the cell, raising itemchanged.
   // 1 taken (or no character column), 0 not a candidate or nothing chosen,
   // the dialog's -1 or -3.
-  pb::Integer uf_selectcode(const Grid& adw, const pb::Ref<pb::dw::DwObject>& dwo, const pb::Long& row);
+  rt::Integer uf_selectcode(const Grid& adw, const rt::Ref<rt::dw::DwObject>& dwo, const rt::Long& row);
 
   // --- drop-down children ---
   // Retrieves every "dddw" column's child through sqlca; the number
   // retrieved, 0 when the columns cannot be described.
-  pb::Integer uf_dwc_retrieve(Grid& adw_datawindow);
+  rt::Integer uf_dwc_retrieve(Grid& adw_datawindow);
   // Retrieves, through their own transactions, the children whose objects
   // take no retrieval arguments; the number of drop-down columns found.
-  pb::Integer uf_refreshdddws(const Grid& adw);
+  rt::Integer uf_refreshdddws(const Grid& adw);
 };

@@ -4,25 +4,25 @@
 
 #include "core/message.h"
 
-class u_xsv_findattrib : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_findattrib)
+class u_xsv_findattrib : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_findattrib)
 
  public:
-  pb::Ref<pb::PowerObject> ipo_requestor;
-  pb::String is_find;
-  pb::String is_replacewith;
-  pb::Boolean ib_wholewordvisible = true;
-  pb::Boolean ib_wholewordenabled = true;
-  pb::Boolean ib_wholeword = false;
-  pb::Boolean ib_matchcasevisible = true;
-  pb::Boolean ib_matchcaseenabled = true;
-  pb::Boolean ib_matchcase = false;
-  pb::Boolean ib_directionvisible = true;
-  pb::Boolean ib_directionenabled = true;
-  pb::String is_direction;
-  pb::Boolean ib_lookvisible = true;
-  pb::Boolean ib_lookenabled = true;
-  pb::Integer ii_lookindex = pb::Integer(0);
-  pb::Array<pb::String> is_lookdata;
-  pb::Array<pb::String> is_lookdisplay;
+  rt::Ref<rt::PowerObject> ipo_requestor;
+  rt::String is_find;
+  rt::String is_replacewith;
+  rt::Boolean ib_wholewordvisible = true;
+  rt::Boolean ib_wholewordenabled = true;
+  rt::Boolean ib_wholeword = false;
+  rt::Boolean ib_matchcasevisible = true;
+  rt::Boolean ib_matchcaseenabled = true;
+  rt::Boolean ib_matchcase = false;
+  rt::Boolean ib_directionvisible = true;
+  rt::Boolean ib_directionenabled = true;
+  rt::String is_direction;
+  rt::Boolean ib_lookvisible = true;
+  rt::Boolean ib_lookenabled = true;
+  rt::Integer ii_lookindex = rt::Integer(0);
+  rt::Array<rt::String> is_lookdata;
+  rt::Array<rt::String> is_lookdisplay;
 };

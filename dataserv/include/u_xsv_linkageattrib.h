@@ -4,12 +4,12 @@
 
 #include "core/message.h"
 
-class u_xsv_linkageattrib : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_linkageattrib)
+class u_xsv_linkageattrib : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_linkageattrib)
 
  public:
-  pb::Array<pb::String> is_mastercolarg;
-  pb::Array<pb::String> is_detailcolarg;  // parallel to is_mastercolarg
-  pb::String is_mastertable;
-  pb::String is_detailtable;
+  rt::Array<rt::String> is_mastercolarg;
+  rt::Array<rt::String> is_detailcolarg;  // parallel to is_mastercolarg
+  rt::String is_mastertable;
+  rt::String is_detailtable;
 };

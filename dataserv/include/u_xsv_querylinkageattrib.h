@@ -4,10 +4,10 @@
 
 #include "core/message.h"
 
-class u_xsv_querylinkageattrib : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_querylinkageattrib)
+class u_xsv_querylinkageattrib : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(u_xsv_querylinkageattrib)
 
  public:
-  pb::Array<pb::String> is_column;
-  pb::String is_table;
+  rt::Array<rt::String> is_column;
+  rt::String is_table;
 };

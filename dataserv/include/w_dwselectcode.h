@@ -21,77 +21,77 @@
 #include "ui/static_controls.h"
 #include "ui/window.h"
 
-class w_dwselectcode_cb_query : public pb::ui::CommandButton {
-  PB_DECLARE_CLASS(w_dwselectcode_cb_query)
+class w_dwselectcode_cb_query : public rt::ui::CommandButton {
+  RT_DECLARE_CLASS(w_dwselectcode_cb_query)
 
  public:
-  pb::Long clicked() override;
+  rt::Long clicked() override;
 };
 
-class w_dwselectcode_cb_ok : public pb::ui::CommandButton {
-  PB_DECLARE_CLASS(w_dwselectcode_cb_ok)
+class w_dwselectcode_cb_ok : public rt::ui::CommandButton {
+  RT_DECLARE_CLASS(w_dwselectcode_cb_ok)
 
  public:
-  pb::Long clicked() override;
+  rt::Long clicked() override;
 };
 
-class w_dwselectcode_cb_cancel : public pb::ui::CommandButton {
-  PB_DECLARE_CLASS(w_dwselectcode_cb_cancel)
+class w_dwselectcode_cb_cancel : public rt::ui::CommandButton {
+  RT_DECLARE_CLASS(w_dwselectcode_cb_cancel)
 
  public:
-  pb::Long clicked() override;
+  rt::Long clicked() override;
 };
 
-class w_dwselectcode_ddlb_col : public pb::ui::DropDownListBox {
-  PB_DECLARE_CLASS(w_dwselectcode_ddlb_col)
+class w_dwselectcode_ddlb_col : public rt::ui::DropDownListBox {
+  RT_DECLARE_CLASS(w_dwselectcode_ddlb_col)
 
  public:
-  pb::Long selectionchanged(pb::Integer index) override;
+  rt::Long selectionchanged(rt::Integer index) override;
 };
 
-class w_dwselectcode_sle_curr : public pb::ui::SingleLineEdit {
-  PB_DECLARE_CLASS(w_dwselectcode_sle_curr)
+class w_dwselectcode_sle_curr : public rt::ui::SingleLineEdit {
+  RT_DECLARE_CLASS(w_dwselectcode_sle_curr)
 
  public:
-  pb::Long modified() override;
+  rt::Long modified() override;
 };
 
-class w_dwselectcode_dw_source : public pb::dw::DataWindow {
-  PB_DECLARE_CLASS(w_dwselectcode_dw_source)
+class w_dwselectcode_dw_source : public rt::dw::DataWindow {
+  RT_DECLARE_CLASS(w_dwselectcode_dw_source)
 
  public:
-  using pb::dw::DataWindow::clicked;
-  using pb::dw::DataWindow::doubleclicked;
-  virtual pb::Long clicked(pb::Integer xpos, pb::Integer ypos, pb::Long row, pb::Ref<pb::dw::DwObject> dwo);
-  virtual pb::Long doubleclicked(pb::Integer xpos, pb::Integer ypos, pb::Long row, pb::Ref<pb::dw::DwObject> dwo);
-  virtual pb::Long rowfocuschanged(pb::Long currentrow);
-  pb::Long getfocus() override;
+  using rt::dw::DataWindow::clicked;
+  using rt::dw::DataWindow::doubleclicked;
+  virtual rt::Long clicked(rt::Integer xpos, rt::Integer ypos, rt::Long row, rt::Ref<rt::dw::DwObject> dwo);
+  virtual rt::Long doubleclicked(rt::Integer xpos, rt::Integer ypos, rt::Long row, rt::Ref<rt::dw::DwObject> dwo);
+  virtual rt::Long rowfocuschanged(rt::Long currentrow);
+  rt::Long getfocus() override;
 };
 
-class w_dwselectcode : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_dwselectcode)
+class w_dwselectcode : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_dwselectcode)
 
  public:
   w_dwselectcode();
-  pb::Long open() override;
+  rt::Long open() override;
 
   // The code of a row of the list: its text in the code column.
-  pb::String CodeOf(const pb::Long& row);
+  rt::String CodeOf(const rt::Long& row);
   // Selects only `row` and shows its code as the current value.
-  void ShowRow(const pb::Long& row);
+  void ShowRow(const rt::Long& row);
 
-  pb::String is_valuecol;
-  pb::Array<pb::String> is_cols;
-  pb::Integer ii_currsele = pb::Integer(0);
+  rt::String is_valuecol;
+  rt::Array<rt::String> is_cols;
+  rt::Integer ii_currsele = rt::Integer(0);
 
-  pb::ui::StaticText& st_3 = AddControl<pb::ui::StaticText>("st_3");
-  pb::ui::StaticText& st_2 = AddControl<pb::ui::StaticText>("st_2");
+  rt::ui::StaticText& st_3 = AddControl<rt::ui::StaticText>("st_3");
+  rt::ui::StaticText& st_2 = AddControl<rt::ui::StaticText>("st_2");
   w_dwselectcode_cb_query& cb_query = AddControl<w_dwselectcode_cb_query>("cb_query");
   w_dwselectcode_cb_cancel& cb_cancel = AddControl<w_dwselectcode_cb_cancel>("cb_cancel");
   w_dwselectcode_cb_ok& cb_ok = AddControl<w_dwselectcode_cb_ok>("cb_ok");
-  pb::ui::StaticText& st_1 = AddControl<pb::ui::StaticText>("st_1");
+  rt::ui::StaticText& st_1 = AddControl<rt::ui::StaticText>("st_1");
   w_dwselectcode_dw_source& dw_source = AddControl<w_dwselectcode_dw_source>("dw_source");
-  pb::ui::StaticText& st_value = AddControl<pb::ui::StaticText>("st_value");
+  rt::ui::StaticText& st_value = AddControl<rt::ui::StaticText>("st_value");
   w_dwselectcode_sle_curr& sle_curr = AddControl<w_dwselectcode_sle_curr>("sle_curr");
   w_dwselectcode_ddlb_col& ddlb_col = AddControl<w_dwselectcode_ddlb_col>("ddlb_col");
 
@@ -100,5 +100,5 @@ class w_dwselectcode : public pb::ui::Window {
   void Fail(int code);
   // Record mode: the object name and the current value from the caller's
   // grid; false when the opening has failed.
-  bool FromRecord(pb::String& object, pb::String& value);
+  bool FromRecord(rt::String& object, rt::String& value);
 };

@@ -6,11 +6,11 @@
 #include "core/library.h"
 #include "core/strings.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::String;
+using rt::Boolean;
+using rt::Integer;
+using rt::String;
 
-PB_DEFINE_CLASS(pfc_n_cst_dwsrv_dropdownsearch, "n_cst_dwsrv") {
+RT_DEFINE_CLASS(pfc_n_cst_dwsrv_dropdownsearch, "n_cst_dwsrv") {
   using S = pfc_n_cst_dwsrv_dropdownsearch;
   using ByName = Integer (S::*)(const String&);
   using ByNames = Integer (S::*)(Strings&);
@@ -40,19 +40,19 @@ PB_DEFINE_CLASS(pfc_n_cst_dwsrv_dropdownsearch, "n_cst_dwsrv") {
 
 namespace {
 
-bool IsBlank(const String& s) { return s.IsNull() || pb::Trim(s).empty(); }
+bool IsBlank(const String& s) { return s.IsNull() || rt::Trim(s).empty(); }
 
 }  // namespace
 
 pfc_n_cst_dwsrv_dropdownsearch::Qualification pfc_n_cst_dwsrv_dropdownsearch::Qualify(
-    const String& name, const String& style, pb::Ref<pb::dw::DataWindowChild>* child) {
+    const String& name, const String& style, rt::Ref<rt::dw::DataWindowChild>* child) {
   if (style == String("ddlb")) return Qualification::kYes;
   if (!(style == String("dddw"))) return Qualification::kNo;
   const String display = idw_requestor->Describe(name + ".dddw.displaycolumn");
   if (display == String("!")) return Qualification::kFailure;
-  if (idw_requestor->GetChild(name, *child) != pb::Long(1)) return Qualification::kFailure;
+  if (idw_requestor->GetChild(name, *child) != rt::Long(1)) return Qualification::kFailure;
   const String type = (*child)->Describe(display + ".coltype");
-  return pb::Pos(type, "char") > pb::Long(0) ? Qualification::kYes : Qualification::kNo;
+  return rt::Pos(type, "char") > rt::Long(0) ? Qualification::kYes : Qualification::kNo;
 }
 
 bool pfc_n_cst_dwsrv_dropdownsearch::EachColumn(
@@ -102,7 +102,7 @@ Integer pfc_n_cst_dwsrv_dropdownsearch::of_register(const String& as_column) {
 Integer pfc_n_cst_dwsrv_dropdownsearch::of_getregisterable(Strings& as_allcolumns) {
   Strings found;
   const bool ok = EachColumn([&](const String& name, const String& style) {
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     const Qualification q = Qualify(name, style, &child);
     if (q == Qualification::kYes) found.Append(name);
     return q != Qualification::kFailure;
@@ -148,19 +148,19 @@ Integer pfc_n_cst_dwsrv_dropdownsearch::of_getregistered(Strings& as_columns) {
   return Integer(static_cast<int16_t>(istr_columns.size()));
 }
 
-Integer pfc_n_cst_dwsrv_dropdownsearch::of_getinfo(pb::n_cst_infoattrib& anv_infoattrib) {
+Integer pfc_n_cst_dwsrv_dropdownsearch::of_getinfo(rt::n_cst_infoattrib& anv_infoattrib) {
   anv_infoattrib.is_name = "Drop Down Search";
   anv_infoattrib.is_description = String("Scrolls DropDownDataWindows and DropDownListBoxes automatically, filling ") +
                                   String("in the field, as a match is found.");
   return Integer(1);
 }
 
-Integer pfc_n_cst_dwsrv_dropdownsearch::of_getpropertyinfo(pb::n_cst_propertyattrib& anv_attrib) {
-  pb::n_cst_infoattrib info;
+Integer pfc_n_cst_dwsrv_dropdownsearch::of_getpropertyinfo(rt::n_cst_propertyattrib& anv_attrib) {
+  rt::n_cst_infoattrib info;
   of_getinfo(info);
   anv_attrib.is_name = info.is_name;
   anv_attrib.is_description = info.is_description;
-  anv_attrib.is_propertypage = pb::Array<String>{String("u_tabpg_dwproperty_srvdropdownsearch")};
+  anv_attrib.is_propertypage = rt::Array<String>{String("u_tabpg_dwproperty_srvdropdownsearch")};
   anv_attrib.ib_switchbuttons = true;
   return Integer(1);
 }

@@ -8,45 +8,45 @@
 #include "pfc_n_cst_dwsrv_dropdownsearch.h"
 #include "quoted_text.h"
 
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 namespace {
 
 // A late-bound property of a column object as text; "" when it has none.
-String PropertyOf(const pb::Ref<pb::dw::DwObject>& dwo, std::string_view property) {
+String PropertyOf(const rt::Ref<rt::dw::DwObject>& dwo, std::string_view property) {
   try {
-    return pb::ToString(dwo->GetProperty(property));
-  } catch (const pb::RuntimeError&) {
+    return rt::ToString(dwo->GetProperty(property));
+  } catch (const rt::RuntimeError&) {
     return String("");
   }
 }
 
 // The part before the first tab.
 String BeforeTab(const String& value) {
-  const Long tab = pb::Pos(value, "\t");
-  return tab > Long(0) ? pb::Left(value, tab - Long(1)) : value;
+  const Long tab = rt::Pos(value, "\t");
+  return tab > Long(0) ? rt::Left(value, tab - Long(1)) : value;
 }
 
-void UseSqlca(pb::dw::DataWindowChild& child) { child.SetTransObject(pb::RefOf(pb::db::sqlca())); }
+void UseSqlca(rt::dw::DataWindowChild& child) { child.SetTransObject(rt::RefOf(rt::db::sqlca())); }
 
-void ClearFilter(pb::dw::DataWindowChild& child) {
+void ClearFilter(rt::dw::DataWindowChild& child) {
   child.SetFilter("");
   child.Filter();
 }
 
 }  // namespace
 
-pb::Ref<pb::dw::DataWindowChild> pfc_n_cst_dwsrv_dropdownsearch::ChildOfEntry(const Integer& index) {
-  pb::Ref<pb::dw::DataWindowChild> child;
+rt::Ref<rt::dw::DataWindowChild> pfc_n_cst_dwsrv_dropdownsearch::ChildOfEntry(const Integer& index) {
+  rt::Ref<rt::dw::DataWindowChild> child;
   const pfc_os_columns* entry = Entry(index);
   if (!entry || !idw_requestor.IsValid()) return child;
   if (idw_requestor->GetChild(entry->s_columnname, child) != Long(1)) child = nullptr;
   return child;
 }
 
-void pfc_n_cst_dwsrv_dropdownsearch::pfc_itemfocuschanged(Long al_row, pb::Ref<pb::dw::DwObject> adwo_object) {
+void pfc_n_cst_dwsrv_dropdownsearch::pfc_itemfocuschanged(Long al_row, rt::Ref<rt::dw::DwObject> adwo_object) {
   ib_performsearch = false;
   ii_currentindex = Integer(0);
   is_textprev = "";
@@ -71,29 +71,29 @@ void pfc_n_cst_dwsrv_dropdownsearch::pfc_itemfocuschanged(Long al_row, pb::Ref<p
   }
 }
 
-void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, pb::Ref<pb::dw::DwObject> adwo_obj, String as_data) {
+void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, rt::Ref<rt::dw::DwObject> adwo_obj, String as_data) {
   if (!adwo_obj.IsValid() || !ib_performsearch.value() || !idw_requestor.IsValid()) return;
   const pfc_os_columns* entry = Entry(ii_currentindex);
   if (!entry) return;
   const String typed = as_data.IsNull() ? String("") : as_data;
   const String name = adwo_obj->Name();
-  const Long length = pb::Len(typed);
-  if (length < pb::Len(is_textprev) || pb::Lower(typed) == pb::Lower(is_textprev)) {
+  const Long length = rt::Len(typed);
+  if (length < rt::Len(is_textprev) || rt::Lower(typed) == rt::Lower(is_textprev)) {
     is_textprev = "";
     return;
   }
   is_textprev = typed;
-  const String lowered = dataserv::QuotedText(pb::Lower(typed));
+  const String lowered = dataserv::QuotedText(rt::Lower(typed));
   String found = String::Null();
   if (entry->s_editstyle == String("dddw")) {
     const String display = PropertyOf(adwo_obj, "dddw.displaycolumn");
     const String columnname = entry->s_columnname;
     is_data = typed;
     ii_index = ii_currentindex;
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     if (idw_requestor->GetChild(columnname, child) != Long(1)) return;
     if (ii_mode == Integer(1)) {
-      const String expression = "Lower (Left (" + display + ", " + pb::ToString(length) + ")) = '" + lowered + "'";
+      const String expression = "Lower (Left (" + display + ", " + rt::ToString(length) + ")) = '" + lowered + "'";
       const Long row = child->Find(expression, Long(0), child->RowCount());
       if (row > Long(0)) found = child->GetItemString(row, display);
     } else if (ii_mode == Integer(2)) {
@@ -104,7 +104,7 @@ void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, pb::Ref<pb::dw::DwObj
     for (int32_t p = 1;; ++p) {
       const String value = idw_requestor->GetValue(name, Long(p));
       if (value.empty()) break;
-      if (pb::Lower(pb::Left(value, length)) == pb::Lower(typed)) {
+      if (rt::Lower(rt::Left(value, length)) == rt::Lower(typed)) {
         found = BeforeTab(value);
         break;
       }
@@ -112,7 +112,7 @@ void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, pb::Ref<pb::dw::DwObj
   }
   if (found.IsNull()) return;
   idw_requestor->SetText(found);
-  const Long found_length = pb::Len(found);
+  const Long found_length = rt::Len(found);
   idw_requestor->SelectText(length + Long(1), found_length == length ? Long(0) : found_length);
 }
 
@@ -120,10 +120,10 @@ void pfc_n_cst_dwsrv_dropdownsearch::of_set_mode(Integer ab_switch) {
   ii_mode = ab_switch == Integer(1) || ab_switch == Integer(2) ? ab_switch : Integer(-1);
 }
 
-void pfc_n_cst_dwsrv_dropdownsearch::of_set_updata(pb::Boolean abswitch) { ib_updata = abswitch.value(); }
+void pfc_n_cst_dwsrv_dropdownsearch::of_set_updata(rt::Boolean abswitch) { ib_updata = abswitch.value(); }
 
 Integer pfc_n_cst_dwsrv_dropdownsearch::of_update(String coldata) {
-  pb::Ref<pb::dw::DataWindowChild> child = ChildOfEntry(ii_index);
+  rt::Ref<rt::dw::DataWindowChild> child = ChildOfEntry(ii_index);
   if (!child.IsValid()) return Integer(-1);
   const String value = coldata.IsNull() ? String("") : coldata;
   const String display = idw_requestor->Describe(Entry(ii_index)->s_columnname + ".dddw.displaycolumn");
@@ -132,21 +132,21 @@ Integer pfc_n_cst_dwsrv_dropdownsearch::of_update(String coldata) {
     UseSqlca(*child);
     const Long row = child->InsertRow(Long(0));
     child->SetItem(row, display, value);
-    if (child->Update() > Long(0)) pb::db::sqlca().Commit();
+    if (child->Update() > Long(0)) rt::db::sqlca().Commit();
   }
   ClearFilter(*child);
   return Integer(1);
 }
 
 void pfc_n_cst_dwsrv_dropdownsearch::of_filter() {
-  pb::Ref<pb::dw::DataWindowChild> child = ChildOfEntry(ii_index);
+  rt::Ref<rt::dw::DataWindowChild> child = ChildOfEntry(ii_index);
   if (child.IsValid()) ClearFilter(*child);
 }
 
 Integer pfc_n_cst_dwsrv_dropdownsearch::of_retrievedddw() {
   const bool ok = EachColumn([&](const String& name, const String& style) {
     if (!(style == String("dddw"))) return true;
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     const Qualification q = Qualify(name, style, &child);
     if (q == Qualification::kYes) {
       UseSqlca(*child);

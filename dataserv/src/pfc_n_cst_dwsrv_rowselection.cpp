@@ -2,17 +2,17 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") {
-  pb::DeclareRowSelectionMembers(c);
+RT_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") {
+  rt::DeclareRowSelectionMembers(c);
   c.Event("pfc_rbuttondown", &pfc_n_cst_dwsrv_rowselection::pfc_rbuttondown);
 }
 
-void pfc_n_cst_dwsrv_rowselection::pfc_rbuttondown(pb::Integer, pb::Integer, pb::Long al_row,
-                                                   pb::Ref<pb::dw::DwObject>) {
+void pfc_n_cst_dwsrv_rowselection::pfc_rbuttondown(rt::Integer, rt::Integer, rt::Long al_row,
+                                                   rt::Ref<rt::dw::DwObject>) {
   ib_rbuttonpressed = true;
   ib_lbuttonpressed = false;
   if (!idw_requestor.IsValid()) return;
-  if (al_row.IsNull() || al_row < pb::Long(1)) return;
+  if (al_row.IsNull() || al_row < rt::Long(1)) return;
   il_currclickedrow = al_row;
   of_rowselect(al_row);
 }

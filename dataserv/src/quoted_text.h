@@ -9,14 +9,14 @@
 
 namespace dataserv {
 
-inline pb::String QuotedText(const pb::String& text) {
+inline rt::String QuotedText(const rt::String& text) {
   if (text.IsNull()) return text;
   std::string out;
   for (char ch : text.str()) {
     if (ch == '~' || ch == '\'' || ch == '"') out += '~';
     out += ch;
   }
-  return pb::String(out);
+  return rt::String(out);
 }
 
 }  // namespace dataserv

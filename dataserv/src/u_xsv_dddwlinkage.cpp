@@ -5,11 +5,11 @@
 #include "core/strings.h"
 #include "dw/datawindowchild.h"
 
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
-PB_DEFINE_CLASS(u_xsv_dddwlinkage, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_dddwlinkage, "nonvisualobject") {
   using L = u_xsv_dddwlinkage;
   c.Event("ue_changed", &L::ue_changed)
       .Event("ue_itemchanged", &L::ue_itemchanged)
@@ -39,7 +39,7 @@ Integer u_xsv_dddwlinkage::uf_setlinkedcolumn(const String& as_mastercol, const 
 
 Integer u_xsv_dddwlinkage::uf_setlinkedcolumn(const String& as_mastercol, const String& as_detailcol,
                                               const String& as_lnkcol, const String& as_lnktype, Integer ai_height) {
-  const String type = pb::Lower(as_lnktype);
+  const String type = rt::Lower(as_lnktype);
   if (type != String("string") && type != String("number")) return Integer(-1);
   const int64_t k = is_mastercols.UpperBound().value() + 1;
   is_mastercols[k] = as_mastercol;
@@ -51,7 +51,7 @@ Integer u_xsv_dddwlinkage::uf_setlinkedcolumn(const String& as_mastercol, const 
   return Integer(0);
 }
 
-Integer u_xsv_dddwlinkage::ue_itemchanged(Long row, pb::Ref<pb::dw::DwObject> dwo, String data) {
+Integer u_xsv_dddwlinkage::ue_itemchanged(Long row, rt::Ref<rt::dw::DwObject> dwo, String data) {
   if (!(row >= Long(1))) return Integer(-1);
   // A missing object names no master column.
   const String name = dwo.IsValid() ? dwo->Name() : String::Null();
@@ -71,7 +71,7 @@ Integer u_xsv_dddwlinkage::ue_rowfocuschanged(Long currentrow) {
     const String master = is_mastercols.Get(k);
     const String value = is_linkcoltypes.Get(k) == String("string")
                              ? idw_requestor->GetItemString(currentrow, master)
-                             : pb::ToString(idw_requestor->GetItemNumber(currentrow, master));
+                             : rt::ToString(idw_requestor->GetItemNumber(currentrow, master));
     if (value == is_dddwcurrvalue.Get(k)) continue;
     uf_changedetaildddw(Integer(static_cast<int16_t>(k)), currentrow, value);
   }
@@ -83,21 +83,21 @@ Integer u_xsv_dddwlinkage::uf_changedetaildddw(Integer ai_index, Long row, Strin
     return Integer(-1);
   }
   const int k = ai_index.value();
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   idw_requestor->GetChild(is_detailcols.Get(k), child);
   if (!child.IsValid()) return Integer(-1);
   const String link = is_dddwlinkcols.Get(k);
   const bool by_text = is_linkcoltypes.Get(k) == String("string");
   const Long shown(ii_height.Get(k));
   // A text that is no number reads as 0, as the runtime's conversion has it.
-  const pb::Decimal master = by_text ? pb::Decimal::Null() : pb::ToDec(data);
+  const rt::Decimal master = by_text ? rt::Decimal::Null() : rt::ToDec(data);
   for (int64_t r = 1; r <= child->RowCount().value(); ++r) {
     bool hide = false;
     if (by_text) {
       const String value = child->GetItemString(L32(r), link);
       hide = value != data;  // false when either is null
     } else {
-      const pb::Decimal value = child->GetItemDecimal(L32(r), link);
+      const rt::Decimal value = child->GetItemDecimal(L32(r), link);
       hide = value != master;
     }
     child->SetDetailHeight(L32(r), L32(r), hide ? Long(0) : shown);

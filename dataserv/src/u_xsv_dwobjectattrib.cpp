@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(u_xsv_dwobjectattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_dwobjectattrib, "nonvisualobject") {
   c.Property("is_column", &u_xsv_dwobjectattrib::is_column)
       .Property("is_datatype", &u_xsv_dwobjectattrib::is_datatype)
       .Property("is_value", &u_xsv_dwobjectattrib::is_value)

@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(u_xsv_dwselectcodeattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_dwselectcodeattrib, "nonvisualobject") {
   c.Property("adw", &u_xsv_dwselectcodeattrib::adw)
       .Property("stringparm", &u_xsv_dwselectcodeattrib::stringparm)
       .Property("dwo", &u_xsv_dwselectcodeattrib::dwo)

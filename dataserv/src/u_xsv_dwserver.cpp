@@ -4,13 +4,13 @@
 #include "core/library.h"
 #include "core/strings.h"
 
-using pb::Any;
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
-PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
   using S = u_xsv_dwserver;
   c.Function("uf_get_objects", static_cast<Integer (S::*)(const Store&, Strings&, const String&, const String&)>(
                                    &S::uf_get_objects))
@@ -40,7 +40,7 @@ PB_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
       .Function("uf_getdwkeycolumn", &S::uf_getdwkeycolumn)
       .Function("uf_dwarguments", static_cast<Integer (S::*)(const Grid&, Strings&, Strings&)>(&S::uf_dwarguments))
       .Function("uf_dwarguments",
-                static_cast<Integer (S::*)(const pb::Ref<pb::dw::DataWindowChild>&, Strings&, Strings&)>(
+                static_cast<Integer (S::*)(const rt::Ref<rt::dw::DataWindowChild>&, Strings&, Strings&)>(
                     &S::uf_dwarguments))
       .Function("uf_db_error", &S::uf_db_error)
       .Function("uf_getheight", &S::uf_getheight)
@@ -89,25 +89,25 @@ Integer ListObjects(Target& target, const char* objects_property, u_xsv_dwserver
     const String type_answer = target.Describe(name + ".type");
     const String band_answer = target.Describe(name + ".band");
     Boolean visible = true;
-    if (visible_only) visible = pb::Or(target.Describe(name + ".visible") == String("1"), pb::Not(*visible_only));
+    if (visible_only) visible = rt::Or(target.Describe(name + ".visible") == String("1"), rt::Not(*visible_only));
     const bool match = (type_answer == type || type == String("*")) && (band_answer == band || band == String("*")) &&
                        static_cast<bool>(visible);
     if (!match) return;
     ++count;
     list[count] = name;
     if (types) {
-      (*types)[count] = pb::Lower(type) == String("column") ? pb::Left(target.Describe(name + ".coltype"), 5)
+      (*types)[count] = rt::Lower(type) == String("column") ? rt::Left(target.Describe(name + ".coltype"), 5)
                                                             : String("");
     }
   };
-  pb::Long start = 1;
-  pb::Long tab = pb::Pos(text, "\t", start);
-  while (tab > pb::Long(0)) {
-    test(pb::Mid(text, start, tab - start));
-    start = tab + pb::Long(1);
-    tab = pb::Pos(text, "\t", start);
+  rt::Long start = 1;
+  rt::Long tab = rt::Pos(text, "\t", start);
+  while (tab > rt::Long(0)) {
+    test(rt::Mid(text, start, tab - start));
+    start = tab + rt::Long(1);
+    tab = rt::Pos(text, "\t", start);
   }
-  test(pb::Mid(text, start));
+  test(rt::Mid(text, start));
   return count;
 }
 

@@ -6,8 +6,8 @@
 #include "ui/desktop.h"
 #include "u_xsv_dwserver.h"
 
-using pb::Integer;
-using pb::String;
+using rt::Integer;
+using rt::String;
 
 namespace {
 
@@ -21,17 +21,17 @@ String WithoutPasswords(const String& dbparm) {
 }
 
 // A null value shows as nothing rather than emptying the whole report.
-String Text(const pb::Any& value) {
-  const String s = pb::ToString(value);
+String Text(const rt::Any& value) {
+  const String s = rt::ToString(value);
   return s.IsNull() ? String("") : s;
 }
 
 }  // namespace
 
-Integer u_xsv_dwserver::uf_db_error(const pb::Ref<pb::db::Transaction>& atr_trans, const String& as_sqlerror) {
-  pb::db::Transaction& t = *atr_trans;
-  if (t.SQLCode == pb::Long(0)) return 0;
-  pb::u_xsv_string strings;
+Integer u_xsv_dwserver::uf_db_error(const rt::Ref<rt::db::Transaction>& atr_trans, const String& as_sqlerror) {
+  rt::db::Transaction& t = *atr_trans;
+  if (t.SQLCode == rt::Long(0)) return 0;
+  rt::u_xsv_string strings;
   const String crlf = "\r\n";
   String report = (as_sqlerror.IsNull() ? String("") : as_sqlerror) + crlf + crlf;
   report += "事务错误代码 : " + Text(t.SQLCode) + crlf;
@@ -44,7 +44,7 @@ Integer u_xsv_dwserver::uf_db_error(const pb::Ref<pb::db::Transaction>& atr_tran
   report += "服务器名  : " + Text(t.ServerName) + crlf;
   report += "自动提交  : " + Text(strings.uf_boolean_to_string(t.AutoCommit)) + crlf;
   report += "数据库错误信息 : " + Text(t.SQLErrText) + crlf;
-  pb::Ref<pb::ui::Window> window;
-  pb::ui::OpenWithParm(window, report, "w_system_error");
+  rt::Ref<rt::ui::Window> window;
+  rt::ui::OpenWithParm(window, report, "w_system_error");
   return 1;
 }

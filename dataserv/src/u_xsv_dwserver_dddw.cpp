@@ -5,22 +5,22 @@
 #include "db/transaction.h"
 #include "u_xsv_dwserver.h"
 
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 Integer u_xsv_dwserver::uf_dwc_retrieve(Grid& adw_datawindow) {
   Records columns;
   if (uf_getcolumninfo(adw_datawindow, columns) != Integer(1)) return 0;
-  pb::dw::DataWindow& grid = *adw_datawindow;
+  rt::dw::DataWindow& grid = *adw_datawindow;
   int16_t count = 0;
   for (const u_xsv_dwobjectattrib& column : columns) {
     if (column.is_editstyle != String("dddw")) continue;
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     grid.GetChild(column.is_column, child);
     // A child the grid cannot give still counts: its retrieval was asked for.
     if (child.IsValid()) {
-      child->SetTransObject(pb::db::sqlca());
+      child->SetTransObject(rt::db::sqlca());
       child->Retrieve();
     }
     ++count;
@@ -29,15 +29,15 @@ Integer u_xsv_dwserver::uf_dwc_retrieve(Grid& adw_datawindow) {
 }
 
 Integer u_xsv_dwserver::uf_refreshdddws(const Grid& adw) {
-  pb::dw::DataWindow& grid = *adw;
-  const int64_t columns = pb::ToLong(grid.Describe("DataWindow.Column.Count")).value();
+  rt::dw::DataWindow& grid = *adw;
+  const int64_t columns = rt::ToLong(grid.Describe("DataWindow.Column.Count")).value();
   int16_t found = 0;
   for (int64_t i = 1; i <= columns; ++i) {
     const String number = String(std::to_string(i));
     const String data_column = grid.Describe("#" + number + ".DDDW.DataColumn");
     if (data_column == String("") || data_column == String("?")) continue;
     ++found;
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     grid.GetChild(grid.Describe("#" + number + ".Name"), child);
     if (!child.IsValid()) continue;
     Strings names, types;

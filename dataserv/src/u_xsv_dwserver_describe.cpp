@@ -5,14 +5,14 @@
 #include "db/embedded_sql.h"
 #include "u_xsv_dwserver.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::String;
+using rt::Boolean;
+using rt::Integer;
+using rt::String;
 
 namespace {
 
 // An answer holding "!" anywhere counts as failed.
-bool Failed(const String& answer) { return pb::Pos(answer, "!") > pb::Long(0); }
+bool Failed(const String& answer) { return rt::Pos(answer, "!") > rt::Long(0); }
 
 String Number(int64_t i) { return String(std::to_string(i)); }
 
@@ -32,7 +32,7 @@ Integer u_xsv_dwserver::uf_describe(const Grid& adw, Records& a_dwobject_attrib,
   Integer result = 1;
   Strings names;
   const Integer n = uf_get_objects(adw, names, as_objtype, as_band, ab_visible_only);
-  pb::dw::DataWindow& grid = *adw;
+  rt::dw::DataWindow& grid = *adw;
   // Fills a field from an answer, or with the error text when it failed.
   auto take = [&](String& field, const String& answer, const String& error_text) {
     if (Failed(answer)) {
@@ -60,7 +60,7 @@ Integer u_xsv_dwserver::uf_describe(const Grid& adw, Records& a_dwobject_attrib,
     take(record.is_header, uf_get_headerlabel(adw, record.is_column), name_error);
     const String coltype = grid.Describe(name + ".ColType");
     take(record.is_datatype, coltype, "Error describing ColType attribute of Column #" + Number(i));
-    if (!Failed(coltype)) record.is_datatype = pb::Left(pb::Lower(coltype), 5);
+    if (!Failed(coltype)) record.is_datatype = rt::Left(rt::Lower(coltype), 5);
     take(record.is_value, grid.Describe(name + "." + as_attribute),
          "Error describing " + as_attribute + " attribute of Column #" + Number(i));
   }
@@ -80,7 +80,7 @@ String u_xsv_dwserver::uf_modify(const Grid& adw, const String& as_attribute, co
                                  const String& as_objtype, const String& as_band, const Boolean& ab_visible_only) {
   Strings names;
   const Integer n = uf_get_objects(adw, names, as_objtype, as_band, ab_visible_only);
-  pb::dw::DataWindow& grid = *adw;
+  rt::dw::DataWindow& grid = *adw;
   // The whole change text for one value: a clause per listed object, each
   // followed by a blank, or the single clause for the named object.
   auto build = [&](const String& value) {
@@ -95,19 +95,19 @@ String u_xsv_dwserver::uf_modify(const Grid& adw, const String& as_attribute, co
 }
 
 String u_xsv_dwserver::uf_get_headerlabel(const Grid& adw, const String& as_colname) {
-  pb::dw::DataWindow& grid = *adw;
+  rt::dw::DataWindow& grid = *adw;
   const String header = grid.Describe(as_colname + "_t.text");
-  if (header != String("!") && header != String("?") && !pb::Trim(header).empty()) return header;
+  if (header != String("!") && header != String("?") && !rt::Trim(header).empty()) return header;
   const String tag = grid.Describe(as_colname + ".tag");
-  if (tag != String("?") && !pb::Trim(tag).empty() && tag != String("!")) return tag;
+  if (tag != String("?") && !rt::Trim(tag).empty() && tag != String("!")) return tag;
   if (tag == String("!")) return "";
 
   String label = "";
   String dbname = grid.Describe(as_colname + ".dbname");
-  pb::u_xsv_string strings;
+  rt::u_xsv_string strings;
   const String table = strings.uf_gettoken(dbname, ".");
-  pb::db::SelectIntoVars(pb::db::sqlca(), "SELECT pbc_hdr FROM pbcatcol WHERE pbc_tnam = ? AND pbc_cnam = ?",
+  rt::db::SelectIntoVars(rt::db::sqlca(), "SELECT pbc_hdr FROM pbcatcol WHERE pbc_tnam = ? AND pbc_cnam = ?",
                          {table, dbname}, label);
-  if (label.IsNull() || pb::Trim(label).empty()) label = as_colname;
+  if (label.IsNull() || rt::Trim(label).empty()) label = as_colname;
   return label;
 }

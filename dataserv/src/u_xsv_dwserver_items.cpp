@@ -10,24 +10,24 @@
 #include "quoted_text.h"
 #include "u_xsv_dwserver.h"
 
-using pb::Any;
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 namespace {
 
 constexpr int32_t kPrimary = 0;
 
 // The column's name for "#n<suffix>".
-String NameOfNumber(pb::dw::DataWindow& grid, const Integer& number, const char* suffix) {
-  return grid.Describe("#" + pb::ToString(Any(number)) + suffix);
+String NameOfNumber(rt::dw::DataWindow& grid, const Integer& number, const char* suffix) {
+  return grid.Describe("#" + rt::ToString(Any(number)) + suffix);
 }
 
 // The first five characters of the column's type text, lower-cased.
-String TypeKey(pb::dw::DataWindow& grid, const String& column) {
-  return pb::Lower(pb::Left(grid.Describe(column + ".ColType"), 5));
+String TypeKey(rt::dw::DataWindow& grid, const String& column) {
+  return rt::Lower(rt::Left(grid.Describe(column + ".ColType"), 5));
 }
 
 bool IsNumberKey(const String& key) {
@@ -35,7 +35,7 @@ bool IsNumberKey(const String& key) {
 }
 bool IsTimeKey(const String& key) { return key == String("time") || key == String("times"); }
 
-String RowText(const Long& row) { return pb::ToString(Any(row)); }
+String RowText(const Long& row) { return rt::ToString(Any(row)); }
 
 String EvaluateText(const String& expression, const Long& row) {
   return "Evaluate('" + expression + "', " + RowText(row) + ")";
@@ -43,7 +43,7 @@ String EvaluateText(const String& expression, const Long& row) {
 
 // A number held in a 32-bit whole number: truncated toward zero, the
 // range's ends for what lies beyond it.
-Long TruncatedLong(const pb::Double& d) {
+Long TruncatedLong(const rt::Double& d) {
   if (d.IsNull()) return Long::Null();
   const double v = d.value();
   if (std::isnan(v)) return Long(0);
@@ -54,7 +54,7 @@ Long TruncatedLong(const pb::Double& d) {
 
 // The format conversion when there is a format, else the plain one.
 String Converted(const Any& value, const String& format) {
-  return format.empty() ? pb::ToString(value) : pb::ToString(value, format);
+  return format.empty() ? rt::ToString(value) : rt::ToString(value, format);
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ String u_xsv_dwserver::uf_getitem(const Grid& adw, const Long& al_row, const Str
 
 String u_xsv_dwserver::uf_getitem(const Grid& adw, const Long& al_row, const String& as_column, const Long& adw_buffer,
                                   const Boolean& ab_orig_value) {
-  pb::dw::DataWindow& grid = *adw;
-  pb::u_xsv_string lnv_string;
+  rt::dw::DataWindow& grid = *adw;
+  rt::u_xsv_string lnv_string;
   const String display_format = grid.Describe(as_column + ".format");
   const String edit_mask = grid.Describe(as_column + ".editmask.mask");
   bool lb_editmask_used = false;
@@ -93,7 +93,7 @@ String u_xsv_dwserver::uf_getitem(const Grid& adw, const Long& al_row, const Str
       for (const char* mask_char : {"^", "!", "#", "a", "x"})
         ls_string_format = lnv_string.uf_globalreplace(ls_string_format, mask_char, "@");
     }
-    result = pb::ToString(Any(grid.GetItemStringIn(al_row, as_column, adw_buffer, ab_orig_value)), ls_string_format);
+    result = rt::ToString(Any(grid.GetItemStringIn(al_row, as_column, adw_buffer, ab_orig_value)), ls_string_format);
   } else if (key == String("date")) {
     result = Converted(grid.GetItemDateIn(al_row, as_column, adw_buffer, ab_orig_value), ls_string_format);
   } else if (key == String("datet")) {
@@ -108,13 +108,13 @@ String u_xsv_dwserver::uf_getitem(const Grid& adw, const Long& al_row, const Str
   } else {
     if (grid.Describe(as_column + ".Type") != String("compute")) return "";
     const String expression = grid.Describe(as_column + ".Expression");
-    return pb::ToString(Any(grid.Describe(EvaluateText(dataserv::QuotedText(expression), al_row))), ls_string_format);
+    return rt::ToString(Any(grid.Describe(EvaluateText(dataserv::QuotedText(expression), al_row))), ls_string_format);
   }
 
   if (adw_buffer.value() != kPrimary || adw_buffer.IsNull()) return result;
   // All four are asked, whatever the first answers.
-  const bool edit_codes = pb::Lower(grid.Describe(as_column + ".Edit.CodeTable")) == String("yes");
-  const bool mask_codes = pb::Lower(grid.Describe(as_column + ".EditMask.CodeTable")) == String("yes");
+  const bool edit_codes = rt::Lower(grid.Describe(as_column + ".Edit.CodeTable")) == String("yes");
+  const bool mask_codes = rt::Lower(grid.Describe(as_column + ".EditMask.CodeTable")) == String("yes");
   const bool radio = grid.Describe(as_column + ".RadioButtons.Columns") != String("0");
   const bool dddw = grid.Describe(as_column + ".DDDW.DataColumn") > String("?");
   const String lookup = EvaluateText("LookUpDisplay(" + as_column + ")", al_row);
@@ -138,7 +138,7 @@ Any u_xsv_dwserver::uf_getitemany(const Grid& adw, const Long& al_row, const Str
 
 Any u_xsv_dwserver::uf_getitemany(const Grid& adw, const Long& al_row, const String& as_column, const Long& adw_buffer,
                                   const Boolean& ab_orig_value) {
-  pb::dw::DataWindow& grid = *adw;
+  rt::dw::DataWindow& grid = *adw;
   const String key = TypeKey(grid, as_column);
   if (key == String("char(")) return grid.GetItemStringIn(al_row, as_column, adw_buffer, ab_orig_value);
   if (key == String("date")) return grid.GetItemDateIn(al_row, as_column, adw_buffer, ab_orig_value);
@@ -158,8 +158,8 @@ Integer u_xsv_dwserver::uf_setitem(const Grid& adw, const Long& al_row, const In
 
 Integer u_xsv_dwserver::uf_setitem(const Grid& adw, const Long& al_row, const String& as_column,
                                    const String& as_value) {
-  pb::dw::DataWindow& grid = *adw;
-  pb::u_xsv_string lnv_string;
+  rt::dw::DataWindow& grid = *adw;
+  rt::u_xsv_string lnv_string;
   Integer li_rc = 0;
   // The number texts without currency signs, separators and parentheses.
   auto cleaned = [&] {
@@ -176,32 +176,32 @@ Integer u_xsv_dwserver::uf_setitem(const Grid& adw, const Long& al_row, const St
   if (key == String("char(")) {
     write(as_value);
   } else if (key == String("date")) {
-    write(pb::ToDate(as_value));
+    write(rt::ToDate(as_value));
   } else if (key == String("datet")) {
-    write(pb::ToDateTime(pb::ToDate(as_value), pb::ToTime(as_value)));
+    write(rt::ToDateTime(rt::ToDate(as_value), rt::ToTime(as_value)));
   } else if (key == String("decim")) {
     String ls_string_value = cleaned();
-    pb::Decimal ldc_val;
-    if (pb::Pos(ls_string_value, "%") >= Long(1)) {
+    rt::Decimal ldc_val;
+    if (rt::Pos(ls_string_value, "%") >= Long(1)) {
       ls_string_value = lnv_string.uf_globalreplace(ls_string_value, "%", "");
-      ldc_val = pb::ToDec(ls_string_value) / pb::Decimal(100);
+      ldc_val = rt::ToDec(ls_string_value) / rt::Decimal(100);
     } else {
-      ldc_val = pb::ToDec(ls_string_value);
+      ldc_val = rt::ToDec(ls_string_value);
     }
     write(ldc_val);
   } else if (IsNumberKey(key)) {
     String ls_string_value = cleaned();
     Long ll_val;
-    if (pb::Pos(ls_string_value, "%") >= Long(1)) {
+    if (rt::Pos(ls_string_value, "%") >= Long(1)) {
       ls_string_value = lnv_string.uf_globalreplace(ls_string_value, "%", "");
-      const Long whole = pb::ToLong(ls_string_value);
-      ll_val = whole.IsNull() ? Long::Null() : TruncatedLong(pb::Double(whole.value() / 100.0));
+      const Long whole = rt::ToLong(ls_string_value);
+      ll_val = whole.IsNull() ? Long::Null() : TruncatedLong(rt::Double(whole.value() / 100.0));
     } else {
-      ll_val = pb::ToLong(ls_string_value);
+      ll_val = rt::ToLong(ls_string_value);
     }
     write(ll_val);
   } else if (IsTimeKey(key)) {
-    write(pb::ToTime(as_value));
+    write(rt::ToTime(as_value));
   }
   return li_rc;
 }

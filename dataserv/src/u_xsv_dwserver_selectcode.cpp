@@ -11,10 +11,10 @@
 #include "u_xsv_dwserver.h"
 #include "ui/desktop.h"
 
-using pb::Any;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 namespace {
 
@@ -22,14 +22,14 @@ bool Missing(const String& answer) { return answer.empty() || answer == String("
 
 }  // namespace
 
-Integer u_xsv_dwserver::uf_selectcode(const Grid& adw, const pb::Ref<pb::dw::DwObject>& dwo, const Long& row) {
-  pb::dw::DataWindow& grid = *adw;
+Integer u_xsv_dwserver::uf_selectcode(const Grid& adw, const rt::Ref<rt::dw::DwObject>& dwo, const Long& row) {
+  rt::dw::DataWindow& grid = *adw;
   if (dwo->GetProperty("type").as<String>() != String("column")) return 0;
   const String name = dwo->Name();
   if (grid.Describe(name + ".protect") != String("0")) return 0;
-  const Integer tab = pb::ToInteger(grid.Describe(name + ".tabsequence"));
+  const Integer tab = rt::ToInteger(grid.Describe(name + ".tabsequence"));
   if (tab.value() == 0 || tab.value() > 30000) return 0;
-  if (pb::Left(grid.Describe(name + ".coltype"), 4) != String("char")) return 1;
+  if (rt::Left(grid.Describe(name + ".coltype"), 4) != String("char")) return 1;
   const String dataobject = grid.Describe(name + ".dddw.name");
   if (Missing(dataobject)) return 0;
   const String datacolumn = grid.Describe(name + ".dddw.datacolumn");
@@ -44,13 +44,13 @@ Integer u_xsv_dwserver::uf_selectcode(const Grid& adw, const pb::Ref<pb::dw::DwO
   lnv_parm.row = row;
   lnv_parm.stringparm = parameter;
   // The record lives through the modal dialog, which copies what it needs.
-  pb::Ref<pb::ui::Window> dialog;
-  pb::ui::OpenWithParm(dialog, Any(pb::RefOf(lnv_parm)), "w_dwselectcode");
+  rt::Ref<rt::ui::Window> dialog;
+  rt::ui::OpenWithParm(dialog, Any(rt::RefOf(lnv_parm)), "w_dwselectcode");
 
-  const pb::Double number = pb::message().DoubleParm;
+  const rt::Double number = rt::message().DoubleParm;
   const double raw = number.IsNull() || std::isnan(number.value()) ? 0.0 : number.value();
   const int16_t status = static_cast<int16_t>(std::trunc(std::clamp(raw, -32768.0, 32767.0)));
-  const String code = pb::message().StringParm;
+  const String code = rt::message().StringParm;
   if (status < 0) return status;
   if (status == 0 && code.empty()) {
     grid.SetFocus();

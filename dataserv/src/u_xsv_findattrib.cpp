@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(u_xsv_findattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_findattrib, "nonvisualobject") {
   using A = u_xsv_findattrib;
   c.Property("ipo_requestor", &A::ipo_requestor)
       .Property("is_find", &A::is_find)

@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(u_xsv_linkageattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_linkageattrib, "nonvisualobject") {
   c.Property("is_mastercolarg", &u_xsv_linkageattrib::is_mastercolarg)
       .Property("is_detailcolarg", &u_xsv_linkageattrib::is_detailcolarg)
       .Property("is_mastertable", &u_xsv_linkageattrib::is_mastertable)

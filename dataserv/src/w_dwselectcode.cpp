@@ -12,28 +12,28 @@
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 
-using pb::Any;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 namespace {
 
 constexpr int32_t kBackground = 12632256;  // red, green and blue 192
 constexpr int32_t kWhite = 16777215;
 
-w_dwselectcode& Dialog(const pb::ui::GraphicObject& control) {
+w_dwselectcode& Dialog(const rt::ui::GraphicObject& control) {
   return dynamic_cast<w_dwselectcode&>(*control.GetParent());
 }
 
-void Place(pb::ui::WindowObject& control, int x, int y, int width, int height) {
+void Place(rt::ui::WindowObject& control, int x, int y, int width, int height) {
   control.X = static_cast<int16_t>(x);
   control.Y = static_cast<int16_t>(y);
   control.Width = static_cast<int16_t>(width);
   control.Height = static_cast<int16_t>(height);
 }
 
-void Label(pb::ui::StaticText& text, const char* caption) {
+void Label(rt::ui::StaticText& text, const char* caption) {
   text.Text = caption;
   text.Enabled = false;
   text.FocusRectangle = false;
@@ -47,19 +47,19 @@ bool Missing(const String& answer) {
 
 }  // namespace
 
-PB_DEFINE_CLASS(w_dwselectcode_cb_query, "commandbutton") {}
-PB_DEFINE_CLASS(w_dwselectcode_cb_ok, "commandbutton") {}
-PB_DEFINE_CLASS(w_dwselectcode_cb_cancel, "commandbutton") {}
-PB_DEFINE_CLASS(w_dwselectcode_ddlb_col, "dropdownlistbox") {}
-PB_DEFINE_CLASS(w_dwselectcode_sle_curr, "singlelineedit") {}
-PB_DEFINE_CLASS(w_dwselectcode_dw_source, "datawindow") {
+RT_DEFINE_CLASS(w_dwselectcode_cb_query, "commandbutton") {}
+RT_DEFINE_CLASS(w_dwselectcode_cb_ok, "commandbutton") {}
+RT_DEFINE_CLASS(w_dwselectcode_cb_cancel, "commandbutton") {}
+RT_DEFINE_CLASS(w_dwselectcode_ddlb_col, "dropdownlistbox") {}
+RT_DEFINE_CLASS(w_dwselectcode_sle_curr, "singlelineedit") {}
+RT_DEFINE_CLASS(w_dwselectcode_dw_source, "datawindow") {
   using D = w_dwselectcode_dw_source;
-  c.Event("clicked", static_cast<Long (D::*)(Integer, Integer, Long, pb::Ref<pb::dw::DwObject>)>(&D::clicked))
+  c.Event("clicked", static_cast<Long (D::*)(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>(&D::clicked))
       .Event("doubleclicked",
-             static_cast<Long (D::*)(Integer, Integer, Long, pb::Ref<pb::dw::DwObject>)>(&D::doubleclicked))
+             static_cast<Long (D::*)(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>(&D::doubleclicked))
       .Event("rowfocuschanged", &D::rowfocuschanged);
 }
-PB_DEFINE_CLASS(w_dwselectcode, "window") {
+RT_DEFINE_CLASS(w_dwselectcode, "window") {
   c.Property("is_valuecol", &w_dwselectcode::is_valuecol).Property("ii_currsele", &w_dwselectcode::ii_currsele);
 }
 
@@ -67,7 +67,7 @@ w_dwselectcode::w_dwselectcode() {
   Title = "选择数据";
   TitleBar = true;
   ControlMenu = true;
-  WindowType = pb::ui::WindowType::kResponse;
+  WindowType = rt::ui::WindowType::kResponse;
   X = 425;
   Y = 316;
   Width = 1952;
@@ -87,7 +87,7 @@ w_dwselectcode::w_dwselectcode() {
   sle_curr.TabOrder = 10;
   sle_curr.BackColor = kWhite;
   sle_curr.Border = true;
-  sle_curr.BorderStyle = pb::ui::BorderStyle::kLowered;
+  sle_curr.BorderStyle = rt::ui::BorderStyle::kLowered;
   sle_curr.AutoHScroll = false;
   cb_query.Text = "检索(&Q)";
   Place(cb_query, 1632, 12, 279, 100);
@@ -98,7 +98,7 @@ w_dwselectcode::w_dwselectcode() {
   Label(st_value, "");
   Place(st_value, 288, 132, 997, 96);
   st_value.Border = true;
-  st_value.BorderStyle = pb::ui::BorderStyle::kLowered;
+  st_value.BorderStyle = rt::ui::BorderStyle::kLowered;
   cb_cancel.Text = "取消(&N)";
   Place(cb_cancel, 1335, 128, 279, 100);
   cb_cancel.TabOrder = 30;
@@ -109,10 +109,10 @@ w_dwselectcode::w_dwselectcode() {
   Place(dw_source, 14, 244, 1897, 980);
   dw_source.TabOrder = 50;
   dw_source.Border = true;
-  dw_source.BorderStyle = pb::ui::BorderStyle::kLowered;
+  dw_source.BorderStyle = rt::ui::BorderStyle::kLowered;
 }
 
-void w_dwselectcode::Fail(int code) { pb::ui::CloseWithReturn(*this, Any(Long(code))); }
+void w_dwselectcode::Fail(int code) { rt::ui::CloseWithReturn(*this, Any(Long(code))); }
 
 String w_dwselectcode::CodeOf(const Long& row) { return dw_source.GetItemString(row, is_valuecol); }
 
@@ -123,12 +123,12 @@ void w_dwselectcode::ShowRow(const Long& row) {
 }
 
 bool w_dwselectcode::FromRecord(String& object, String& value) {
-  const auto* record = dynamic_cast<const u_xsv_dwselectcodeattrib*>(pb::message().PowerObjectParm.get());
+  const auto* record = dynamic_cast<const u_xsv_dwselectcodeattrib*>(rt::message().PowerObjectParm.get());
   if (!record || !record->adw.IsValid() || !record->dwo.IsValid()) {
     Fail(-1);
     return false;
   }
-  pb::dw::DataWindow& grid = *record->adw;
+  rt::dw::DataWindow& grid = *record->adw;
   const String column = record->dwo->Name();
   const Long row = record->row;
   if (grid.SetColumn(column) != Long(1)) {
@@ -145,27 +145,27 @@ bool w_dwselectcode::FromRecord(String& object, String& value) {
     Fail(-1);
     return false;
   }
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   if (grid.GetChild(column, child) == Long(1)) {
     dw_source.SetDataObject(object);
-    dw_source.SetTransObject(pb::db::sqlca());
-    child->RowsCopy(1, child->RowCount(), 0, pb::RefOf(dw_source), 999, 0);
+    dw_source.SetTransObject(rt::db::sqlca());
+    child->RowsCopy(1, child->RowCount(), 0, rt::RefOf(dw_source), 999, 0);
   }
   value = grid.GetItemString(row, column);
   return true;
 }
 
 Long w_dwselectcode::open() {
-  const String parm = pb::message().StringParm;
+  const String parm = rt::message().StringParm;
   String object;
   String value;
   if (!parm.IsNull() && !parm.empty()) {
-    pb::u_xsv_string lnv_string;
+    rt::u_xsv_string lnv_string;
     object = lnv_string.uf_getstringkey(parm, "dataobject");
     is_valuecol = lnv_string.uf_getstringkey(parm, "valuecolumn");
     value = lnv_string.uf_getstringkey(parm, "value");
     dw_source.SetDataObject(object);
-    dw_source.SetTransObject(pb::db::sqlca());
+    dw_source.SetTransObject(rt::db::sqlca());
     dw_source.Retrieve();
   } else if (!FromRecord(object, value)) {
     return Long(0);
@@ -177,7 +177,7 @@ Long w_dwselectcode::open() {
 
   u_xsv_dwserver lnv_server;
   u_xsv_dwserver::Records columns;
-  lnv_server.uf_getcolumninfo(pb::RefOf<pb::dw::DataWindow>(dw_source), columns);
+  lnv_server.uf_getcolumninfo(rt::RefOf<rt::dw::DataWindow>(dw_source), columns);
   int16_t k = 1;
   ii_currsele = 0;
   ddlb_col.Reset();
@@ -192,7 +192,7 @@ Long w_dwselectcode::open() {
   if (ii_currsele > Integer(0)) {
     ddlb_col.SelectItem(ii_currsele);
   } else {
-    pb::ui::MessageBox("错误", "数据窗口发生错误");
+    rt::ui::MessageBox("错误", "数据窗口发生错误");
     Fail(-1);
     return Long(0);
   }
@@ -215,8 +215,8 @@ Long w_dwselectcode_cb_query::clicked() {
   w_dwselectcode& w = Dialog(*this);
   const String typed = w.sle_curr.Text;
   const String pattern =
-      typed.empty() ? String(" like \"%\"") : pb::Lower(" like \"%" + dataserv::QuotedText(typed) + "%\"");
-  pb::dw::DataWindow& list = w.dw_source;
+      typed.empty() ? String(" like \"%\"") : rt::Lower(" like \"%" + dataserv::QuotedText(typed) + "%\"");
+  rt::dw::DataWindow& list = w.dw_source;
   list.SelectRow(0, false);
   const String column = w.is_cols.Get(w.ii_currsele.value());
   // A filter the engine refuses shows every row rather than a stale set.
@@ -232,7 +232,7 @@ Long w_dwselectcode_cb_query::clicked() {
     list.SelectRow(0, false);
     w.sle_curr.SetFocus();
     // The caret after the text, as the End key puts it.
-    w.sle_curr.SelectText(pb::Len(w.sle_curr.Text) + Long(1), 0);
+    w.sle_curr.SelectText(rt::Len(w.sle_curr.Text) + Long(1), 0);
   }
   return Long(0);
 }
@@ -241,15 +241,15 @@ Long w_dwselectcode_cb_ok::clicked() {
   w_dwselectcode& w = Dialog(*this);
   const String code = w.st_value.Text;
   if (!code.IsNull() && !code.empty()) {
-    pb::ui::CloseWithReturn(w, code);
+    rt::ui::CloseWithReturn(w, code);
   } else {
-    pb::ui::MessageBox("提示", "请选择编码后，再确定");
+    rt::ui::MessageBox("提示", "请选择编码后，再确定");
   }
   return Long(0);
 }
 
 Long w_dwselectcode_cb_cancel::clicked() {
-  pb::ui::Close(Dialog(*this));
+  rt::ui::Close(Dialog(*this));
   return Long(0);
 }
 
@@ -269,14 +269,14 @@ Long w_dwselectcode_sle_curr::modified() {
   return Long(0);
 }
 
-Long w_dwselectcode_dw_source::clicked(Integer xpos, Integer ypos, Long row, pb::Ref<pb::dw::DwObject> dwo) {
+Long w_dwselectcode_dw_source::clicked(Integer xpos, Integer ypos, Long row, rt::Ref<rt::dw::DwObject> dwo) {
   if (row <= Long(0)) return Long(0);
   Dialog(*this).ShowRow(row);
   SetRow(row);
   return Long(0);
 }
 
-Long w_dwselectcode_dw_source::doubleclicked(Integer xpos, Integer ypos, Long row, pb::Ref<pb::dw::DwObject> dwo) {
+Long w_dwselectcode_dw_source::doubleclicked(Integer xpos, Integer ypos, Long row, rt::Ref<rt::dw::DwObject> dwo) {
   if (row <= Long(0)) return Long(0);
   w_dwselectcode& w = Dialog(*this);
   w.ShowRow(row);

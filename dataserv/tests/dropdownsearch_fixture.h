@@ -47,7 +47,7 @@ table(column=(type=long name=id dbname="code.id" ) )
 column(band=detail id=1 x="0" y="0" height="60" width="200" name=id )
 )src";
 
-class DropDownSearchTest : public pb::testing::RuntimeTest {
+class DropDownSearchTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     runtime().DefineObject("d_t_brand", kBrandSource);
@@ -60,28 +60,28 @@ class DropDownSearchTest : public pb::testing::RuntimeTest {
       Child(column)->engine().SetTrace(true);
     }
     grid.engine().SetTrace(true);
-    svc.of_setrequestor(pb::RefOf(grid));
-    grid.inv_dropdownsearch = pb::RefOf(svc);
+    svc.of_setrequestor(rt::RefOf(grid));
+    grid.inv_dropdownsearch = rt::RefOf(svc);
   }
-  pb::Ref<pb::dw::DataWindowChild>& Child(const std::string& column) { return column == "brand" ? brand : model; }
+  rt::Ref<rt::dw::DataWindowChild>& Child(const std::string& column) { return column == "brand" ? brand : model; }
   // What a grid or child received, as "Op: text"; the record is emptied.
-  static std::vector<std::string> Sent(pb::dw::Engine& engine) {
+  static std::vector<std::string> Sent(rt::dw::Engine& engine) {
     std::vector<std::string> out;
     for (const auto& e : engine.trace()) out.push_back(e.op + ": " + e.text);
     engine.ClearTrace();
     return out;
   }
   std::vector<std::string> SentToChild(const std::string& column) { return Sent(Child(column)->engine()); }
-  static std::vector<std::string> Names(const pb::Array<pb::String>& a) {
+  static std::vector<std::string> Names(const rt::Array<rt::String>& a) {
     std::vector<std::string> out;
-    for (const pb::String& s : a) out.push_back(s.str());
+    for (const rt::String& s : a) out.push_back(s.str());
     return out;
   }
   // Moves the current item as the user does.
   void Enter(int row, const char* column) {
-    grid.SetColumn(pb::Any(pb::String("note")));
-    grid.SetRow(pb::Long(row));
-    grid.SetColumn(pb::Any(pb::String(column)));
+    grid.SetColumn(rt::Any(rt::String("note")));
+    grid.SetRow(rt::Long(row));
+    grid.SetColumn(rt::Any(rt::String(column)));
   }
   std::string Edit() {
     return grid.GetText().str() + "|" + std::to_string(grid.SelectedStart().value()) + "," +
@@ -89,8 +89,8 @@ class DropDownSearchTest : public pb::testing::RuntimeTest {
   }
 
   pfc_n_cst_dwsrv_dropdownsearch svc;
-  pb::u_dw grid;
-  pb::Ref<pb::dw::DataWindowChild> brand, model;
+  rt::u_dw grid;
+  rt::Ref<rt::dw::DataWindowChild> brand, model;
 };
 
 }  // namespace dataserv_test

@@ -30,7 +30,7 @@ column(band=detail id=3 x="730" y="8" height="76" width="90" name=price visible=
 compute(band=summary alignment="1" expression="sum(price for all)" x="730" y="8" height="64" width="90" name=total visible="1" )
 )src";
 
-class DwServerTest : public pb::testing::RuntimeTest {
+class DwServerTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     std::string error;
@@ -43,14 +43,14 @@ class DwServerTest : public pb::testing::RuntimeTest {
     for (const auto& e : dw.engine().trace()) out.push_back(e.op + ": " + e.text);
     return out;
   }
-  std::vector<std::string> Names(const pb::Array<pb::String>& a) const {
+  std::vector<std::string> Names(const rt::Array<rt::String>& a) const {
     std::vector<std::string> out;
-    for (const pb::String& s : a) out.push_back(s.str());
+    for (const rt::String& s : a) out.push_back(s.str());
     return out;
   }
 
-  pb::dw::DataWindow dw;
-  u_xsv_dwserver::Grid grid = pb::RefOf(dw);
+  rt::dw::DataWindow dw;
+  u_xsv_dwserver::Grid grid = rt::RefOf(dw);
   u_xsv_dwserver svc;
 };
 

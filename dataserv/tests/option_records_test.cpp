@@ -10,10 +10,10 @@
 
 namespace {
 
-class OptionRecordsTest : public pb::testing::RuntimeTest {};
+class OptionRecordsTest : public rt::testing::RuntimeTest {};
 
 TEST_F(OptionRecordsTest, CreatedRecordsHoldTheirInitialValues) {
-  pb::testing::LoadAllLibraries();
+  rt::testing::LoadAllLibraries();
   struct Case {
     const char* record;
     const char* field;
@@ -34,15 +34,15 @@ TEST_F(OptionRecordsTest, CreatedRecordsHoldTheirInitialValues) {
       {"u_xsv_querylinkageattrib", "is_table", ""},
   };
   for (const Case& c : cases) {
-    pb::Ref<pb::PowerObject> record = runtime().Create(c.record);
-    const pb::Any v = record->GetProperty(c.field);
+    rt::Ref<rt::PowerObject> record = runtime().Create(c.record);
+    const rt::Any v = record->GetProperty(c.field);
     std::string text;
-    if (v.type() == pb::Type::kArray) {
+    if (v.type() == rt::Type::kArray) {
       text = v.array().items.empty() ? "[]" : "?";
-    } else if (v.type() == pb::Type::kObject) {
+    } else if (v.type() == rt::Type::kObject) {
       text = v.IsNull() || !v.object().IsValid() ? "null" : "object";
     } else {
-      text = pb::ToString(v).str();
+      text = rt::ToString(v).str();
     }
     EXPECT_EQ(text, c.initial) << c.record << "." << c.field;
     EXPECT_EQ(runtime().Destroy(record), 1);
@@ -50,12 +50,12 @@ TEST_F(OptionRecordsTest, CreatedRecordsHoldTheirInitialValues) {
 }
 
 TEST_F(OptionRecordsTest, FieldsTakeWhatTheApplicationSets) {
-  pb::testing::LoadAllLibraries();
-  pb::Ref<pb::PowerObject> record = runtime().Create("u_xsv_findattrib");
-  record->SetProperty("is_find", pb::String("宝马"));
+  rt::testing::LoadAllLibraries();
+  rt::Ref<rt::PowerObject> record = runtime().Create("u_xsv_findattrib");
+  record->SetProperty("is_find", rt::String("宝马"));
   record->SetProperty("ipo_requestor", record);
-  record->SetProperty("ii_lookindex", pb::Integer(2));
-  auto& find = pb::Deref<u_xsv_findattrib>(record);
+  record->SetProperty("ii_lookindex", rt::Integer(2));
+  auto& find = rt::Deref<u_xsv_findattrib>(record);
   EXPECT_EQ(find.is_find.str(), "宝马");
   EXPECT_EQ(find.ipo_requestor, record);
   EXPECT_EQ(find.ii_lookindex.value(), 2);

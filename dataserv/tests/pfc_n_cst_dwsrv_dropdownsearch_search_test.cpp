@@ -7,9 +7,9 @@
 namespace dataserv_test {
 namespace {
 
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 class DropDownTypingTest : public DropDownSearchTest {
  protected:
@@ -91,9 +91,9 @@ TEST_F(DropDownTypingTest, LikeModeNarrowsUntilTheNextDropDownColumn) {
   EXPECT_EQ(brand->RowCount().value(), 1);  // not widened by deleting
 
   // An edit column clears nothing; the next drop-down column clears it.
-  grid.SetColumn(pb::Any(String("note")));
+  grid.SetColumn(rt::Any(String("note")));
   EXPECT_TRUE(SentToChild("brand").empty());
-  grid.SetColumn(pb::Any(String("color")));
+  grid.SetColumn(rt::Any(String("color")));
   EXPECT_EQ(SentToChild("brand"), std::vector<std::string>{"SetFilter: "});
   EXPECT_EQ(brand->RowCount().value(), 4);
 }
@@ -146,10 +146,10 @@ TEST_F(DropDownTypingTest, StoringAddsTheTypedTextWhenNoEntryEqualsIt) {
     grid.engine().SetText("");
     Type(std::string(c.typed) == "Ab" ? "ab" : c.typed);
     EXPECT_EQ(svc.is_data.str(), c.typed);
-    grid.SetColumn(pb::Any(String("note")));
+    grid.SetColumn(rt::Any(String("note")));
     SentToChild("brand");
     grid.engine().ClearTrace();
-    grid.SetColumn(pb::Any(String("model")));
+    grid.SetColumn(rt::Any(String("model")));
     EXPECT_EQ(Sent(grid.engine()), std::vector<std::string>{"Describe: brand.dddw.displaycolumn"});
     const std::vector<std::string> sent = SentToChild("brand");
     ASSERT_FALSE(sent.empty());
@@ -162,18 +162,18 @@ TEST_F(DropDownTypingTest, StoringAddsTheTypedTextWhenNoEntryEqualsIt) {
 }
 
 TEST_F(DropDownTypingTest, UpdateWritesAndCommitsThroughSqlca) {
-  pb::db::Transaction& sqlca = pb::db::sqlca();
+  rt::db::Transaction& sqlca = rt::db::sqlca();
   sqlca.DBMS = "SQLite";
   sqlca.Database = ":memory:";
   ASSERT_EQ(sqlca.Connect().value(), 0);
-  pb::db::Execute(sqlca, "CREATE TABLE brand (name TEXT PRIMARY KEY)");
-  pb::db::Execute(sqlca, "INSERT INTO brand VALUES ('Apple'), ('About')");
+  rt::db::Execute(sqlca, "CREATE TABLE brand (name TEXT PRIMARY KEY)");
+  rt::db::Execute(sqlca, "INSERT INTO brand VALUES ('Apple'), ('About')");
   sqlca.Commit();
 
   EXPECT_EQ(svc.of_retrievedddw().value(), 1);
   EXPECT_EQ(brand->RowCount().value(), 2);  // retrieved, replacing the imported rows
   EXPECT_EQ(model->RowCount().value(), 2);
-  pb::Ref<pb::dw::DataWindowChild> code;
+  rt::Ref<rt::dw::DataWindowChild> code;
   grid.GetChild("code", code);
   EXPECT_EQ(SentToChild("brand"), std::vector<std::string>{"Describe: name.coltype"});
 
@@ -182,9 +182,9 @@ TEST_F(DropDownTypingTest, UpdateWritesAndCommitsThroughSqlca) {
   EXPECT_EQ(svc.of_update(svc.is_data).value(), 1);
   EXPECT_EQ(brand->RowCount().value(), 3);
   EXPECT_EQ(brand->ModifiedCount().value(), 0);  // written
-  pb::db::Execute(sqlca, "ROLLBACK");  // nothing pending: it was committed
+  rt::db::Execute(sqlca, "ROLLBACK");  // nothing pending: it was committed
   Long count;
-  pb::db::SelectIntoVars(sqlca, "SELECT count(*) FROM brand WHERE name = ?", {String("Zed")}, count);
+  rt::db::SelectIntoVars(sqlca, "SELECT count(*) FROM brand WHERE name = ?", {String("Zed")}, count);
   EXPECT_EQ(count.value(), 1);
   sqlca.Disconnect();
 }
@@ -210,9 +210,9 @@ TEST_F(DropDownTypingTest, EventsWithoutObjectOrRowDisarm) {
   ASSERT_TRUE(svc.ib_performsearch.value());
   svc.pfc_itemfocuschanged(Long(0), grid.ObjectOf("brand"));
   EXPECT_FALSE(svc.ib_performsearch.value());
-  svc.pfc_itemfocuschanged(Long(1), pb::Ref<pb::dw::DwObject>());
+  svc.pfc_itemfocuschanged(Long(1), rt::Ref<rt::dw::DwObject>());
   EXPECT_EQ(svc.ii_currentindex.value(), 0);
-  svc.pfc_editchanged(Long(1), pb::Ref<pb::dw::DwObject>(), "a");
+  svc.pfc_editchanged(Long(1), rt::Ref<rt::dw::DwObject>(), "a");
   svc.pfc_editchanged(Long(1), grid.ObjectOf("brand"), String::Null());
   EXPECT_EQ(svc.is_textprev.str(), "");
 }

@@ -5,8 +5,8 @@
 namespace dataserv_test {
 namespace {
 
-using pb::Integer;
-using pb::String;
+using rt::Integer;
+using rt::String;
 
 TEST_F(DropDownSearchTest, RegisterAllTakesTheQualifyingColumnsEachTime) {
   EXPECT_EQ(svc.of_register().value(), 3);
@@ -21,7 +21,7 @@ TEST_F(DropDownSearchTest, RegisterAllTakesTheQualifyingColumnsEachTime) {
   EXPECT_FALSE(svc.istr_columns.Get(2).dwc_object.IsValid());
 
   EXPECT_EQ(svc.of_addcolumn().value(), 6);
-  pb::Array<String> names = {String("old"), String("older"), String("x"), String("y"), String("z"), String("w"),
+  rt::Array<String> names = {String("old"), String("older"), String("x"), String("y"), String("z"), String("w"),
                              String("v")};
   EXPECT_EQ(svc.of_getcolumn(names).value(), 6);
   EXPECT_EQ(Names(names), (std::vector<std::string>{"brand", "color", "model", "brand", "color", "model"}));
@@ -43,20 +43,20 @@ TEST_F(DropDownSearchTest, RegisterOneColumn) {
   };
   for (const Case& c : cases) EXPECT_EQ(svc.of_register(c.column).value(), c.result) << c.column.str();
   EXPECT_EQ(svc.of_addcolumn(String("brand")).value(), 1);
-  pb::Array<String> names;
+  rt::Array<String> names;
   EXPECT_EQ(svc.of_getregistered(names).value(), 3);
   EXPECT_EQ(Names(names), (std::vector<std::string>{"color", "brand", "brand"}));
 
   pfc_n_cst_dwsrv_dropdownsearch alone;
   EXPECT_EQ(alone.of_register(String("brand")).value(), -1);  // no requestor
-  EXPECT_THROW(alone.of_register(), pb::RuntimeError);
-  EXPECT_THROW(alone.of_getregisterable(names), pb::RuntimeError);
+  EXPECT_THROW(alone.of_register(), rt::RuntimeError);
+  EXPECT_THROW(alone.of_getregisterable(names), rt::RuntimeError);
 }
 
 TEST_F(DropDownSearchTest, AFailureStopsThePassAndKeepsWhatCameBefore) {
   ASSERT_EQ(grid.Modify("code.dddw.name='d_nosuch'").str(), "");
   EXPECT_EQ(svc.of_register().value(), -1);
-  pb::Array<String> names = {String("kept")};
+  rt::Array<String> names = {String("kept")};
   EXPECT_EQ(svc.of_getregisterable(names).value(), -1);
   EXPECT_EQ(Names(names), std::vector<std::string>{"kept"});
   EXPECT_EQ(svc.of_getregistered(names).value(), 1);
@@ -64,18 +64,18 @@ TEST_F(DropDownSearchTest, AFailureStopsThePassAndKeepsWhatCameBefore) {
 }
 
 TEST_F(DropDownSearchTest, RegisterableListsWithoutRegistering) {
-  pb::Array<String> names = {String("a"), String("b"), String("c"), String("d")};
+  rt::Array<String> names = {String("a"), String("b"), String("c"), String("d")};
   EXPECT_EQ(svc.of_getregisterable(names).value(), 3);
   EXPECT_EQ(Names(names), (std::vector<std::string>{"brand", "color", "model"}));
   EXPECT_EQ(svc.istr_columns.size(), 0u);
 
-  pb::u_dw plain;
+  rt::u_dw plain;
   ASSERT_EQ(plain.engine().SetDefinition(
                 "release 9;\ndatawindow()\ndetail(height=80)\ntable(column=(type=long name=a dbname=\"t.a\"))\n"
                 "column(band=detail id=1 x=\"0\" y=\"0\" height=\"60\" width=\"200\" name=a )\n"),
             1);
   pfc_n_cst_dwsrv_dropdownsearch other;
-  other.of_setrequestor(pb::RefOf(plain));
+  other.of_setrequestor(rt::RefOf(plain));
   EXPECT_EQ(other.of_register().value(), 0);
   EXPECT_EQ(other.of_getregisterable(names).value(), 0);
   EXPECT_TRUE(names.empty());
@@ -109,13 +109,13 @@ TEST_F(DropDownSearchTest, UnregisterAndLookUp) {
 
 TEST_F(DropDownSearchTest, DescribesItself) {
   for (int i = 0; i < 2; ++i) {
-    pb::n_cst_infoattrib info;
+    rt::n_cst_infoattrib info;
     EXPECT_EQ(svc.of_getinfo(info).value(), 1);
     EXPECT_EQ(info.is_name.str(), "Drop Down Search");
     EXPECT_EQ(info.is_description.str(),
               "Scrolls DropDownDataWindows and DropDownListBoxes automatically, filling in the field, as a match is "
               "found.");
-    pb::n_cst_propertyattrib property;
+    rt::n_cst_propertyattrib property;
     EXPECT_EQ(svc.of_getpropertyinfo(property).value(), 1);
     EXPECT_EQ(property.is_name, info.is_name);
     EXPECT_EQ(property.is_description, info.is_description);
@@ -126,8 +126,8 @@ TEST_F(DropDownSearchTest, DescribesItself) {
 }
 
 TEST_F(DropDownSearchTest, TheExtensionClassServesAGridByName) {
-  pb::testing::LoadAllLibraries();
-  pb::u_dw other;
+  rt::testing::LoadAllLibraries();
+  rt::u_dw other;
   ASSERT_EQ(other.engine().SetDefinition(kCarSource), 1);
   EXPECT_EQ(other.of_setdropdownsearch(true).value(), 1);
   EXPECT_EQ(other.of_setdropdownsearch(true).value(), 0);
@@ -136,10 +136,10 @@ TEST_F(DropDownSearchTest, TheExtensionClassServesAGridByName) {
   EXPECT_TRUE(other.inv_dropdownsearch->IsA("pfc_n_cst_dwsrv_dropdownsearch"));
   EXPECT_TRUE(other.inv_dropdownsearch->IsA("n_cst_dwsrv"));
   EXPECT_EQ(other.inv_dropdownsearch->Call("of_register").as<Integer>().value(), 3);
-  pb::n_cst_infoattrib info;
-  std::vector<pb::Any> args = {pb::Any::BoxValue(std::make_shared<pb::n_cst_infoattrib>())};
+  rt::n_cst_infoattrib info;
+  std::vector<rt::Any> args = {rt::Any::BoxValue(std::make_shared<rt::n_cst_infoattrib>())};
   EXPECT_EQ(other.inv_dropdownsearch->Call("of_getinfo", args).as<Integer>().value(), 1);
-  EXPECT_EQ(pb::ArgTraits<pb::n_cst_infoattrib>::From(args[0]).is_name.str(), "Drop Down Search");
+  EXPECT_EQ(rt::ArgTraits<rt::n_cst_infoattrib>::From(args[0]).is_name.str(), "Drop Down Search");
   EXPECT_EQ(other.of_setdropdownsearch(false).value(), 1);
   EXPECT_FALSE(other.inv_dropdownsearch.IsValid());
   EXPECT_EQ(other.of_setdropdownsearch(false).value(), 0);

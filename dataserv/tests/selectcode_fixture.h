@@ -47,49 +47,49 @@ column(band=detail id=3 x="430" y="8" height="64" width="200" name=price tabsequ
 )src";
 
 // A grid that records the itemchanged events it receives.
-class g_t_orders : public pb::dw::DataWindow {
-  PB_DECLARE_CLASS(g_t_orders)
+class g_t_orders : public rt::dw::DataWindow {
+  RT_DECLARE_CLASS(g_t_orders)
 
  public:
-  pb::Long itemchanged(pb::Long row, pb::Ref<pb::dw::DwObject> dwo, pb::String data) {
+  rt::Long itemchanged(rt::Long row, rt::Ref<rt::dw::DwObject> dwo, rt::String data) {
     changes.push_back(std::to_string(row.value()) + " " + (dwo ? dwo->name() : std::string("-")) + " " + data.str());
-    return pb::Long(0);
+    return rt::Long(0);
   }
   std::vector<std::string> changes;
 };
 
-class SelectCodeTest : public pb::testing::RuntimeTest {
+class SelectCodeTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pb::Runtime::Get().LoadLibrary("dataserv"), 1) << pb::Runtime::Get().LastLoadError();
-    pb::Runtime::Get().DefineObject("d_code_list", kCodeList);
-    pb::db::Transaction& sqlca = pb::db::sqlca();
+    ASSERT_EQ(rt::Runtime::Get().LoadLibrary("dataserv"), 1) << rt::Runtime::Get().LastLoadError();
+    rt::Runtime::Get().DefineObject("d_code_list", kCodeList);
+    rt::db::Transaction& sqlca = rt::db::sqlca();
     sqlca.Database = "";
     ASSERT_EQ(sqlca.Connect().value(), 0);
-    pb::db::Execute(sqlca, "create table model_codes (code text, name text, seats integer)");
-    pb::db::Execute(sqlca,
+    rt::db::Execute(sqlca, "create table model_codes (code text, name text, seats integer)");
+    rt::db::Execute(sqlca,
                     "insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
                     "('tgx', '途观X', 7)");
     Reload();
   }
   void TearDown() override {
-    pb::db::sqlca().Disconnect();
-    pb::testing::RuntimeTest::TearDown();
+    rt::db::sqlca().Disconnect();
+    rt::testing::RuntimeTest::TearDown();
   }
   // The grid afresh: one row, the model's drop-down retrieved.
   void Reload() {
     ASSERT_EQ(dw.engine().SetDefinition(kOrderSource), 1);
     dw.InsertRow(0);
-    dw.SetItem(1, pb::String("vin"), pb::String("LSV001"));
-    pb::Ref<pb::dw::DataWindowChild> child;
+    dw.SetItem(1, rt::String("vin"), rt::String("LSV001"));
+    rt::Ref<rt::dw::DataWindowChild> child;
     ASSERT_EQ(dw.GetChild("model", child).value(), 1);
-    child->engine().SetTransObject(&pb::db::sqlca());
+    child->engine().SetTransObject(&rt::db::sqlca());
     ASSERT_EQ(child->engine().Retrieve(), 4);
   }
-  pb::Ref<pb::dw::DwObject> Object(const char* name) { return dw.ObjectOf(name); }
+  rt::Ref<rt::dw::DwObject> Object(const char* name) { return dw.ObjectOf(name); }
 
   g_t_orders dw;
-  u_xsv_dwserver::Grid grid = pb::RefOf<pb::dw::DataWindow>(dw);
+  u_xsv_dwserver::Grid grid = rt::RefOf<rt::dw::DataWindow>(dw);
   u_xsv_dwserver svc;
 };
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 // Orders: a province (text), a region number and two cities, each city a
 // drop-down of every city with its province and region.
@@ -42,20 +42,20 @@ table(column=(type=char(10) name=code dbname="c.code" )
 column(band=detail id=2 x="0" y="0" height="60" width="200" name=name )
 )src";
 
-class DddwLinkageTest : public pb::testing::RuntimeTest {
+class DddwLinkageTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     runtime().DefineObject("d_t_city", kCitySource);
     ASSERT_EQ(grid.engine().SetDefinition(kOrderSource), 1);
     grid.ImportString("浙江\t3\thz\tnb\tx\n\t\t\t\t\n江苏\t\t\t\t\n");
     for (const char* column : {"city", "city2"}) {
-      pb::Ref<pb::dw::DataWindowChild> child;
+      rt::Ref<rt::dw::DataWindowChild> child;
       ASSERT_EQ(grid.GetChild(column, child).value(), 1);
       child->ImportString("hz\t杭州\t浙江\t3\nnj\t南京\t江苏\t2\nnb\t宁波\t浙江\t3.0\nxx\t无名\t\t\n");
       child->engine().SetTrace(true);
       children.push_back(child);
     }
-    link.uf_setrequestor(pb::RefOf(grid));
+    link.uf_setrequestor(rt::RefOf(grid));
   }
   // The detail heights the child of `column` was given, "first last height".
   std::vector<std::string> Heights(int child) {
@@ -66,10 +66,10 @@ class DddwLinkageTest : public pb::testing::RuntimeTest {
     children[static_cast<size_t>(child)]->engine().ClearTrace();
     return out;
   }
-  pb::Ref<pb::dw::DwObject> Column(const char* name) { return grid.ObjectOf(name); }
+  rt::Ref<rt::dw::DwObject> Column(const char* name) { return grid.ObjectOf(name); }
 
-  pb::dw::DataWindow grid;
-  std::vector<pb::Ref<pb::dw::DataWindowChild>> children;
+  rt::dw::DataWindow grid;
+  std::vector<rt::Ref<rt::dw::DataWindowChild>> children;
   u_xsv_dddwlinkage link;
 };
 
@@ -109,7 +109,7 @@ TEST_F(DddwLinkageTest, ChangedMasterEmptiesTheDetailAndNarrowsItsList) {
   grid.SetItem(Long(1), "city", String("hz"));
   EXPECT_EQ(link.ue_itemchanged(Long(1), Column("province"), "").value(), 0);
   EXPECT_EQ(link.ue_itemchanged(Long(1), Column("plain"), "江苏").value(), 0);
-  EXPECT_EQ(link.ue_itemchanged(Long(1), pb::Ref<pb::dw::DwObject>(), "江苏").value(), 0);
+  EXPECT_EQ(link.ue_itemchanged(Long(1), rt::Ref<rt::dw::DwObject>(), "江苏").value(), 0);
   EXPECT_EQ(grid.GetItemString(Long(1), "city").str(), "hz");
   EXPECT_TRUE(Heights(0).empty());
   EXPECT_EQ(link.ue_itemchanged(Long(0), Column("province"), "江苏").value(), -1);
@@ -174,20 +174,20 @@ TEST_F(DddwLinkageTest, DetailWithoutChildFailsAndTheOthersGoOn) {
 TEST_F(DddwLinkageTest, WithoutGridTheEventsRaiseTheNullObjectError) {
   u_xsv_dddwlinkage bare;
   bare.uf_setlinkedcolumn("province", "city", "province", "string");
-  EXPECT_THROW(bare.ue_rowfocuschanged(Long(1)), pb::RuntimeError);
-  EXPECT_THROW(bare.ue_itemchanged(Long(1), Column("province"), "x"), pb::RuntimeError);
+  EXPECT_THROW(bare.ue_rowfocuschanged(Long(1)), rt::RuntimeError);
+  EXPECT_THROW(bare.ue_itemchanged(Long(1), Column("province"), "x"), rt::RuntimeError);
 }
 
 TEST_F(DddwLinkageTest, ReachableByName) {
-  pb::testing::LoadAllLibraries();
-  pb::Ref<pb::PowerObject> object = runtime().Create("u_xsv_dddwlinkage");
-  object->Call("uf_setrequestor", {pb::RefOf(grid)});
+  rt::testing::LoadAllLibraries();
+  rt::Ref<rt::PowerObject> object = runtime().Create("u_xsv_dddwlinkage");
+  object->Call("uf_setrequestor", {rt::RefOf(grid)});
   EXPECT_EQ(object->Call("uf_setlinkedcolumn", {String("province"), String("city"), String("province"), String("string"),
                                                 Integer(60)})
                 .as<Integer>()
                 .value(),
             0);
-  const pb::EventResult r = object->TriggerEvent("ue_itemchanged", {Long(1), Column("province"), String("江苏")});
+  const rt::EventResult r = object->TriggerEvent("ue_itemchanged", {Long(1), Column("province"), String("江苏")});
   EXPECT_EQ(r.value.as<Integer>().value(), 0);
   EXPECT_EQ(Heights(0), (std::vector<std::string>{"1 1 0", "2 2 60", "3 3 0", "4 4 60"}));
   EXPECT_TRUE(object->TriggerEvent("ue_changed").ran);

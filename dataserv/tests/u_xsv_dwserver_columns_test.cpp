@@ -6,7 +6,7 @@
 namespace dataserv_test {
 namespace {
 
-using pb::String;
+using rt::String;
 
 TEST_F(DwServerTest, ColumnInfoFillsOneRecordPerColumn) {
   ASSERT_EQ(dw.Modify("price.dddw.name='d_price' price.dddw.datacolumn='p' price.dddw.displaycolumn='d'").str(), "");
@@ -40,21 +40,21 @@ TEST_F(DwServerTest, ColumnTypeAndKeyColumns) {
   EXPECT_EQ(svc.uf_getcolumntype(grid, "MODEL").str(), "char(");
   EXPECT_EQ(svc.uf_getcolumntype(grid, " model").str(), "");
   EXPECT_EQ(svc.uf_getcolumntype(grid, "price").str(), "decim");
-  pb::dw::DataStore store;
+  rt::dw::DataStore store;
   ASSERT_EQ(store.engine().SetDefinition(kVehicleSource), 1);
-  EXPECT_EQ(svc.uf_getcolumntype(pb::RefOf(store), "Vin").str(), "char(");
+  EXPECT_EQ(svc.uf_getcolumntype(rt::RefOf(store), "Vin").str(), "char(");
 
-  pb::Array<String> keys, types;
+  rt::Array<String> keys, types;
   EXPECT_EQ(svc.uf_getdwkeycolumn(grid, keys, types).value(), 1);
   EXPECT_EQ(svc.uf_getdwkeycolumn(grid, keys, types).value(), 1);
   EXPECT_EQ(Names(keys), (std::vector<std::string>{"vin", "vin"}));
   EXPECT_EQ(Names(types), (std::vector<std::string>{"char(", "char("}));
 
-  pb::dw::DataWindow none;
+  rt::dw::DataWindow none;
   ASSERT_EQ(none.engine().SetDefinition("release 9;\ndatawindow()\ndetail(height=80)\ntable(column=(type=long name=a dbname=\"t.a\"))\n"), 1);
-  pb::Array<String> k2, t2;
+  rt::Array<String> k2, t2;
   k2[1] = "x";
-  EXPECT_EQ(svc.uf_getdwkeycolumn(pb::RefOf(none), k2, t2).value(), 1);
+  EXPECT_EQ(svc.uf_getdwkeycolumn(rt::RefOf(none), k2, t2).value(), 1);
   EXPECT_EQ(Names(k2), std::vector<std::string>{"x"});
 }
 
@@ -68,15 +68,15 @@ table(column=(type=char(10) name=model_id dbname="model.model_id")
 )src";
 
 TEST_F(DwServerTest, RetrievalArgumentsOfAGrid) {
-  pb::dw::DataWindow with_args;
+  rt::dw::DataWindow with_args;
   ASSERT_EQ(with_args.engine().SetDefinition(kArgsSource), 1);
-  pb::Array<String> names, types;
+  rt::Array<String> names, types;
   for (int i = 1; i <= 5; ++i) names[i] = types[i] = "old";
-  EXPECT_EQ(svc.uf_dwarguments(pb::RefOf(with_args), names, types).value(), 2);
+  EXPECT_EQ(svc.uf_dwarguments(rt::RefOf(with_args), names, types).value(), 2);
   EXPECT_EQ(Names(names), (std::vector<std::string>{"as_brand", "al_year"}));
   EXPECT_EQ(Names(types), (std::vector<std::string>{"string", "number"}));
 
-  pb::Array<String> kept;
+  rt::Array<String> kept;
   kept[1] = "kept";
   EXPECT_EQ(svc.uf_dwarguments(grid, kept, types).value(), -1);  // no argument list
   EXPECT_EQ(Names(kept), std::vector<std::string>{"kept"});
@@ -96,9 +96,9 @@ table(column=(type=char(10) name=model_id dbname="model.model_id") retrieve="SEL
                       "vin.dddw.name='d_model_plain' vin.dddw.datacolumn='model_id' vin.dddw.displaycolumn='model_id'")
                 .str(),
             "");
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   ASSERT_EQ(dw.GetChild("model", child).value(), 1);
-  pb::Array<String> names, types;
+  rt::Array<String> names, types;
   EXPECT_EQ(svc.uf_dwarguments(child, names, types).value(), 2);
   EXPECT_EQ(Names(names), (std::vector<std::string>{"as_brand", "al_year"}));
   EXPECT_EQ(Names(types), (std::vector<std::string>{"string", "number"}));
@@ -107,7 +107,7 @@ table(column=(type=char(10) name=model_id dbname="model.model_id") retrieve="SEL
   EXPECT_EQ(svc.uf_dwarguments(child, names, types).value(), 0);
   EXPECT_TRUE(names.empty());
   EXPECT_TRUE(types.empty());
-  EXPECT_EQ(svc.uf_dwarguments(pb::Ref<pb::dw::DataWindowChild>(), names, types).value(), -1);
+  EXPECT_EQ(svc.uf_dwarguments(rt::Ref<rt::dw::DataWindowChild>(), names, types).value(), -1);
 }
 
 TEST_F(DwServerTest, ExtentOfBandsAndVisibleObjects) {
@@ -119,7 +119,7 @@ TEST_F(DwServerTest, ExtentOfBandsAndVisibleObjects) {
   ASSERT_EQ(dw.Modify("total.visible='0'").str(), "");
   EXPECT_EQ(svc.uf_getwidth(grid).value(), 720);
 
-  pb::dw::DataWindow grouped;
+  rt::dw::DataWindow grouped;
   ASSERT_EQ(grouped.engine().SetDefinition(R"src(release 9;
 datawindow()
 header(height=10)
@@ -130,8 +130,8 @@ table(column=(type=long name=a dbname="t.a"))
 group(level=1 header.height=30 trailer.height=40 by=("a"))
 )src"),
             1);
-  EXPECT_EQ(svc.uf_getheight(pb::RefOf(grouped)).value(), 10 + 30 + 5 + 40 + 1 + 2);
-  EXPECT_EQ(svc.uf_getwidth(pb::RefOf(grouped)).value(), 0);
+  EXPECT_EQ(svc.uf_getheight(rt::RefOf(grouped)).value(), 10 + 30 + 5 + 40 + 1 + 2);
+  EXPECT_EQ(svc.uf_getwidth(rt::RefOf(grouped)).value(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-using pb::String;
+using rt::String;
 
-class DbErrorReport : public pb::testing::RuntimeTest {
+class DbErrorReport : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     trans.DBMS = "SQLite";
@@ -25,15 +25,15 @@ class DbErrorReport : public pb::testing::RuntimeTest {
   }
   // Runs uf_db_error with a user that reads the error window's text.
   int Run(const String& text) {
-    pb::ui::ScriptedUser user;
-    user.When("w_system_error").Do("read", [this](pb::ui::Window& w) {
-      shown = dynamic_cast<pb::w_system_error&>(w).is_text.str();
+    rt::ui::ScriptedUser user;
+    user.When("w_system_error").Do("read", [this](rt::ui::Window& w) {
+      shown = dynamic_cast<rt::w_system_error&>(w).is_text.str();
       opened = true;
     });
-    return svc.uf_db_error(pb::RefOf(trans), text).value();
+    return svc.uf_db_error(rt::RefOf(trans), text).value();
   }
 
-  pb::db::Transaction trans;
+  rt::db::Transaction trans;
   u_xsv_dwserver svc;
   std::string shown;
   bool opened = false;
@@ -74,12 +74,12 @@ TEST_F(DbErrorReport, NotFoundAndEmptyTextsAndNulls) {
   EXPECT_NE(shown.find("事务错误代码 : 100\r\n"), std::string::npos);
   EXPECT_EQ(shown.substr(shown.size() - 2), "\r\n");
 
-  trans.SQLCode = pb::Long::Null();  // a null code is reported, not hidden
+  trans.SQLCode = rt::Long::Null();  // a null code is reported, not hidden
   trans.SQLErrText = String::Null();
   EXPECT_EQ(Run("x"), 1);
   EXPECT_NE(shown.find("事务错误代码 : \r\n"), std::string::npos);
   EXPECT_NE(shown.find("数据库错误信息 : \r\n"), std::string::npos);
-  EXPECT_THROW(svc.uf_db_error(pb::Ref<pb::db::Transaction>(), "x"), pb::RuntimeError);
+  EXPECT_THROW(svc.uf_db_error(rt::Ref<rt::db::Transaction>(), "x"), rt::RuntimeError);
 }
 
 }  // namespace

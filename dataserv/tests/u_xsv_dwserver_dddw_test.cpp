@@ -10,7 +10,7 @@
 namespace dataserv_test {
 namespace {
 
-using pb::String;
+using rt::String;
 
 constexpr const char* kCodesBySeats = R"src(release 9;
 datawindow(units=0 )
@@ -36,37 +36,37 @@ class DropDownRetrieval : public SelectCodeTest {
  protected:
   void SetUp() override {
     SelectCodeTest::SetUp();
-    pb::Runtime::Get().DefineObject("d_codes_by_seats", kCodesBySeats);
+    rt::Runtime::Get().DefineObject("d_codes_by_seats", kCodesBySeats);
     ASSERT_EQ(dw.engine().SetDefinition(kTwoDropDowns), 1);
     other.Database = "";
     ASSERT_EQ(other.Connect().value(), 0);
-    pb::db::Execute(other, "create table model_codes (code text, name text, seats integer)");
-    pb::db::Execute(other, "insert into model_codes values ('CR', '凯美瑞', 5)");
+    rt::db::Execute(other, "create table model_codes (code text, name text, seats integer)");
+    rt::db::Execute(other, "insert into model_codes values ('CR', '凯美瑞', 5)");
   }
   void TearDown() override {
     other.Disconnect();
     SelectCodeTest::TearDown();
   }
-  pb::dw::DataWindowChild& Child(const char* column) {
-    pb::Ref<pb::dw::DataWindowChild> child;
+  rt::dw::DataWindowChild& Child(const char* column) {
+    rt::Ref<rt::dw::DataWindowChild> child;
     dw.GetChild(column, child);
     return *child;
   }
   // A row that only a retrieval would take away.
   void Mark(const char* column) { Child(column).SetItem(Child(column).InsertRow(0), String("code"), String("old")); }
 
-  pb::db::Transaction other;
+  rt::db::Transaction other;
 };
 
 TEST_F(DropDownRetrieval, CatalogueDropDownsThroughSqlca) {
   Child("model").engine().SetTransObject(&other);
   Mark("seven");
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   EXPECT_EQ(svc.uf_dwc_retrieve(grid).value(), 2);
-  EXPECT_EQ(Child("model").engine().transaction(), &pb::db::sqlca());
+  EXPECT_EQ(Child("model").engine().transaction(), &rt::db::sqlca());
   EXPECT_EQ(Child("model").RowCount().value(), 4);
   // Retrieved without its argument: the retrieval fails and nothing asks for it.
-  EXPECT_EQ(Child("seven").engine().transaction(), &pb::db::sqlca());
+  EXPECT_EQ(Child("seven").engine().transaction(), &rt::db::sqlca());
   EXPECT_EQ(Child("seven").engine().Retrieve(), -1);
   EXPECT_TRUE(user.windows().empty());
   EXPECT_TRUE(user.message_boxes().empty());
@@ -94,7 +94,7 @@ TEST_F(DropDownRetrieval, GridsWithoutDropDowns) {
   dw.engine().ClearDefinition();
   EXPECT_EQ(svc.uf_dwc_retrieve(grid).value(), 0);
   EXPECT_EQ(svc.uf_refreshdddws(grid).value(), 0);
-  EXPECT_THROW(svc.uf_refreshdddws(u_xsv_dwserver::Grid()), pb::RuntimeError);
+  EXPECT_THROW(svc.uf_refreshdddws(u_xsv_dwserver::Grid()), rt::RuntimeError);
 }
 
 }  // namespace

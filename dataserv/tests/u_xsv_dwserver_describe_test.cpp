@@ -6,7 +6,7 @@
 namespace dataserv_test {
 namespace {
 
-using pb::String;
+using rt::String;
 
 TEST_F(DwServerTest, DescribeOneColumnByName) {
   u_xsv_dwserver::Records records;
@@ -22,7 +22,7 @@ TEST_F(DwServerTest, DescribeOneColumnByName) {
 TEST_F(DwServerTest, DescribeThroughTheListCutsTheType) {
   u_xsv_dwserver::Records records;
   for (int i = 1; i <= 5; ++i) records[i].is_value = "old";
-  EXPECT_EQ(svc.uf_describe(grid, records, "x", "column", "*", pb::Boolean(false)).value(), 1);
+  EXPECT_EQ(svc.uf_describe(grid, records, "x", "column", "*", rt::Boolean(false)).value(), 1);
   EXPECT_EQ(records.Get(1).is_column.str(), "vin");
   EXPECT_EQ(records.Get(1).is_datatype.str(), "char(");
   EXPECT_EQ(records.Get(1).is_coldbname.str(), "vehicle.vin");
@@ -36,21 +36,21 @@ TEST_F(DwServerTest, DescribeThroughTheListCutsTheType) {
 
 TEST_F(DwServerTest, FailedAnswersBecomeErrorTexts) {
   u_xsv_dwserver::Records records;
-  EXPECT_EQ(svc.uf_describe(grid, records, "nosuchproperty", "column", "*", pb::Boolean(false)).value(), -1);
+  EXPECT_EQ(svc.uf_describe(grid, records, "nosuchproperty", "column", "*", rt::Boolean(false)).value(), -1);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(records.Get(i).is_value.str(), "Error describing nosuchproperty attribute of Column #" + std::to_string(i));
   }
   EXPECT_EQ(records.Get(2).is_column.str(), "model");  // the rest filled as usual
   // A text whose answer holds "!" counts as failed too.
   ASSERT_EQ(dw.Modify("vin_t.text='注意!'").str(), "");
-  EXPECT_EQ(svc.uf_describe(grid, records, "text", "text", "header", pb::Boolean(false)).value(), -1);
+  EXPECT_EQ(svc.uf_describe(grid, records, "text", "text", "header", rt::Boolean(false)).value(), -1);
   EXPECT_EQ(records.Get(1).is_value.str(), "Error describing text attribute of Column #1");
   EXPECT_EQ(records.Get(2).is_value.str(), "   ");
 }
 
 TEST_F(DwServerTest, ModifySendsOneTextForEveryObject) {
   dw.engine().ClearTrace();
-  EXPECT_EQ(svc.uf_modify(grid, "width", "111", "column", "detail", pb::Boolean(false)).str(), "");
+  EXPECT_EQ(svc.uf_modify(grid, "width", "111", "column", "detail", rt::Boolean(false)).str(), "");
   std::vector<std::string> sent = Sent();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), "Modify: vin.width= 111 model.width= 111 price.width= 111 ");
@@ -78,14 +78,14 @@ class HeaderLabels : public DwServerTest {
  protected:
   void SetUp() override {
     DwServerTest::SetUp();
-    pb::db::Transaction& sqlca = pb::db::sqlca();
+    rt::db::Transaction& sqlca = rt::db::sqlca();
     sqlca.Database = "";
     ASSERT_EQ(sqlca.Connect().value(), 0);
-    pb::db::Execute(sqlca, "create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
-    pb::db::Execute(sqlca, "insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
+    rt::db::Execute(sqlca, "create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
+    rt::db::Execute(sqlca, "insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
   }
   void TearDown() override {
-    pb::db::sqlca().Disconnect();
+    rt::db::sqlca().Disconnect();
     DwServerTest::TearDown();
   }
 };
@@ -106,7 +106,7 @@ TEST_F(HeaderLabels, HeaderTextThenTagThenCatalogueThenName) {
 
   ASSERT_EQ(dw.Modify("vin_t.text='' vin.tag=''").str(), "");
   EXPECT_EQ(svc.uf_get_headerlabel(grid, "vin").str(), "vin");  // a blank catalogue header
-  pb::db::sqlca().Disconnect();
+  rt::db::sqlca().Disconnect();
   EXPECT_EQ(svc.uf_get_headerlabel(grid, "price").str(), "price");  // the select fails quietly
 }
 

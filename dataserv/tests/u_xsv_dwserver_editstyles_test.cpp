@@ -10,9 +10,9 @@
 namespace dataserv_test {
 namespace {
 
-using pb::Any;
-using pb::Boolean;
-using pb::String;
+using rt::Any;
+using rt::Boolean;
+using rt::String;
 
 constexpr const char* kModelList = R"src(release 9;
 datawindow(units=0 )
@@ -37,14 +37,14 @@ class EditStyleTest : public DwServerTest {
  protected:
   void SetUp() override {
     DwServerTest::SetUp();
-    pb::Runtime::Get().DefineObject("d_model_list", kModelList);
-    pb::Runtime::Get().DefineObject("d_editstyle", kEditStyle);
-    pb::db::Transaction& sqlca = pb::db::sqlca();
+    rt::Runtime::Get().DefineObject("d_model_list", kModelList);
+    rt::Runtime::Get().DefineObject("d_editstyle", kEditStyle);
+    rt::db::Transaction& sqlca = rt::db::sqlca();
     sqlca.Database = "";
     ASSERT_EQ(sqlca.Connect().value(), 0);
-    pb::db::Execute(sqlca, "create table vehicle_model (model_name text, brand text)");
-    pb::db::Execute(sqlca, "insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
-    pb::db::Execute(sqlca,
+    rt::db::Execute(sqlca, "create table vehicle_model (model_name text, brand text)");
+    rt::db::Execute(sqlca, "insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
+    rt::db::Execute(sqlca,
                     "create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
                     "pbe_work text)");
     record.is_dataobject = "d_model_list";
@@ -52,16 +52,16 @@ class EditStyleTest : public DwServerTest {
     record.is_displaycol = "brand";
   }
   void TearDown() override {
-    pb::db::sqlca().Disconnect();
+    rt::db::sqlca().Disconnect();
     DwServerTest::TearDown();
   }
   // The rows of one stored style, numbered in order.
   void Store(const char* name, const std::vector<std::pair<std::string, std::string>>& edit_and_work, int type) {
     int seqn = 0;
     for (const auto& [edit, work] : edit_and_work) {
-      pb::db::Execute(
-          pb::db::sqlca(), "insert into pbcatedt values (?, ?, ?, ?, ?)",
-          {String(name), String(edit), pb::Long(type), pb::Long(++seqn), work.empty() ? String::Null() : String(work)});
+      rt::db::Execute(
+          rt::db::sqlca(), "insert into pbcatedt values (?, ?, ?, ?, ?)",
+          {String(name), String(edit), rt::Long(type), rt::Long(++seqn), work.empty() ? String::Null() : String(work)});
     }
   }
   std::string Prop(const std::string& property) { return dw.Describe(String("model." + property)).str(); }
@@ -73,7 +73,7 @@ class EditStyleTest : public DwServerTest {
   }
 
   u_xsv_dwobjectattrib record;
-  pb::Ref<pb::dw::DwObject> model = dw.ObjectOf("model");
+  rt::Ref<rt::dw::DwObject> model = dw.ObjectOf("model");
 };
 
 const std::vector<std::string> kPlainEdit = {"model.Edit.AutoHScroll=yes", "model.Edit.Required='no'",
@@ -94,7 +94,7 @@ TEST_F(EditStyleTest, PlainEditTextsWhateverTheFlag) {
     dw.engine().ClearTrace();
     // An unset record arrives as a fresh one; with a false flag it is not read.
     std::vector<Any> args{Any(grid), Any(String("model")), Any(), Any(c.flag)};
-    EXPECT_EQ(svc.Call(c.function, args).as<pb::Integer>().value(), 1) << c.function;
+    EXPECT_EQ(svc.Call(c.function, args).as<rt::Integer>().value(), 1) << c.function;
     EXPECT_EQ(Sent(), (std::vector<std::string>{"Modify: model.Edit.AutoHScroll=yes",
                                                 "Modify: model.Edit.Required='no'", "Modify: model.Required=no"}))
         << c.function;
@@ -116,10 +116,10 @@ TEST_F(EditStyleTest, DropDownGridFromTheRecordIsRetrieved) {
   EXPECT_EQ(Prop("dddw.percentwidth"), "80");
   EXPECT_EQ(Prop("dddw.limit"), "10");  // the empty limit was refused
   EXPECT_EQ(Prop("dddw.allowedit"), "yes");
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   ASSERT_EQ(dw.GetChild("model", child).value(), 1);
   EXPECT_EQ(child->RowCount().value(), 2);
-  EXPECT_EQ(child->engine().transaction(), &pb::db::sqlca());
+  EXPECT_EQ(child->engine().transaction(), &rt::db::sqlca());
 }
 
 TEST_F(EditStyleTest, DropDownGridLeftAtItsFixedValuesAndUnknownColumns) {
@@ -135,7 +135,7 @@ TEST_F(EditStyleTest, DropDownGridLeftAtItsFixedValuesAndUnknownColumns) {
 
   record.is_dataobject = "d_no_such_object";  // the grid yields no child: nothing retrieved
   EXPECT_EQ(svc.uf_add_dddw(grid, "vin", record, true).value(), 1);
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   EXPECT_EQ(dw.GetChild("vin", child).value(), -1);
 }
 
@@ -176,9 +176,9 @@ TEST_F(EditStyleTest, ColumnObjectDropDowns) {
   EXPECT_EQ(svc.uf_setdwodddwpercent(model, String::Null(), "x", "y", 5).value(), -1);
   EXPECT_EQ(Prop("values"), "");
   EXPECT_EQ(Prop("dddw.datacolumn"), "model_name");
-  EXPECT_EQ(svc.uf_setdwodddw(pb::Ref<pb::dw::DwObject>(), "d_model_list", "brand", "model_name").value(), -1);
+  EXPECT_EQ(svc.uf_setdwodddw(rt::Ref<rt::dw::DwObject>(), "d_model_list", "brand", "model_name").value(), -1);
   // A property the engine refuses is the runtime's error; what was set stays.
-  EXPECT_THROW(svc.uf_setdwodddw(dw.ObjectOf("model_t"), "d_model_list", "brand", "model_name"), pb::RuntimeError);
+  EXPECT_THROW(svc.uf_setdwodddw(dw.ObjectOf("model_t"), "d_model_list", "brand", "model_name"), rt::RuntimeError);
 }
 
 TEST_F(EditStyleTest, StoredStyles) {
@@ -229,14 +229,14 @@ TEST_F(EditStyleTest, StoredStylesThatFail) {
   }
   EXPECT_EQ(svc.uf_setdwoeditstyle(model, "").value(), 0);
   EXPECT_EQ(Prop("values"), "");
-  EXPECT_EQ(svc.uf_setdwoeditstyle(pb::Ref<pb::dw::DwObject>(), "短勾选").value(), -1);
+  EXPECT_EQ(svc.uf_setdwoeditstyle(rt::Ref<rt::dw::DwObject>(), "短勾选").value(), -1);
 
   // The refused property ends the call; no data store is left behind.
-  const size_t live = pb::Runtime::Get().LiveObjects();
-  EXPECT_THROW(svc.uf_setdwoeditstyle(dw.ObjectOf("model_t"), "短勾选"), pb::RuntimeError);
-  EXPECT_EQ(pb::Runtime::Get().LiveObjects(), live);
+  const size_t live = rt::Runtime::Get().LiveObjects();
+  EXPECT_THROW(svc.uf_setdwoeditstyle(dw.ObjectOf("model_t"), "短勾选"), rt::RuntimeError);
+  EXPECT_EQ(rt::Runtime::Get().LiveObjects(), live);
 
-  pb::db::sqlca().Disconnect();  // the retrieval fails
+  rt::db::sqlca().Disconnect();  // the retrieval fails
   EXPECT_EQ(svc.uf_setdwoeditstyle(model, "短勾选").value(), -1);
 }
 

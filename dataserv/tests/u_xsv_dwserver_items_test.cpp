@@ -11,11 +11,11 @@
 
 namespace {
 
-using pb::Any;
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 constexpr const char* kCells = R"src(release 9;
 datawindow(units=0 )
@@ -56,24 +56,24 @@ table(column=(type=char(4) name=code dbname="m.code" )
  column=(type=char(20) name=name dbname="m.name" ) )
 )src";
 
-class CellTest : public pb::testing::RuntimeTest {
+class CellTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    pb::Runtime::Get().DefineObject("d_item_model", kModels);
+    rt::Runtime::Get().DefineObject("d_item_model", kModels);
     std::string error;
     ASSERT_EQ(dw.engine().SetDefinition(kCells, &error), 1) << error;
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     ASSERT_EQ(dw.GetChild("model", child).value(), 1);
     child->InsertRow(0);
     child->SetItem(1, String("code"), String("PST"));
     child->SetItem(1, String("name"), String("帕萨特"));
     dw.InsertRow(0);
     Set("plate", String("ab123cd"));
-    Set("price", *pb::Decimal::Parse("189000.5"));
-    Set("km", pb::Double(7.9));
-    Set("sold", pb::Date(2026, 3, 15));
-    Set("seen", pb::DateTime(pb::Date(2026, 3, 15), pb::Time(9, 5, 0)));
-    Set("at", pb::Time(14, 30, 0));
+    Set("price", *rt::Decimal::Parse("189000.5"));
+    Set("km", rt::Double(7.9));
+    Set("sold", rt::Date(2026, 3, 15));
+    Set("seen", rt::DateTime(rt::Date(2026, 3, 15), rt::Time(9, 5, 0)));
+    Set("at", rt::Time(14, 30, 0));
     Set("color", String("W"));
     Set("model", String("PST"));
     Set("flag", String("Y"));
@@ -91,8 +91,8 @@ class CellTest : public pb::testing::RuntimeTest {
     return out;
   }
 
-  pb::dw::DataWindow dw;
-  u_xsv_dwserver::Grid grid = pb::RefOf(dw);
+  rt::dw::DataWindow dw;
+  u_xsv_dwserver::Grid grid = rt::RefOf(dw);
   u_xsv_dwserver svc;
 };
 
@@ -161,7 +161,7 @@ compute(band=detail expression="'a~~~~b'" x="430" y="8" height="76" width="200" 
   dw.InsertRow(0);
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("quote")).str(), "it's");
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("tilde")).str(), "a~b");
-  EXPECT_EQ(pb::ToString(svc.uf_getitemany(grid, 1, String("tilde"))).str(), "a~b");
+  EXPECT_EQ(rt::ToString(svc.uf_getitemany(grid, 1, String("tilde"))).str(), "a~b");
   dw.engine().ClearTrace();
   svc.uf_getitemany(grid, 1, String("quote"));
   EXPECT_EQ(Sent().back(), "Describe: Evaluate('~'it~~~'s~'', 1)");
@@ -170,12 +170,12 @@ compute(band=detail expression="'a~~~~b'" x="430" y="8" height="76" width="200" 
 TEST_F(CellTest, OtherBuffersAndOriginalValues) {
   dw.ResetUpdate();
   Set("model", String("XX"));
-  Set("km", pb::Double(-2.75));
+  Set("km", rt::Double(-2.75));
   // The retrieved value, yet the primary buffer still shows the display text.
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("model"), Long(0), Boolean(true)).str(), "XX");
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("km"), Long(0), Boolean(true)).str(), "7");
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("km")).str(), "-2");
-  EXPECT_EQ(pb::ToString(svc.uf_getitemany(grid, 1, String("km"), Long(0), Boolean(true))).str(), "7.9");
+  EXPECT_EQ(rt::ToString(svc.uf_getitemany(grid, 1, String("km"), Long(0), Boolean(true))).str(), "7.9");
 
   Set("model", String("PST"));
   ASSERT_EQ(dw.SetFilter("km > 0").value(), 1);
@@ -188,7 +188,7 @@ TEST_F(CellTest, OtherBuffersAndOriginalValues) {
   dw.ResetUpdate();
   ASSERT_EQ(dw.DeleteRow(1).value(), 1);
   EXPECT_EQ(svc.uf_getitem(grid, 1, String("color"), Long(1), Boolean(false)).str(), "W");
-  EXPECT_EQ(svc.uf_getitemany(grid, 1, String("price"), Long(1), Boolean(false)).as<pb::Decimal>().ToString(),
+  EXPECT_EQ(svc.uf_getitemany(grid, 1, String("price"), Long(1), Boolean(false)).as<rt::Decimal>().ToString(),
             "189000.5");
 }
 
@@ -199,40 +199,40 @@ TEST_F(CellTest, NullsAndColumnsThatAreNone) {
   EXPECT_TRUE(svc.uf_getitem(grid, 2, String("flag")).IsNull());  // null joined with the tab stays null
   EXPECT_EQ(svc.uf_getitem(grid, 2, String("color")).str(), "");  // LookUpDisplay of null
   EXPECT_TRUE(svc.uf_getitemany(grid, 2, String("sold")).IsNull());
-  EXPECT_EQ(svc.uf_getitemany(grid, 2, String("sold")).type(), pb::Type::kDate);
+  EXPECT_EQ(svc.uf_getitemany(grid, 2, String("sold")).type(), rt::Type::kDate);
   for (int n : {0, 13}) {
     EXPECT_EQ(svc.uf_getitem(grid, 1, Integer(static_cast<int16_t>(n))).str(), "") << n;
     EXPECT_TRUE(svc.uf_getitemany(grid, 1, Integer(static_cast<int16_t>(n))).IsNull()) << n;
   }
   EXPECT_TRUE(svc.uf_getitemany(grid, 1, String("doors")).IsNull());
   EXPECT_TRUE(svc.uf_getitemany(grid, 1, String("plate_t")).IsNull());
-  EXPECT_THROW(svc.uf_getitem(u_xsv_dwserver::Grid(), 1, String("km")), pb::RuntimeError);
+  EXPECT_THROW(svc.uf_getitem(u_xsv_dwserver::Grid(), 1, String("km")), rt::RuntimeError);
 }
 
 TEST_F(CellTest, ValuesWithTheirOwnTypes) {
   struct Case {
     const char* column;
-    pb::Type type;
+    rt::Type type;
     const char* text;
   };
   const std::vector<Case> cases = {
-      {"plate", pb::Type::kString, "ab123cd"},
-      {"price", pb::Type::kDecimal, "189000.5"},
-      {"km", pb::Type::kDouble, "7.9"},
-      {"sold", pb::Type::kDate, "2026-03-15"},
-      {"seen", pb::Type::kDateTime, "2026-03-15 09:05:00"},
-      {"at", pb::Type::kTime, "14:30:00"},
-      {"model", pb::Type::kString, "PST"},
-      {"owner", pb::Type::kDouble, "12"},
-      {"state", pb::Type::kString, "new"},
-      {"double_km", pb::Type::kString, "15.8"},
+      {"plate", rt::Type::kString, "ab123cd"},
+      {"price", rt::Type::kDecimal, "189000.5"},
+      {"km", rt::Type::kDouble, "7.9"},
+      {"sold", rt::Type::kDate, "2026-03-15"},
+      {"seen", rt::Type::kDateTime, "2026-03-15 09:05:00"},
+      {"at", rt::Type::kTime, "14:30:00"},
+      {"model", rt::Type::kString, "PST"},
+      {"owner", rt::Type::kDouble, "12"},
+      {"state", rt::Type::kString, "new"},
+      {"double_km", rt::Type::kString, "15.8"},
   };
   for (const Case& c : cases) {
     const Any v = svc.uf_getitemany(grid, 1, String(c.column));
     EXPECT_EQ(v.type(), c.type) << c.column;
-    EXPECT_EQ(pb::ToString(v).str(), c.text) << c.column;
+    EXPECT_EQ(rt::ToString(v).str(), c.text) << c.column;
   }
-  EXPECT_EQ(pb::ToString(svc.uf_getitemany(grid, 1, Integer(3), Long(0), Boolean(false))).str(), "7.9");
+  EXPECT_EQ(rt::ToString(svc.uf_getitemany(grid, 1, Integer(3), Long(0), Boolean(false))).str(), "7.9");
   // Reachable by name.
   std::vector<Any> args{Any(grid), Any(Long(1)), Any(String("model"))};
   EXPECT_EQ(svc.Call("uf_getitem", args).as<String>().str(), "帕萨特");
@@ -264,7 +264,7 @@ TEST_F(CellTest, AssignmentFromText) {
   for (const Case& c : cases) {
     EXPECT_EQ(svc.uf_setitem(grid, 1, String(c.column), String(c.text)).value(), c.rc) << c.column << " " << c.text;
     if (c.rc == 1 || std::string(c.column) == "doors") {
-      EXPECT_EQ(pb::ToString(dw.engine().GetItem(1, c.column)).str(), c.stored) << c.column << " " << c.text;
+      EXPECT_EQ(rt::ToString(dw.engine().GetItem(1, c.column)).str(), c.stored) << c.column << " " << c.text;
     }
   }
   EXPECT_EQ(svc.uf_setitem(grid, 1, Integer(13), String("1")).value(), 0);

@@ -5,10 +5,10 @@
 namespace dataserv_test {
 namespace {
 
-using pb::String;
+using rt::String;
 
 TEST_F(DwServerTest, EveryObjectInTheEnginesOrder) {
-  pb::Array<String> list;
+  rt::Array<String> list;
   EXPECT_EQ(svc.uf_get_objects(grid, list).value(), 6);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"vin_t", "model_t", "vin", "model", "price", "total"}));
   // The visible-only overload does the work: three answers per object.
@@ -36,8 +36,8 @@ TEST_F(DwServerTest, FiltersCompareExactly) {
       {"column", "Detail", false, {}},
   };
   for (const Case& c : cases) {
-    pb::Array<String> list;
-    EXPECT_EQ(svc.uf_get_objects(grid, list, c.type, c.band, pb::Boolean(c.visible_only)).value(),
+    rt::Array<String> list;
+    EXPECT_EQ(svc.uf_get_objects(grid, list, c.type, c.band, rt::Boolean(c.visible_only)).value(),
               static_cast<int>(c.names.size()))
         << c.type << " " << c.band;
     EXPECT_EQ(Names(list), c.names);
@@ -45,24 +45,24 @@ TEST_F(DwServerTest, FiltersCompareExactly) {
 }
 
 TEST_F(DwServerTest, ColumnTypesOnlyForTheColumnFilter) {
-  pb::Array<String> list, types;
+  rt::Array<String> list, types;
   EXPECT_EQ(svc.uf_get_objects(grid, list, types, "COLUMN", "*").value(), 0);  // exact type match
   EXPECT_EQ(svc.uf_get_objects(grid, list, types, "column", "*").value(), 3);
   EXPECT_EQ(Names(types), (std::vector<std::string>{"char(", "char(", "decim"}));
-  pb::Array<String> all_list, all_types;
+  rt::Array<String> all_list, all_types;
   EXPECT_EQ(svc.uf_get_objects(grid, all_list, all_types, "*", "*").value(), 6);
   EXPECT_EQ(Names(all_types), std::vector<std::string>(6, ""));
 }
 
 TEST_F(DwServerTest, ArraysAreOverwrittenNeverEmptied) {
-  pb::Array<String> list;
+  rt::Array<String> list;
   for (int i = 1; i <= 10; ++i) list[i] = "old";
   EXPECT_EQ(svc.uf_get_objects(grid, list, "column", "*").value(), 3);
   EXPECT_EQ(list.size(), 10u);
   EXPECT_EQ(list.Get(3).str(), "price");
   EXPECT_EQ(list.Get(4).str(), "old");
 
-  pb::Array<String> untouched;
+  rt::Array<String> untouched;
   untouched[1] = "kept";
   EXPECT_EQ(svc.uf_get_objects(grid, untouched, String::Null(), "*").value(), 0);
   EXPECT_EQ(svc.uf_get_objects(grid, untouched, "*", String::Null()).value(), 0);
@@ -70,27 +70,27 @@ TEST_F(DwServerTest, ArraysAreOverwrittenNeverEmptied) {
 }
 
 TEST_F(DwServerTest, AnEmptyObjectsTextListsOneEmptyName) {
-  pb::dw::DataWindow empty;
+  rt::dw::DataWindow empty;
   ASSERT_EQ(empty.engine().SetDefinition("release 9;\ndatawindow()\ndetail(height=80)\ntable(column=(type=long name=a dbname=\"t.a\"))\n"), 1);
-  pb::Array<String> list;
-  EXPECT_EQ(svc.uf_get_objects(pb::RefOf(empty), list, "*", "*", pb::Boolean(false)).value(), 1);
+  rt::Array<String> list;
+  EXPECT_EQ(svc.uf_get_objects(rt::RefOf(empty), list, "*", "*", rt::Boolean(false)).value(), 1);
   EXPECT_EQ(Names(list), std::vector<std::string>{""});
 }
 
 TEST_F(DwServerTest, DataStoresAndNullTargets) {
-  pb::dw::DataStore store;
+  rt::dw::DataStore store;
   ASSERT_EQ(store.engine().SetDefinition(kVehicleSource), 1);
-  pb::Array<String> list;
-  EXPECT_EQ(svc.uf_get_objects(pb::RefOf(store), list, "*", "*").value(), 6);
-  EXPECT_THROW(svc.uf_get_objects(u_xsv_dwserver::Grid(), list), pb::RuntimeError);
-  EXPECT_THROW(svc.uf_get_objects(u_xsv_dwserver::Store(), list, "*", "*"), pb::RuntimeError);
+  rt::Array<String> list;
+  EXPECT_EQ(svc.uf_get_objects(rt::RefOf(store), list, "*", "*").value(), 6);
+  EXPECT_THROW(svc.uf_get_objects(u_xsv_dwserver::Grid(), list), rt::RuntimeError);
+  EXPECT_THROW(svc.uf_get_objects(u_xsv_dwserver::Store(), list, "*", "*"), rt::RuntimeError);
 }
 
 TEST_F(DwServerTest, ReachableByNameFromAnotherLibrary) {
-  pb::testing::LoadAllLibraries();
-  pb::Ref<pb::PowerObject> service = runtime().Create("u_xsv_dwserver");
-  std::vector<pb::Any> args = {grid, pb::Any(), String("column"), String("detail")};
-  EXPECT_EQ(service->Call("uf_get_objects", args).as<pb::Integer>().value(), 3);
+  rt::testing::LoadAllLibraries();
+  rt::Ref<rt::PowerObject> service = runtime().Create("u_xsv_dwserver");
+  std::vector<rt::Any> args = {grid, rt::Any(), String("column"), String("detail")};
+  EXPECT_EQ(service->Call("uf_get_objects", args).as<rt::Integer>().value(), 3);
   EXPECT_EQ(args[1].array().items[2].as<String>().str(), "price");
 }
 

@@ -11,12 +11,12 @@
 
 namespace dataserv_test {
 
-PB_DEFINE_CLASS(g_t_orders, "datawindow") { c.Event("itemchanged", &g_t_orders::itemchanged); }
+RT_DEFINE_CLASS(g_t_orders, "datawindow") { c.Event("itemchanged", &g_t_orders::itemchanged); }
 
 namespace {
 
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
 TEST_F(SelectCodeTest, ColumnsThatDoNotQualifyOpenNothing) {
   struct Case {
@@ -37,7 +37,7 @@ TEST_F(SelectCodeTest, ColumnsThatDoNotQualifyOpenNothing) {
   for (const Case& c : cases) {
     Reload();
     ASSERT_EQ(dw.Modify(c.modify).str(), "") << c.modify;
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     EXPECT_EQ(svc.uf_selectcode(grid, Object(c.object), 1).value(), c.rc) << c.object << " " << c.modify;
     EXPECT_TRUE(user.windows().empty()) << c.object << " " << c.modify;
   }
@@ -52,15 +52,15 @@ TEST_F(SelectCodeTest, TheParameterRecordAndText) {
   };
   for (const Case& c : std::vector<Case>{{String::Null(), "[dataobject=d_code_list][valuecolumn=code][value=]"},
                                          {"A]B", "[dataobject=d_code_list][valuecolumn=code][value=A]B]"}}) {
-    pb::Ref<pb::dw::DataWindowChild> child;
+    rt::Ref<rt::dw::DataWindowChild> child;
     dw.GetChild("model", child);
     child->SetItem(child->InsertRow(0), String("code"), String("A]B"));  // so the dialog stays open
     dw.SetItem(1, String("model"), c.value);
     ASSERT_EQ(dw.Modify("model.tabsequence=30000").str(), "");  // the highest that qualifies
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     std::string seen;
-    user.When("w_dwselectcode").Do("read the record", [&](pb::ui::Window&) {
-      const auto* record = dynamic_cast<const u_xsv_dwselectcodeattrib*>(pb::message().PowerObjectParm.get());
+    user.When("w_dwselectcode").Do("read the record", [&](rt::ui::Window&) {
+      const auto* record = dynamic_cast<const u_xsv_dwselectcodeattrib*>(rt::message().PowerObjectParm.get());
       ASSERT_NE(record, nullptr);
       seen = record->stringparm.str();
       EXPECT_EQ(record->adw.get(), &dw);
@@ -74,9 +74,9 @@ TEST_F(SelectCodeTest, TheParameterRecordAndText) {
 
 TEST_F(SelectCodeTest, ACodeChosenIsWrittenAndRaisesItemChanged) {
   for (int round = 0; round < 2; ++round) {
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     if (round == 0) {
-      user.When("w_dwselectcode").Then(pb::dw::GridClick("dw_source", 3)).Click("cb_ok");
+      user.When("w_dwselectcode").Then(rt::dw::GridClick("dw_source", 3)).Click("cb_ok");
     } else {
       user.When("w_dwselectcode").Click("cb_ok");  // the one row found shows the old value
     }
@@ -93,18 +93,18 @@ TEST_F(SelectCodeTest, CancelAndFailuresLeaveTheCell) {
   dw.SetItem(1, String("model"), String("TG"));
   dw.ResetUpdate();
   {
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     user.When("w_dwselectcode").Click("cb_cancel");
     EXPECT_EQ(svc.uf_selectcode(grid, Object("model"), 1).value(), 0);
   }
   {
-    pb::ui::ScriptedUser user;  // no row contains the cell's value
+    rt::ui::ScriptedUser user;  // no row contains the cell's value
     dw.SetItem(1, String("model"), String("ZZ"));
     EXPECT_EQ(svc.uf_selectcode(grid, Object("model"), 1).value(), -3);
     EXPECT_TRUE(user.message_boxes().empty());
   }
   {
-    pb::ui::ScriptedUser user;  // the data column is no character column of the list
+    rt::ui::ScriptedUser user;  // the data column is no character column of the list
     ASSERT_EQ(dw.Modify("model.dddw.datacolumn='seats'").str(), "");
     EXPECT_EQ(svc.uf_selectcode(grid, Object("model"), 1).value(), -1);
     ASSERT_EQ(user.message_boxes().size(), 1u);

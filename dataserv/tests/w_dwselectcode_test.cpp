@@ -15,24 +15,24 @@
 namespace dataserv_test {
 namespace {
 
-using pb::Any;
-using pb::String;
+using rt::Any;
+using rt::String;
 
 class SelectCodeDialog : public SelectCodeTest {
  protected:
   // Opens the dialog with a parameter text and answers what it closed with.
   std::string OpenWithText(const std::string& value, const char* column = "code") {
-    pb::Ref<pb::ui::Window> w;
-    pb::ui::OpenWithParm(
+    rt::Ref<rt::ui::Window> w;
+    rt::ui::OpenWithParm(
         w, String("[dataobject=d_code_list][valuecolumn=" + std::string(column) + "][value=" + value + "]"),
         "w_dwselectcode");
     return Result();
   }
   static std::string Result() {
-    const pb::MessageObject& m = pb::message();
+    const rt::MessageObject& m = rt::message();
     return m.StringParm.str() + "|" + std::to_string(static_cast<int>(m.DoubleParm.value()));
   }
-  static w_dwselectcode& Dialog(pb::ui::Window& w) { return dynamic_cast<w_dwselectcode&>(w); }
+  static w_dwselectcode& Dialog(rt::ui::Window& w) { return dynamic_cast<w_dwselectcode&>(w); }
   static std::vector<std::string> Codes(w_dwselectcode& d) {
     std::vector<std::string> out;
     for (int32_t r = 1; r <= d.dw_source.RowCount().value(); ++r) out.push_back(d.CodeOf(r).str());
@@ -41,11 +41,11 @@ class SelectCodeDialog : public SelectCodeTest {
 };
 
 TEST_F(SelectCodeDialog, WindowAndControls) {
-  pb::ui::ScriptedUser user;
-  user.When("w_dwselectcode").Do("look", [](pb::ui::Window& w) {
+  rt::ui::ScriptedUser user;
+  user.When("w_dwselectcode").Do("look", [](rt::ui::Window& w) {
     w_dwselectcode& d = Dialog(w);
     EXPECT_EQ(w.Title.str(), "选择数据");
-    EXPECT_EQ(w.WindowType, pb::ui::WindowType::kResponse);
+    EXPECT_EQ(w.WindowType, rt::ui::WindowType::kResponse);
     EXPECT_EQ(w.Width.value(), 1952);
     EXPECT_EQ(w.BackColor.value(), 12632256);
     std::vector<std::string> names;
@@ -86,10 +86,10 @@ TEST_F(SelectCodeDialog, CurrentValueSearchedWhenOpening) {
       {"T", {"MT", "PST", "TG", "tgx"}, 0, "T"},  // several: sorted, none chosen, the value kept
   };
   for (const Case& c : cases) {
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     user.When("w_dwselectcode")
         .Do("look",
-            [&](pb::ui::Window& w) {
+            [&](rt::ui::Window& w) {
               w_dwselectcode& d = Dialog(w);
               EXPECT_EQ(Codes(d), c.rows) << c.value;
               EXPECT_EQ(d.dw_source.GetSelectedRow(0).value(), c.selected) << c.value;
@@ -99,7 +99,7 @@ TEST_F(SelectCodeDialog, CurrentValueSearchedWhenOpening) {
         .Click("cb_ok");
     EXPECT_EQ(OpenWithText(c.value), std::string(c.shown) + "|0") << c.value;
   }
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   EXPECT_EQ(OpenWithText("ZZ"), "|-3");  // in no row: closed at once
   EXPECT_TRUE(user.message_boxes().empty());
 }
@@ -116,13 +116,13 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
       {"a\"b'c~d", "lower(code) like \"%a~\"b~'c~~d%\"", {}},
   };
   for (const Case& c : cases) {
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     user.When("w_dwselectcode")
-        .Do("trace", [](pb::ui::Window& w) { Dialog(w).dw_source.engine().SetTrace(true); })
+        .Do("trace", [](rt::ui::Window& w) { Dialog(w).dw_source.engine().SetTrace(true); })
         .Type("sle_curr", c.typed)
         .Click("cb_query")
         .Do("look",
-            [&](pb::ui::Window& w) {
+            [&](rt::ui::Window& w) {
               w_dwselectcode& d = Dialog(w);
               std::vector<std::string> sent;
               for (const auto& e : d.dw_source.engine().trace()) sent.push_back(e.op + ": " + e.text);
@@ -131,7 +131,7 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
               EXPECT_EQ(Codes(d), c.rows) << c.typed;
               EXPECT_EQ(d.dw_source.GetSelectedRow(0).value(), 0) << c.typed;
               EXPECT_TRUE(d.sle_curr.HasFocus()) << c.typed;
-              EXPECT_EQ(d.sle_curr.SelectedStart().value(), pb::Len(d.sle_curr.Text).value() + 1) << c.typed;
+              EXPECT_EQ(d.sle_curr.SelectedStart().value(), rt::Len(d.sle_curr.Text).value() + 1) << c.typed;
               // Typing made the query the default button.
               EXPECT_TRUE(static_cast<bool>(d.cb_query.Default)) << c.typed;
               EXPECT_FALSE(static_cast<bool>(d.cb_ok.Default)) << c.typed;
@@ -143,29 +143,29 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
 }
 
 TEST_F(SelectCodeDialog, ChoosingInTheList) {
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   user.When("w_dwselectcode")
-      .Then(pb::dw::GridClick("dw_source", 0))  // the header: nothing happens
-      .Do("look", [](pb::ui::Window& w) { EXPECT_EQ(Dialog(w).st_value.Text.str(), ""); })
+      .Then(rt::dw::GridClick("dw_source", 0))  // the header: nothing happens
+      .Do("look", [](rt::ui::Window& w) { EXPECT_EQ(Dialog(w).st_value.Text.str(), ""); })
       .Click("cb_ok")  // no code yet: the window stays
       .ChooseItem("ddlb_col", 2)
       .Do("look",
-          [](pb::ui::Window& w) {
+          [](rt::ui::Window& w) {
             w_dwselectcode& d = Dialog(w);
             EXPECT_EQ(d.ii_currsele.value(), 2);
             EXPECT_EQ(d.dw_source.RowCount().value(), 4);  // no query ran
             EXPECT_TRUE(d.sle_curr.HasFocus());
           })
-      .Then(pb::dw::GridClick("dw_source", 2))
+      .Then(rt::dw::GridClick("dw_source", 2))
       .Do("look",
-          [](pb::ui::Window& w) {
+          [](rt::ui::Window& w) {
             w_dwselectcode& d = Dialog(w);
             EXPECT_EQ(d.st_value.Text.str(), "TG");
             EXPECT_EQ(d.dw_source.GetSelectedRow(0).value(), 2);
             EXPECT_TRUE(static_cast<bool>(d.cb_ok.Default));  // the list has the focus
             EXPECT_FALSE(static_cast<bool>(d.cb_query.Default));
           })
-      .Then(pb::dw::GridDoubleClick("dw_source", 4));
+      .Then(rt::dw::GridDoubleClick("dw_source", 4));
   EXPECT_EQ(OpenWithText(""), "tgx|0");
   ASSERT_EQ(user.message_boxes().size(), 1u);
   EXPECT_EQ(user.message_boxes()[0].title, "提示");
@@ -174,14 +174,14 @@ TEST_F(SelectCodeDialog, ChoosingInTheList) {
 }
 
 TEST_F(SelectCodeDialog, FailuresWhileOpening) {
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   EXPECT_EQ(OpenWithText("", "seats"), "|-1");  // a number column is never offered
   ASSERT_EQ(user.message_boxes().size(), 1u);
   EXPECT_EQ(user.message_boxes()[0].text, "数据窗口发生错误");
-  pb::Ref<pb::ui::Window> w;
-  pb::ui::OpenWithParm(w, String("[dataobject=d_code_list][value=x]"), "w_dwselectcode");
+  rt::Ref<rt::ui::Window> w;
+  rt::ui::OpenWithParm(w, String("[dataobject=d_code_list][value=x]"), "w_dwselectcode");
   EXPECT_EQ(Result(), "|-1");
-  pb::ui::Open(w, "w_dwselectcode");  // neither a text nor a record
+  rt::ui::Open(w, "w_dwselectcode");  // neither a text nor a record
   EXPECT_EQ(Result(), "|-1");
 
   // Record mode: a column the grid will not make current, a column without drop-down.
@@ -190,26 +190,26 @@ TEST_F(SelectCodeDialog, FailuresWhileOpening) {
     record.adw = grid;
     record.dwo = Object(column);
     record.row = 1;
-    pb::ui::OpenWithParm(w, Any(pb::RefOf(record)), "w_dwselectcode");
+    rt::ui::OpenWithParm(w, Any(rt::RefOf(record)), "w_dwselectcode");
     EXPECT_EQ(Result(), "|-1") << column;
   }
   EXPECT_EQ(user.message_boxes().size(), 1u);
 }
 
 TEST_F(SelectCodeDialog, RecordModeCopiesTheChildRows) {
-  pb::Ref<pb::dw::DataWindowChild> child;
+  rt::Ref<rt::dw::DataWindowChild> child;
   dw.GetChild("model", child);
   child->SetItem(1, String("code"), String("PST2"));  // only in the child, not in the database
-  pb::ui::ScriptedUser user;
-  user.When("w_dwselectcode").Do("look", [](pb::ui::Window& w) {
+  rt::ui::ScriptedUser user;
+  user.When("w_dwselectcode").Do("look", [](rt::ui::Window& w) {
     EXPECT_EQ(Codes(Dialog(w)), (std::vector<std::string>{"PST2", "TG", "MT", "tgx"}));
   });
   u_xsv_dwselectcodeattrib record;
   record.adw = grid;
   record.dwo = Object("model");
   record.row = 1;
-  pb::Ref<pb::ui::Window> w;
-  pb::ui::OpenWithParm(w, Any(pb::RefOf(record)), "w_dwselectcode");
+  rt::Ref<rt::ui::Window> w;
+  rt::ui::OpenWithParm(w, Any(rt::RefOf(record)), "w_dwselectcode");
   EXPECT_EQ(Result(), "|0");
   EXPECT_EQ(dw.GetColumnName().str(), "model");
   EXPECT_TRUE(user.errors().empty());

@@ -3,13 +3,13 @@
 #include "core/library.h"
 #include "ui/placement.h"
 
-namespace pb {
+namespace rt {
 
 Boolean f_str_isnull(const String& as_text) { return as_text.IsNull() || as_text.empty(); }
 
 Integer gf_center_window(Ref<ui::Window> aw_window) { return ui::CenterOnScreen(*aw_window) ? 1 : -1; }
 
-PB_GLOBAL_FUNCTION("f_str_isnull", f_str_isnull)
-PB_GLOBAL_FUNCTION("gf_center_window", gf_center_window)
+RT_GLOBAL_FUNCTION("f_str_isnull", f_str_isnull)
+RT_GLOBAL_FUNCTION("gf_center_window", gf_center_window)
 
-}  // namespace pb
+}  // namespace rt

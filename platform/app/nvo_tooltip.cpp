@@ -2,9 +2,9 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(nvo_tooltip, "nonvisualobject") {
+RT_DEFINE_CLASS(nvo_tooltip, "nonvisualobject") {
   c.Function("addtool", &nvo_tooltip::addtool).Function("relaymsg", &nvo_tooltip::relaymsg);
 }
 
@@ -33,4 +33,4 @@ Integer nvo_tooltip::relaymsg(Ref<ui::DragObject> control) {
   return tool ? 1 : -1;
 }
 
-}  // namespace pb
+}  // namespace rt

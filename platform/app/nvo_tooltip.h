@@ -9,10 +9,10 @@
 #include "core/message.h"
 #include "ui/drag_object.h"
 
-namespace pb {
+namespace rt {
 
 class nvo_tooltip : public NonVisualObject {
-  PB_DECLARE_CLASS(nvo_tooltip)
+  RT_DECLARE_CLASS(nvo_tooltip)
 
  public:
   // Registers (or re-registers) a control and its text; `flags` selects
@@ -37,4 +37,4 @@ class nvo_tooltip : public NonVisualObject {
   String shown_ = "";
 };
 
-}  // namespace pb
+}  // namespace rt

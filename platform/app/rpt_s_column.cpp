@@ -2,9 +2,9 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(rpt_s_column, "nonvisualobject") {
+RT_DEFINE_CLASS(rpt_s_column, "nonvisualobject") {
   c.Property("code", &rpt_s_column::code)
       .Property("name", &rpt_s_column::name)
       .Property("sql", &rpt_s_column::sql)
@@ -12,4 +12,4 @@ PB_DEFINE_CLASS(rpt_s_column, "nonvisualobject") {
       .Property("adw", &rpt_s_column::adw);
 }
 
-}  // namespace pb
+}  // namespace rt

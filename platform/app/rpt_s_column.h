@@ -6,10 +6,10 @@
 #include "core/message.h"
 #include "dw/datawindow.h"
 
-namespace pb {
+namespace rt {
 
 class rpt_s_column : public NonVisualObject {
-  PB_DECLARE_CLASS(rpt_s_column)
+  RT_DECLARE_CLASS(rpt_s_column)
 
  public:
   Array<String> code;
@@ -19,4 +19,4 @@ class rpt_s_column : public NonVisualObject {
   Ref<dw::DataWindow> adw;
 };
 
-}  // namespace pb
+}  // namespace rt

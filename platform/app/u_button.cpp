@@ -2,10 +2,10 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(u_button, "commandbutton") { c.Event("ue_click", &u_button::ue_click); }
-PB_DEFINE_CLASS(u_command, "commandbutton") {}
+RT_DEFINE_CLASS(u_button, "commandbutton") { c.Event("ue_click", &u_button::ue_click); }
+RT_DEFINE_CLASS(u_command, "commandbutton") {}
 
 Long u_button::ue_click() {
   TriggerEvent("clicked");
@@ -18,4 +18,4 @@ u_command::u_command() {
   TextSize = Integer(-9);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -5,10 +5,10 @@
 
 #include "ui/buttons.h"
 
-namespace pb {
+namespace rt {
 
 class u_button : public ui::CommandButton {
-  PB_DECLARE_CLASS(u_button)
+  RT_DECLARE_CLASS(u_button)
 
  public:
   // Raises the button's clicked event, as if the user had clicked it.
@@ -16,10 +16,10 @@ class u_button : public ui::CommandButton {
 };
 
 class u_command : public ui::CommandButton {
-  PB_DECLARE_CLASS(u_command)
+  RT_DECLARE_CLASS(u_command)
 
  public:
   u_command();
 };
 
-}  // namespace pb
+}  // namespace rt

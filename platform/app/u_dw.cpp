@@ -3,9 +3,9 @@
 #include "core/library.h"
 #include "core/runtime.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(u_dw, "datawindow") {
+RT_DEFINE_CLASS(u_dw, "datawindow") {
   c.Function("of_setrowselect", &u_dw::of_setrowselect)
       .Function("of_setdropdownsearch", &u_dw::of_setdropdownsearch)
       .Event("clicked", static_cast<Long (u_dw::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&u_dw::clicked))
@@ -17,9 +17,9 @@ PB_DEFINE_CLASS(u_dw, "datawindow") {
       .Property("inv_dropdownsearch", &u_dw::inv_dropdownsearch);
 }
 
-PB_DEFINE_CLASS(u_dw_grid, "datawindow") { c.Event("clicked", &u_dw_grid::clicked); }
+RT_DEFINE_CLASS(u_dw_grid, "datawindow") { c.Event("clicked", &u_dw_grid::clicked); }
 
-PB_DEFINE_CLASS(uo_dw_free, "datawindow") { c.Event("buttonclicked", &uo_dw_free::buttonclicked); }
+RT_DEFINE_CLASS(uo_dw_free, "datawindow") { c.Event("buttonclicked", &uo_dw_free::buttonclicked); }
 
 namespace {
 
@@ -87,4 +87,4 @@ Long u_dw_grid::clicked(Integer xpos, Integer ypos, Long row, Ref<dw::DwObject> 
   return Long(0);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -9,10 +9,10 @@
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
 
-namespace pb {
+namespace rt {
 
 class u_dw : public dw::DataWindow {
-  PB_DECLARE_CLASS(u_dw)
+  RT_DECLARE_CLASS(u_dw)
 
  public:
   u_dw() = default;
@@ -42,7 +42,7 @@ class u_dw : public dw::DataWindow {
 };
 
 class u_dw_grid : public dw::DataWindow {
-  PB_DECLARE_CLASS(u_dw_grid)
+  RT_DECLARE_CLASS(u_dw_grid)
 
  public:
   using dw::DataWindow::clicked;
@@ -50,10 +50,10 @@ class u_dw_grid : public dw::DataWindow {
 };
 
 class uo_dw_free : public dw::DataWindow {
-  PB_DECLARE_CLASS(uo_dw_free)
+  RT_DECLARE_CLASS(uo_dw_free)
 
  public:
   virtual Long buttonclicked(Long row, Long actionreturncode, Ref<dw::DwObject> dwo) { return Long(0); }
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -3,9 +3,9 @@
 #include "core/library.h"
 #include "core/names.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(u_xsv_string, "nonvisualobject") {
+RT_DEFINE_CLASS(u_xsv_string, "nonvisualobject") {
   c.Function("uf_gettoken", &u_xsv_string::uf_gettoken)
       .Function("uf_globalreplace", &u_xsv_string::uf_globalreplace)
       .Function("uf_getkeyvalue", &u_xsv_string::uf_getkeyvalue)
@@ -89,4 +89,4 @@ String u_xsv_string::uf_boolean_to_string(const Boolean& ab_value) {
   return String(ab_value.value() ? "true" : "false");
 }
 
-}  // namespace pb
+}  // namespace rt

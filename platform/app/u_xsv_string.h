@@ -4,10 +4,10 @@
 #include "core/message.h"
 #include "core/value.h"
 
-namespace pb {
+namespace rt {
 
 class u_xsv_string : public NonVisualObject {
-  PB_DECLARE_CLASS(u_xsv_string)
+  RT_DECLARE_CLASS(u_xsv_string)
 
  public:
   // The text before the first separator; the source loses that text and the
@@ -29,4 +29,4 @@ class u_xsv_string : public NonVisualObject {
   String uf_boolean_to_string(const Boolean& ab_value);
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -3,9 +3,9 @@
 #include "app/app_functions.h"
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(w_center, "window") { c.Event("ue_postopen", &w_center::ue_postopen); }
+RT_DEFINE_CLASS(w_center, "window") { c.Event("ue_postopen", &w_center::ue_postopen); }
 
 w_center::w_center() { WindowType = ui::WindowType::kResponse; }
 
@@ -15,4 +15,4 @@ Long w_center::open() {
   return Long(0);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -5,10 +5,10 @@
 
 #include "ui/window.h"
 
-namespace pb {
+namespace rt {
 
 class w_center : public ui::Window {
-  PB_DECLARE_CLASS(w_center)
+  RT_DECLARE_CLASS(w_center)
 
  public:
   w_center();
@@ -16,4 +16,4 @@ class w_center : public ui::Window {
   virtual Long ue_postopen() { return Long(0); }
 };
 
-}  // namespace pb
+}  // namespace rt

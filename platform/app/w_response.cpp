@@ -2,10 +2,10 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(w_response, "window") {}
-PB_DEFINE_CLASS(w_popup, "window") {}
+RT_DEFINE_CLASS(w_response, "window") {}
+RT_DEFINE_CLASS(w_popup, "window") {}
 
 w_response::w_response() {
   WindowType = ui::WindowType::kResponse;
@@ -15,4 +15,4 @@ w_response::w_response() {
   tab_1.Height = Height;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -6,10 +6,10 @@
 #include "ui/user_object.h"
 #include "ui/window.h"
 
-namespace pb {
+namespace rt {
 
 class w_response : public ui::Window {
-  PB_DECLARE_CLASS(w_response)
+  RT_DECLARE_CLASS(w_response)
 
  public:
   w_response();
@@ -20,10 +20,10 @@ class w_response : public ui::Window {
 
 // The application's popup window; descendants close with a plain close.
 class w_popup : public ui::Window {
-  PB_DECLARE_CLASS(w_popup)
+  RT_DECLARE_CLASS(w_popup)
 
  public:
   w_popup() { WindowType = ui::WindowType::kPopup; }
 };
 
-}  // namespace pb
+}  // namespace rt

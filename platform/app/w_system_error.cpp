@@ -4,16 +4,16 @@
 #include "core/runtime.h"
 #include "ui/desktop.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(w_system_error_cb_ok, "commandbutton") {}
+RT_DEFINE_CLASS(w_system_error_cb_ok, "commandbutton") {}
 
 Long w_system_error_cb_ok::clicked() {
   if (ui::Window* w = ParentWindow()) ui::Close(*w);
   return Long(0);
 }
 
-PB_DEFINE_CLASS(w_system_error, "window") { c.Property("is_text", &w_system_error::is_text); }
+RT_DEFINE_CLASS(w_system_error, "window") { c.Property("is_text", &w_system_error::is_text); }
 
 w_system_error::w_system_error() {
   Title = "系统错误";
@@ -33,4 +33,4 @@ Long w_system_error::open() {
   return Long(0);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -6,18 +6,18 @@
 #include "ui/edits.h"
 #include "ui/window.h"
 
-namespace pb {
+namespace rt {
 
 // The window's OK button: closes it.
 class w_system_error_cb_ok : public ui::CommandButton {
-  PB_DECLARE_CLASS(w_system_error_cb_ok)
+  RT_DECLARE_CLASS(w_system_error_cb_ok)
 
  public:
   Long clicked() override;
 };
 
 class w_system_error : public ui::Window {
-  PB_DECLARE_CLASS(w_system_error)
+  RT_DECLARE_CLASS(w_system_error)
 
  public:
   w_system_error();
@@ -28,4 +28,4 @@ class w_system_error : public ui::Window {
   w_system_error_cb_ok& cb_ok = AddControl<w_system_error_cb_ok>("cb_ok");
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -3,7 +3,7 @@
 // against reading the same rows with the C API. Counters report the bytes
 // the engine's storage holds against the raw size of the values.
 //
-// Rows: PB_BENCH_ROWS (default 1,000,000), so that a profiler can run a
+// Rows: RT_BENCH_ROWS (default 1,000,000), so that a profiler can run a
 // smaller grid.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -21,9 +21,9 @@
 
 namespace {
 
-using pb::dw::ColumnData;
-using pb::dw::DataStore;
-using pb::dw::Engine;
+using rt::dw::ColumnData;
+using rt::dw::DataStore;
+using rt::dw::Engine;
 
 constexpr std::string_view kColumns = "model, name, qty, year, price, rate, sold, stamp, code, id";
 
@@ -39,7 +39,7 @@ table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) colum
 }
 
 size_t Rows() {
-  const char* n = std::getenv("PB_BENCH_ROWS");
+  const char* n = std::getenv("RT_BENCH_ROWS");
   return n ? std::strtoul(n, nullptr, 10) : 1000000;
 }
 
@@ -65,8 +65,8 @@ class Generator {
     r.id = id;
     r.price_cents = 100000 + static_cast<int64_t>(Below(9900000));
     r.rate = static_cast<double>(Below(1000000)) / 1000.0;
-    r.sold = pb::Date(2000, 1, 1).Serial() + static_cast<int32_t>(Below(9000));
-    r.stamp = pb::TotalMicroseconds(r.sold, static_cast<int64_t>(Below(86400)) * 1000000LL);
+    r.sold = rt::Date(2000, 1, 1).Serial() + static_cast<int32_t>(Below(9000));
+    r.stamp = rt::TotalMicroseconds(r.sold, static_cast<int64_t>(Below(86400)) * 1000000LL);
     return r;
   }
 
@@ -85,16 +85,16 @@ class Generator {
 };
 
 std::string DateText(int32_t serial) {
-  const pb::Date d = pb::Date::FromSerial(serial);
+  const rt::Date d = rt::Date::FromSerial(serial);
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
   return buf;
 }
 
 std::string StampText(int64_t us) {
-  const int64_t secs = (us % pb::kMicrosecondsPerDay) / 1000000;
+  const int64_t secs = (us % rt::kMicrosecondsPerDay) / 1000000;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", DateText(static_cast<int32_t>(us / pb::kMicrosecondsPerDay)).c_str(),
+  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", DateText(static_cast<int32_t>(us / rt::kMicrosecondsPerDay)).c_str(),
                 static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
   return buf;
 }
@@ -167,7 +167,7 @@ struct Fixture {
     Check(sqlite3_exec(memory, ("VACUUM INTO '" + file + "'").c_str(), nullptr, nullptr, nullptr), memory);
     std::atexit([] { std::remove(File().c_str()); });
   }
-  static std::string File() { return "/tmp/pb_engine_bench_" + std::to_string(getpid()) + ".db"; }
+  static std::string File() { return "/tmp/rt_engine_bench_" + std::to_string(getpid()) + ".db"; }
   // Back to the order the rows were made in, every row in the primary buffer.
   void RestoreOrder() {
     Engine& e = store.engine();
@@ -273,7 +273,7 @@ void BM_SqliteFind(benchmark::State& state) {
 
 void BM_EngineRetrieve(benchmark::State& state) {
   Fixture& f = Data();
-  pb::db::Transaction trans;
+  rt::db::Transaction trans;
   trans.Database = f.file;
   if (trans.Connect().value() != 0) std::abort();
   DataStore store;

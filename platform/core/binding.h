@@ -14,7 +14,7 @@
 #include "core/convert.h"
 #include "core/value.h"
 
-namespace pb {
+namespace rt {
 
 class PowerObject;
 
@@ -190,4 +190,4 @@ Any InvokeWithArgs(std::vector<Any>& args, F&& f) {
   return InvokeWithArgs<R, A...>(args, std::forward<F>(f), std::index_sequence_for<A...>{});
 }
 
-}  // namespace pb
+}  // namespace rt

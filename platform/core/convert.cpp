@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -424,4 +424,4 @@ Any ConvertTo(const Any& v, Type t) {
   Mismatch(v, t);
 }
 
-}  // namespace pb
+}  // namespace rt

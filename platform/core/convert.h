@@ -14,7 +14,7 @@
 
 #include "core/value.h"
 
-namespace pb {
+namespace rt {
 
 // String(value): the plain text of a value. Numbers without exponent unless
 // a double needs one; booleans "true"/"false"; a blob's bytes as text.
@@ -70,4 +70,4 @@ int64_t ToWholeValue(const Any& v);
 // unset to a null of `t`. Anything else is a type-mismatch error.
 Any ConvertTo(const Any& v, Type t);
 
-}  // namespace pb
+}  // namespace rt

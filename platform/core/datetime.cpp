@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -225,4 +225,4 @@ void Clock::OnAdvance(std::function<void()> hook) { State().hooks.push_back(std:
 Date Today() { return Clock::Now().date(); }
 Time Now() { return Clock::Now().time(); }
 
-}  // namespace pb
+}  // namespace rt

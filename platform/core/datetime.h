@@ -8,7 +8,7 @@
 
 #include "core/nullable.h"
 
-namespace pb {
+namespace rt {
 
 class Date {
  public:
@@ -137,4 +137,4 @@ class Clock {
 Date Today();
 Time Now();
 
-}  // namespace pb
+}  // namespace rt

@@ -7,7 +7,7 @@
 
 #include "core/error.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -403,4 +403,4 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
   return CompareValues(a, b);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace pb {
+namespace rt {
 
 __extension__ typedef __int128 Int128;
 
@@ -82,4 +82,4 @@ class Decimal {
   bool null_ = false;
 };
 
-}  // namespace pb
+}  // namespace rt

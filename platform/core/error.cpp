@@ -1,6 +1,6 @@
 #include "core/error.h"
 
-namespace pb {
+namespace rt {
 
 RuntimeError::RuntimeError(ErrorCode code, const std::string& detail)
     : std::runtime_error(detail.empty() ? TextFor(code) : TextFor(code) + ": " + detail), code_(code) {}
@@ -21,4 +21,4 @@ std::string RuntimeError::TextFor(ErrorCode code) {
   return "Runtime error";
 }
 
-}  // namespace pb
+}  // namespace rt

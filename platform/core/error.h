@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pb {
+namespace rt {
 
 enum class ErrorCode {
   kNullObjectReference = 1,
@@ -32,4 +32,4 @@ class RuntimeError : public std::runtime_error {
   ErrorCode code_;
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -27,7 +27,7 @@
 #include "core/convert.h"
 #include "core/strings.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -614,4 +614,4 @@ String StringMaskData(const String& text, const String& mask) {
   return out;
 }
 
-}  // namespace pb
+}  // namespace rt

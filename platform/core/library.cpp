@@ -1,6 +1,6 @@
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
 ClassInfo& ClassList::AddDescendant(std::string_view name, std::string_view ancestor,
                                     const std::function<void(ScriptClassBuilder&)>& script) {
@@ -17,4 +17,4 @@ void ClassList::AddObjects(const EmbeddedObject* objects) {
   for (const EmbeddedObject* o = objects; o->name && *o->name; ++o) objects_.push_back(*o);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -13,7 +13,7 @@
 
 #include "core/object.h"
 
-namespace pb {
+namespace rt {
 
 struct EmbeddedObject {
   const char* name;
@@ -35,7 +35,7 @@ struct GlobalVariable {
 
 class ClassList {
  public:
-  // Classes defined in C++ (by PB_DEFINE_CLASS).
+  // Classes defined in C++ (by RT_DEFINE_CLASS).
   void AddClass(const ClassInfo* info) { classes_.push_back(info); }
   // A class that descends by name from a class of any library; `script`
   // adds its events and functions.
@@ -58,7 +58,7 @@ class ClassList {
   std::vector<GlobalVariable> globals_;
 };
 
-// Each module defines its own (PB_LIBRARY_ENTRY or PB_MODULE_CLASSES).
+// Each module defines its own (RT_LIBRARY_ENTRY or RT_MODULE_CLASSES).
 __attribute__((visibility("hidden"))) ClassList& LocalClasses();
 
 template <class T>
@@ -83,82 +83,82 @@ GlobalFunction MakeGlobalFunction(std::string_view name, R (*fn)(A...)) {
 
 // The registrars are hidden so that each module's inline copies call that
 // module's own LocalClasses, not the first loaded module's.
-#define PB_MODULE_LOCAL __attribute__((visibility("hidden")))
+#define RT_MODULE_LOCAL __attribute__((visibility("hidden")))
 
-struct PB_MODULE_LOCAL ClassRegistrar {
+struct RT_MODULE_LOCAL ClassRegistrar {
   explicit ClassRegistrar(const ClassInfo& info) { LocalClasses().AddClass(&info); }
 };
-struct PB_MODULE_LOCAL FunctionRegistrar {
+struct RT_MODULE_LOCAL FunctionRegistrar {
   template <class F>
   FunctionRegistrar(std::string_view name, F* fn) {
     LocalClasses().AddFunction(MakeGlobalFunction(name, fn));
   }
 };
-struct PB_MODULE_LOCAL DescendantRegistrar {
+struct RT_MODULE_LOCAL DescendantRegistrar {
   DescendantRegistrar(std::string_view name, std::string_view ancestor,
                       const std::function<void(ScriptClassBuilder&)>& script = nullptr) {
     LocalClasses().AddDescendant(name, ancestor, script);
   }
 };
-struct PB_MODULE_LOCAL GlobalRegistrar {
+struct RT_MODULE_LOCAL GlobalRegistrar {
   GlobalRegistrar(std::string_view name, Type type, Any initial = Any()) {
     LocalClasses().AddGlobal(GlobalVariable{std::string(name), type, std::move(initial)});
   }
 };
 // The object sources compiled into a module.
-struct PB_MODULE_LOCAL ObjectResources {
+struct RT_MODULE_LOCAL ObjectResources {
   explicit ObjectResources(const EmbeddedObject* objects) { LocalClasses().AddObjects(objects); }
 };
 
-}  // namespace pb
+}  // namespace rt
 
-#define PB_CONCAT_(a, b) a##b
-#define PB_CONCAT(a, b) PB_CONCAT_(a, b)
+#define RT_CONCAT_(a, b) a##b
+#define RT_CONCAT(a, b) RT_CONCAT_(a, b)
 
 // In the class's source file, followed by the body that declares members
 // on the builder `c`.
-#define PB_DEFINE_CLASS(T, ancestor) PB_DEFINE_NAMED_CLASS(T, #T, ancestor)
+#define RT_DEFINE_CLASS(T, ancestor) RT_DEFINE_NAMED_CLASS(T, #T, ancestor)
 
 // The same for a C++ class whose runtime name differs from its C++ name.
-#define PB_DEFINE_NAMED_CLASS(T, name, ancestor)                                  \
-  const ::pb::ClassInfo& T::StaticClass() {                                       \
-    static const ::pb::ClassInfo* info = ::pb::MakeClassInfo<T>(name, ancestor);  \
+#define RT_DEFINE_NAMED_CLASS(T, name, ancestor)                                  \
+  const ::rt::ClassInfo& T::StaticClass() {                                       \
+    static const ::rt::ClassInfo* info = ::rt::MakeClassInfo<T>(name, ancestor);  \
     return *info;                                                                 \
   }                                                                               \
   namespace {                                                                     \
-  const ::pb::ClassRegistrar PB_CONCAT(pb_class_registrar_, __COUNTER__)(T::StaticClass()); \
+  const ::rt::ClassRegistrar RT_CONCAT(rt_class_registrar_, __COUNTER__)(T::StaticClass()); \
   }                                                                               \
-  void T::DeclareMembers([[maybe_unused]] ::pb::ClassBuilder<T>& c)
+  void T::DeclareMembers([[maybe_unused]] ::rt::ClassBuilder<T>& c)
 
 // A global function reachable by name.
-#define PB_GLOBAL_FUNCTION(name, fn) \
+#define RT_GLOBAL_FUNCTION(name, fn) \
   namespace {                        \
-  const ::pb::FunctionRegistrar PB_CONCAT(pb_function_registrar_, __LINE__)(name, &fn); \
+  const ::rt::FunctionRegistrar RT_CONCAT(rt_function_registrar_, __LINE__)(name, &fn); \
   }
 
 // A global variable of the application, declared when the module registers.
-#define PB_GLOBAL_VARIABLE(name, ...) \
+#define RT_GLOBAL_VARIABLE(name, ...) \
   namespace {                         \
-  const ::pb::GlobalRegistrar PB_CONCAT(pb_global_registrar_, __LINE__)(name, __VA_ARGS__); \
+  const ::rt::GlobalRegistrar RT_CONCAT(rt_global_registrar_, __LINE__)(name, __VA_ARGS__); \
   }
 
 // A class that descends by name from a class of any library.
-#define PB_DESCENDANT(name, ancestor, ...) \
+#define RT_DESCENDANT(name, ancestor, ...) \
   namespace {                              \
-  const ::pb::DescendantRegistrar PB_CONCAT(pb_descendant_registrar_, __LINE__)(name, ancestor __VA_OPT__(,) __VA_ARGS__); \
+  const ::rt::DescendantRegistrar RT_CONCAT(rt_descendant_registrar_, __LINE__)(name, ancestor __VA_OPT__(,) __VA_ARGS__); \
   }
 
 // The module's own list (for a program that defines classes itself).
-#define PB_MODULE_CLASSES()         \
-  ::pb::ClassList& pb::LocalClasses() { \
-    static ::pb::ClassList list;    \
+#define RT_MODULE_CLASSES()         \
+  ::rt::ClassList& rt::LocalClasses() { \
+    static ::rt::ClassList list;    \
     return list;                    \
   }
 
 // The one entry point of a class library.
-#define PB_LIBRARY_ENTRY()                                                    \
-  PB_MODULE_CLASSES()                                                         \
-  extern "C" __attribute__((visibility("default"))) int pb_register_library( \
-      ::pb::Runtime* runtime) {                                               \
-    return runtime->Register(::pb::LocalClasses(), PB_LIBRARY_NAME);          \
+#define RT_LIBRARY_ENTRY()                                                    \
+  RT_MODULE_CLASSES()                                                         \
+  extern "C" __attribute__((visibility("default"))) int rt_register_library( \
+      ::rt::Runtime* runtime) {                                               \
+    return runtime->Register(::rt::LocalClasses(), RT_LIBRARY_NAME);          \
   }

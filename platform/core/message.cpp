@@ -2,11 +2,11 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_NAMED_CLASS(NonVisualObject, "nonvisualobject", "powerobject") {}
+RT_DEFINE_NAMED_CLASS(NonVisualObject, "nonvisualobject", "powerobject") {}
 
-PB_DEFINE_NAMED_CLASS(MessageObject, "message", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(MessageObject, "message", "nonvisualobject") {
   c.Property("stringparm", &MessageObject::StringParm)
       .Property("doubleparm", &MessageObject::DoubleParm)
       .Property("powerobjectparm", &MessageObject::PowerObjectParm)
@@ -26,4 +26,4 @@ void MessageObject::Clear() {
   Processed = Boolean(false);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -4,15 +4,15 @@
 
 #include "core/object.h"
 
-namespace pb {
+namespace rt {
 
 // The root of the non-visual classes.
 class NonVisualObject : public PowerObject {
-  PB_DECLARE_CLASS(NonVisualObject)
+  RT_DECLARE_CLASS(NonVisualObject)
 };
 
 class MessageObject : public NonVisualObject {
-  PB_DECLARE_CLASS(MessageObject)
+  RT_DECLARE_CLASS(MessageObject)
 
  public:
   String StringParm;
@@ -27,4 +27,4 @@ class MessageObject : public NonVisualObject {
   void Clear();
 };
 
-}  // namespace pb
+}  // namespace rt

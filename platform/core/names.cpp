@@ -1,6 +1,6 @@
 #include "core/names.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -20,4 +20,4 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace pb {
+namespace rt {
 
 std::string ToLowerAscii(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-}  // namespace pb
+}  // namespace rt

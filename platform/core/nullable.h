@@ -7,7 +7,7 @@
 
 #include "core/error.h"
 
-namespace pb {
+namespace rt {
 
 template <class T>
 class Nullable {
@@ -116,4 +116,4 @@ using Double = Nullable<double>;
 using Real = Nullable<float>;
 using Boolean = Nullable<bool>;
 
-}  // namespace pb
+}  // namespace rt

@@ -6,7 +6,7 @@
 #include "core/names.h"
 #include "core/runtime.h"
 
-namespace pb {
+namespace rt {
 
 // --- ClassInfo ---
 
@@ -201,4 +201,4 @@ bool ObjectIsA(const PowerObject* object, const std::type_info& cpp_type) {
   return false;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -3,11 +3,11 @@
 // reachable by name; a C++ class declares its table once:
 //
 //   class u_thing : public NonVisualObject {
-//     PB_DECLARE_CLASS(u_thing)
+//     RT_DECLARE_CLASS(u_thing)
 //    public:
 //     String uf_name(Long& count);
 //   };
-//   PB_DEFINE_CLASS(u_thing, "nonvisualobject") {
+//   RT_DEFINE_CLASS(u_thing, "nonvisualobject") {
 //     c.Function("uf_name", &u_thing::uf_name);
 //   }
 //
@@ -31,15 +31,15 @@
 #include "core/value.h"
 
 // Inside a class body: the class's runtime identity and member table.
-#define PB_DECLARE_CLASS(T)                                                  \
+#define RT_DECLARE_CLASS(T)                                                  \
  public:                                                                     \
-  static const ::pb::ClassInfo& StaticClass();                               \
-  const ::pb::ClassInfo& CppClass() const override { return StaticClass(); } \
-  static void DeclareMembers(::pb::ClassBuilder<T>& c);                      \
+  static const ::rt::ClassInfo& StaticClass();                               \
+  const ::rt::ClassInfo& CppClass() const override { return StaticClass(); } \
+  static void DeclareMembers(::rt::ClassBuilder<T>& c);                      \
                                                                              \
  private:
 
-namespace pb {
+namespace rt {
 
 class ClassInfo;
 class PowerObject;
@@ -209,20 +209,20 @@ class ClassBuilder {
   // A property bound to a member variable.
   template <class V>
   ClassBuilder& Property(std::string_view name, V T::*member) {
-    info_.AddProperty(pb::Property{
+    info_.AddProperty(rt::Property{
         Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(static_cast<const T&>(self).*member); },
         [member](PowerObject& self, const Any& v) { static_cast<T&>(self).*member = ArgTraits<V>::From(v); }});
     return *this;
   }
   // A read-only property that always holds `value` (a class's constants).
   ClassBuilder& Constant(std::string_view name, Any value) {
-    info_.AddProperty(pb::Property{Lower(name), [value](const PowerObject&) { return value; }, nullptr});
+    info_.AddProperty(rt::Property{Lower(name), [value](const PowerObject&) { return value; }, nullptr});
     return *this;
   }
   // A property read and written through functions (a system property).
   template <class V>
   ClassBuilder& Property(std::string_view name, V (T::*get)() const, void (T::*set)(V) = nullptr) {
-    pb::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((static_cast<const T&>(self).*get)()); },
+    rt::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((static_cast<const T&>(self).*get)()); },
                    nullptr};
     if (set) p.set = [set](PowerObject& self, const Any& v) { (static_cast<T&>(self).*set)(ArgTraits<V>::From(v)); };
     info_.AddProperty(std::move(p));
@@ -302,4 +302,4 @@ const M* BestFit(const std::vector<const M*>& candidates, const std::vector<Any>
 EventResult CallAncestorEvent(const ClassInfo& cls, PowerObject& self, std::string_view event,
                               std::vector<Any>& args);
 
-}  // namespace pb
+}  // namespace rt

@@ -2,4 +2,4 @@
 // starts.
 #include "core/library.h"
 
-PB_MODULE_CLASSES()
+RT_MODULE_CLASSES()

@@ -10,7 +10,7 @@
 #include "core/convert.h"
 #include "core/names.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -30,10 +30,10 @@ std::string ExternalKey(std::string_view library, std::string_view entry) {
   return lib + "!" + ToLowerAscii(entry);
 }
 
-// Folders searched for lib<name>.so after PB_LIBRARY_PATH.
+// Folders searched for lib<name>.so after RT_LIBRARY_PATH.
 std::vector<std::filesystem::path> LibraryFolders() {
   std::vector<std::filesystem::path> folders;
-  if (const char* env = std::getenv("PB_LIBRARY_PATH")) {
+  if (const char* env = std::getenv("RT_LIBRARY_PATH")) {
     std::string_view rest(env);
     while (!rest.empty()) {
       size_t colon = rest.find(':');
@@ -64,7 +64,7 @@ Runtime& Runtime::Get() {
 }
 
 Runtime::Runtime() : message_(std::make_unique<MessageObject>()) {
-  Register(LocalClasses(), "pbrt");
+  Register(LocalClasses(), "runtime");
   message_->Clear();
 }
 
@@ -90,7 +90,7 @@ int Runtime::LoadLibrary(std::string_view name) {
     return -1;
   }
   using Entry = int (*)(Runtime*);
-  auto entry = reinterpret_cast<Entry>(dlsym(handle, "pb_register_library"));
+  auto entry = reinterpret_cast<Entry>(dlsym(handle, "rt_register_library"));
   if (!entry) {
     load_error_ = "library " + key + " has no registration entry";
     dlclose(handle);
@@ -323,4 +323,4 @@ void Runtime::Reset() {
   draining_ = false;
 }
 
-}  // namespace pb
+}  // namespace rt

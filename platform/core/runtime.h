@@ -24,7 +24,7 @@
 #include "core/message.h"
 #include "core/object.h"
 
-namespace pb {
+namespace rt {
 
 struct ErrorInfo {
   ErrorCode code;
@@ -38,7 +38,7 @@ class Runtime {
   static Runtime& Get();
 
   // --- libraries and classes ---
-  // Loads lib<name>.so from PB_LIBRARY_PATH, then from the program's and the
+  // Loads lib<name>.so from RT_LIBRARY_PATH, then from the program's and the
   // platform's own folders, and registers what it holds. 1 on success (also
   // when already loaded), -1 with LastLoadError() set otherwise.
   int LoadLibrary(std::string_view name);
@@ -156,8 +156,8 @@ class Runtime {
   std::unique_ptr<MessageObject> message_;
 };
 
-inline Runtime& rt() { return Runtime::Get(); }
+inline Runtime& runtime() { return Runtime::Get(); }
 inline MessageObject& message() { return Runtime::Get().message(); }
 
 
-}  // namespace pb
+}  // namespace rt

@@ -4,7 +4,7 @@
 
 #include "core/strings.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -25,4 +25,4 @@ int String::Compare(const String& a, const String& b) {
   return r != 0 ? Sign(r) : Sign(a.s_.compare(b.s_));
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace pb {
+namespace rt {
 
 class String {
  public:
@@ -60,4 +60,4 @@ class String {
   bool null_ = false;
 };
 
-}  // namespace pb
+}  // namespace rt

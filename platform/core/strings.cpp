@@ -18,7 +18,7 @@
 
 #include "core/error.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -327,4 +327,4 @@ Long Asc(const String& s) {
   return bytes.size() == 2 ? byte(0) * 256 + byte(1) : byte(0);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -13,7 +13,7 @@
 #include "core/nullable.h"
 #include "core/string.h"
 
-namespace pb {
+namespace rt {
 
 Long Len(const String& s);
 // Byte position of the first `find` at or after byte `start` (1 when
@@ -74,4 +74,4 @@ inline size_t Utf8CharLength(std::string_view s, size_t i) {
   return Utf8At(s, i).len;
 }
 
-}  // namespace pb
+}  // namespace rt

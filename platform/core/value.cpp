@@ -2,7 +2,7 @@
 
 #include "core/object.h"
 
-namespace pb {
+namespace rt {
 
 const char* TypeName(Type t) {
   switch (t) {
@@ -129,4 +129,4 @@ AnyArray& Any::array() {
   throw RuntimeError(ErrorCode::kTypeMismatch, std::string("any holds ") + TypeName());
 }
 
-}  // namespace pb
+}  // namespace rt

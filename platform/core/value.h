@@ -15,7 +15,7 @@
 #include "core/nullable.h"
 #include "core/string.h"
 
-namespace pb {
+namespace rt {
 
 class PowerObject;
 
@@ -155,7 +155,7 @@ class Any {
   bool IsUnset() const { return v_.index() == 0; }
   // Unset counts as null.
   bool IsNull() const;
-  const char* TypeName() const { return pb::TypeName(type()); }
+  const char* TypeName() const { return rt::TypeName(type()); }
 
   // Exact accessors: the held value when it has that type, otherwise a
   // type-mismatch error.
@@ -252,4 +252,4 @@ void SetNull(T& v) {
   v.SetNull();
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -4,7 +4,7 @@
 
 #include "core/convert.h"
 
-namespace pb::db {
+namespace rt::db {
 
 namespace {
 
@@ -235,4 +235,4 @@ Long Cursor::Close() {
   return trans_.SQLCode;
 }
 
-}  // namespace pb::db
+}  // namespace rt::db

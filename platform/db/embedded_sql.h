@@ -5,7 +5,7 @@
 // and answers SQLCode.
 //
 // Values read back convert to the type of the variable they land in (a
-// decimal column read into a pb::Decimal is exact); an unset Any takes the
+// decimal column read into a rt::Decimal is exact); an unset Any takes the
 // column's own type: integer columns long, real columns double, text string,
 // blob blob, NULL a null.
 #pragma once
@@ -20,7 +20,7 @@
 
 struct sqlite3_stmt;
 
-namespace pb::db {
+namespace rt::db {
 
 // A prepared statement with its parameters bound.
 class Statement {
@@ -93,4 +93,4 @@ class Cursor {
   std::unique_ptr<Statement> stmt_;
 };
 
-}  // namespace pb::db
+}  // namespace rt::db

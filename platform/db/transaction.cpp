@@ -5,9 +5,9 @@
 #include "core/library.h"
 #include "core/names.h"
 
-namespace pb::db {
+namespace rt::db {
 
-PB_DEFINE_NAMED_CLASS(Transaction, "transaction", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(Transaction, "transaction", "nonvisualobject") {
   c.Property("dbms", &Transaction::DBMS)
       .Property("database", &Transaction::Database)
       .Property("servername", &Transaction::ServerName)
@@ -132,4 +132,4 @@ Transaction& sqlca() {
   return *t;
 }
 
-}  // namespace pb::db
+}  // namespace rt::db

@@ -16,10 +16,10 @@
 
 struct sqlite3;
 
-namespace pb::db {
+namespace rt::db {
 
 class Transaction : public NonVisualObject {
-  PB_DECLARE_CLASS(Transaction)
+  RT_DECLARE_CLASS(Transaction)
 
  public:
   Transaction();
@@ -74,4 +74,4 @@ class Transaction : public NonVisualObject {
 // The application's default transaction (the global "sqlca").
 Transaction& sqlca();
 
-}  // namespace pb::db
+}  // namespace rt::db

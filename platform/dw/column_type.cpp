@@ -5,7 +5,7 @@
 #include "core/names.h"
 #include "dw/syntax_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 struct Named {
@@ -97,4 +97,4 @@ bool ColumnType::is_numeric() const {
   }
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -9,7 +9,7 @@
 
 #include "core/value.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 enum class ColumnKind { kChar, kDecimal, kNumber, kLong, kULong, kReal, kInt, kDate, kDateTime, kTime, kTimestamp };
 
@@ -27,4 +27,4 @@ struct ColumnType {
   friend bool operator==(const ColumnType&, const ColumnType&) = default;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

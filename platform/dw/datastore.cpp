@@ -3,8 +3,8 @@
 #include "core/library.h"
 #include "dw/datawindowchild.h"  // GetChild hands out its references
 
-namespace pb::dw {
+namespace rt::dw {
 
-PB_DEFINE_NAMED_CLASS(DataStore, "datastore", "nonvisualobject") { DeclareDataWindowMembers(c); }
+RT_DEFINE_NAMED_CLASS(DataStore, "datastore", "nonvisualobject") { DeclareDataWindowMembers(c); }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

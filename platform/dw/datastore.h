@@ -5,14 +5,14 @@
 #include "core/message.h"
 #include "dw/dw_members.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class DataStore : public DataWindowMembers, public NonVisualObject {
-  PB_DECLARE_CLASS(DataStore)
+  RT_DECLARE_CLASS(DataStore)
 
  public:
   DataStore() = default;
   PowerObject& self() override { return *this; }
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

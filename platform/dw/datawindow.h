@@ -12,18 +12,18 @@
 #include "dw/dw_members.h"
 #include "ui/drag_object.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // The control's base class and its runtime name.
 using DataWindowControlBase = ui::DragObject;
 inline constexpr const char* kDataWindowAncestor = "dragobject";
 
 class DataWindow : public DataWindowMembers, public DataWindowControlBase {
-  PB_DECLARE_CLASS(DataWindow)
+  RT_DECLARE_CLASS(DataWindow)
 
  public:
   DataWindow() = default;
   PowerObject& self() override { return *this; }
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

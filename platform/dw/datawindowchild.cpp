@@ -2,8 +2,8 @@
 
 #include "core/library.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
-PB_DEFINE_NAMED_CLASS(DataWindowChild, "datawindowchild", "powerobject") { DeclareDataWindowMembers(c); }
+RT_DEFINE_NAMED_CLASS(DataWindowChild, "datawindowchild", "powerobject") { DeclareDataWindowMembers(c); }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

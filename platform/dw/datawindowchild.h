@@ -7,14 +7,14 @@
 #include "core/object.h"
 #include "dw/dw_members.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class DataWindowChild : public DataWindowMembers, public PowerObject {
-  PB_DECLARE_CLASS(DataWindowChild)
+  RT_DECLARE_CLASS(DataWindowChild)
 
  public:
   explicit DataWindowChild(Engine& engine) : DataWindowMembers(engine) {}
   PowerObject& self() override { return *this; }
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

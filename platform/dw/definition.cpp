@@ -5,7 +5,7 @@
 #include "core/names.h"
 #include "dw/syntax_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 const Property* Clause::Find(std::string_view name) const {
   for (const Property& p : props)
@@ -156,4 +156,4 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -18,7 +18,7 @@
 
 #include "dw/column_type.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 struct Property {
   std::string name;   // as written, compared without regard to case
@@ -130,4 +130,4 @@ std::string Escape(std::string_view text);
 // is no well-formed list.
 std::optional<std::vector<std::string>> ListItems(std::string_view list);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

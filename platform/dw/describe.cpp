@@ -6,7 +6,7 @@
 #include "dw/properties.h"
 #include "dw/syntax_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using Names = std::span<const std::string_view>;
@@ -346,4 +346,4 @@ std::string Describe(PropertyHost& host, std::string_view requests) {
   return Joined(answers, '\n');
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -8,7 +8,7 @@
 #include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -316,4 +316,4 @@ void DataWindowMembers::ChildDropped(Engine& child) {
                   children_.end());
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -23,7 +23,7 @@
 #include "db/transaction.h"
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class DataWindowChild;
 class DwObject;
@@ -268,4 +268,4 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("setredraw", &M::SetRedraw);
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

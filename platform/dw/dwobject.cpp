@@ -5,9 +5,9 @@
 #include "dw/dw_members.h"
 #include "dw/properties.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
-PB_DEFINE_NAMED_CLASS(DwObject, "dwobject", "powerobject") {}
+RT_DEFINE_NAMED_CLASS(DwObject, "dwobject", "powerobject") {}
 
 // Through the property functions directly: these are no texts the system
 // sent, so they stay out of the trace.
@@ -24,4 +24,4 @@ void DwObject::SetProperty(std::string_view property, const Any& value) {
   if (!error.empty()) throw RuntimeError(ErrorCode::kBadPropertyAccess, "dwobject." + std::string(property));
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -10,12 +10,12 @@
 
 #include "core/object.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class DataWindowMembers;
 
 class DwObject : public PowerObject {
-  PB_DECLARE_CLASS(DwObject)
+  RT_DECLARE_CLASS(DwObject)
 
  public:
   // The grid must outlive the object (it owns it).
@@ -33,4 +33,4 @@ class DwObject : public PowerObject {
   std::string name_;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

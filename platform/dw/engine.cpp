@@ -9,7 +9,7 @@
 #include "core/names.h"
 #include "dw/engine_context.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -181,4 +181,4 @@ void Engine::DefinitionChanged() {
   DropChildren(false);
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -67,11 +67,11 @@
 #include "dw/row_storage.h"
 #include "dw/trace.h"
 
-namespace pb::db {
+namespace rt::db {
 class Transaction;
 }
 
-namespace pb::dw {
+namespace rt::dw {
 
 class EngineContext;
 struct BoundSql;
@@ -350,4 +350,4 @@ class Engine : public PropertyHost {
   Edit edit_;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

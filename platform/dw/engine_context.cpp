@@ -4,7 +4,7 @@
 #include "core/names.h"
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -88,11 +88,11 @@ Any EngineContext::Value(int column, int64_t row) const {
   return v;
 }
 
-pb::Type EngineContext::ColumnType(int column) const {
+rt::Type EngineContext::ColumnType(int column) const {
   if (column >= 1 && column <= engine_.ColumnCount()) {
     return engine_.def_->columns[static_cast<size_t>(column - 1)].type.value_type();
   }
-  return pb::Type::kUnset;
+  return rt::Type::kUnset;
 }
 
 int64_t EngineContext::CurrentRow() const { return engine_.GetRow(); }
@@ -164,4 +164,4 @@ uint64_t EngineContext::Generation() const {
   return generation_;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

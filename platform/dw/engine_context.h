@@ -13,7 +13,7 @@
 #include "dw/expression.h"
 #include "dw/row_storage.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class Engine;
 
@@ -54,7 +54,7 @@ class EngineContext : public ExpressionContext {
   int ResolveColumn(std::string_view name) const override;
   int ResolveColumnNumber(int number) const override;
   Any Value(int column, int64_t row) const override;
-  pb::Type ColumnType(int column) const override;
+  rt::Type ColumnType(int column) const override;
   int64_t RowCount() const override { return static_cast<int64_t>(view().size()); }
   int64_t CurrentRow() const override;
   std::pair<int64_t, int64_t> ScopeRows(AggregateScope scope, int level, int64_t row) const override;
@@ -88,4 +88,4 @@ class EngineContext : public ExpressionContext {
   mutable uint64_t generation_ = 0;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -9,7 +9,7 @@
 #include "dw/engine.h"
 #include "dw/engine_context.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -102,7 +102,7 @@ bool Engine::CellTakesInput() const {
   const std::unique_ptr<Expression> expr = ParseExpression(expression, nullptr);
   if (!expr) return fixed != "1";
   const Any v = expr->Evaluate(*context_, GetRow());
-  if (v.type() == pb::Type::kBoolean) return !v.as<Boolean>().value();
+  if (v.type() == rt::Type::kBoolean) return !v.as<Boolean>().value();
   if (IsNumeric(v.type())) return v.IsNull() || ToDoubleValue(v) == 0;
   return v.IsNull() || ToString(v).str() == "0";
 }
@@ -188,4 +188,4 @@ int Engine::AcceptText() {
   return SetItem(row, col, value);
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

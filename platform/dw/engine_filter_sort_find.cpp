@@ -8,7 +8,7 @@
 #include "dw/engine_context.h"
 #include "dw/sort_keys.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -161,4 +161,4 @@ int64_t Engine::Find(std::string_view expression, int64_t start, int64_t end) {
   return 0;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

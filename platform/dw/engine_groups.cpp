@@ -5,7 +5,7 @@
 #include "dw/engine.h"
 #include "dw/engine_context.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // A new group of a level starts wherever a `by` value of that level or of
 // an outer level differs from the row before. Kept until the rows change.
@@ -104,4 +104,4 @@ int Engine::RowHeight(int64_t row) const {
   return height;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -6,7 +6,7 @@
 #include "core/convert.h"
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -192,4 +192,4 @@ std::string Engine::GetValue(ColumnId col, int index) const {
   return display + "\t" + data;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

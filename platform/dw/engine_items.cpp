@@ -3,7 +3,7 @@
 #include "dw/engine.h"
 #include "dw/engine_context.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -80,4 +80,4 @@ int Engine::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) 
   return 1;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -13,7 +13,7 @@
 #include "dw/properties.h"
 #include "dw/sql_arguments.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -255,4 +255,4 @@ void Engine::RetrieveChildren(db::Transaction& trans, int depth) {
   }
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -4,7 +4,7 @@
 
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -296,4 +296,4 @@ int64_t Engine::GetSelectedRow(int64_t after_row) const {
   return 0;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -6,7 +6,7 @@
 #include "core/runtime.h"
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 Engine* Engine::GetChild(std::string_view column) {
   const int c = def_->ColumnIndex(column);
@@ -80,4 +80,4 @@ void Engine::DetachShare() {
   share_secondaries_.clear();
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -11,7 +11,7 @@
 #include "db/transaction.h"
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -282,4 +282,4 @@ int Engine::Update(bool accept, bool reset_flags) {
   return 1;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -10,7 +10,7 @@
 
 #include "dw/row_storage.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class Engine;
 
@@ -57,4 +57,4 @@ class EngineEvents {
   virtual void ChildDropped(Engine& child) {}
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

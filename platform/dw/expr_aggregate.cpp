@@ -7,7 +7,7 @@
 #include "dw/expr_arithmetic.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -192,4 +192,4 @@ NodePtr MakeAggregate(const AggregateSpec& spec, NodePtr argument) {
   return std::make_unique<AggregateNode>(spec, std::move(argument));
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

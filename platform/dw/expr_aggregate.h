@@ -16,7 +16,7 @@
 
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 enum class AggregateKind : uint8_t { kSum, kAvg, kCount, kMin, kMax, kMedian, kMode, kFirst, kLast, kCumulativeSum };
 
@@ -31,4 +31,4 @@ struct AggregateSpec {
 std::optional<AggregateKind> FindAggregate(std::string_view name);
 NodePtr MakeAggregate(const AggregateSpec& spec, NodePtr argument);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

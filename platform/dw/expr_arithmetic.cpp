@@ -7,7 +7,7 @@
 
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -168,4 +168,4 @@ Any Negate(const Env& env, const Any& a) {
   return env.Fail(std::string("cannot negate ") + a.TypeName());
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

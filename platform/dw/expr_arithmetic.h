@@ -8,7 +8,7 @@
 #include "core/value.h"
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 enum class ArithOp : uint8_t { kAdd, kSub, kMul, kDiv, kPow, kMod };
 
@@ -16,4 +16,4 @@ enum class ArithOp : uint8_t { kAdd, kSub, kMul, kDiv, kPow, kMod };
 Any Arithmetic(const Env& env, ArithOp op, const Any& a, const Any& b);
 Any Negate(const Env& env, const Any& a);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -1,6 +1,6 @@
 #include "dw/expr_choice.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -79,4 +79,4 @@ NodePtr MakeCase(NodePtr subject, std::vector<WhenClause> clauses, NodePtr other
   return std::make_unique<CaseNode>(std::move(subject), std::move(clauses), std::move(otherwise));
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -8,7 +8,7 @@
 #include "dw/expr_conditions.h"
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 NodePtr MakeIf(NodePtr condition, NodePtr then_value, NodePtr else_value);
 
@@ -31,4 +31,4 @@ struct WhenClause {
 // there is none).
 NodePtr MakeCase(NodePtr subject, std::vector<WhenClause> clauses, NodePtr otherwise);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

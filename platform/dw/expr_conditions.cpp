@@ -6,7 +6,7 @@
 #include "dw/expr_like.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -324,5 +324,5 @@ NodePtr MakeBetween(NodePtr subject, NodePtr low, NodePtr high, bool negated) {
   return std::make_unique<BetweenNode>(std::move(subject), std::move(low), std::move(high), negated);
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr
 

@@ -1,6 +1,6 @@
 // The condition nodes: comparisons, and/or/not, like, in and between. All
 // answer three-valued: a comparison with null is null, and/or/not follow
-// the rules of pb::And/Or/Not. They evaluate through Truth, so a filter on
+// the rules of rt::And/Or/Not. They evaluate through Truth, so a filter on
 // a text column compares views of the grid's strings and copies nothing.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 enum class CompareOp : uint8_t { kEq, kNe, kLt, kGt, kLe, kGe };
 
@@ -24,4 +24,4 @@ NodePtr MakeLike(NodePtr subject, NodePtr pattern, bool negated);
 NodePtr MakeIn(NodePtr subject, std::vector<NodePtr> items, bool negated);
 NodePtr MakeBetween(NodePtr subject, NodePtr low, NodePtr high, bool negated);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -8,7 +8,7 @@
 #include "core/convert.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -70,20 +70,20 @@ Any Call::Number(size_t i) const {
   return Long::Null();
 }
 
-pb::Date Call::DateArg(size_t i) const {
+rt::Date Call::DateArg(size_t i) const {
   const Any& v = args_[i];
-  if (v.type() == Type::kDate) return v.as<pb::Date>();
+  if (v.type() == Type::kDate) return v.as<rt::Date>();
   if (v.type() == Type::kDateTime) return ToDate(v.as<DateTime>());
   if (!v.IsNull()) Fail(std::string("argument ") + std::to_string(i + 1) + " must be a date, not " + v.TypeName());
-  return pb::Date::Null();
+  return rt::Date::Null();
 }
 
-pb::Time Call::TimeArg(size_t i) const {
+rt::Time Call::TimeArg(size_t i) const {
   const Any& v = args_[i];
-  if (v.type() == Type::kTime) return v.as<pb::Time>();
+  if (v.type() == Type::kTime) return v.as<rt::Time>();
   if (v.type() == Type::kDateTime) return ToTime(v.as<DateTime>());
   if (!v.IsNull()) Fail(std::string("argument ") + std::to_string(i + 1) + " must be a time, not " + v.TypeName());
-  return pb::Time::Null();
+  return rt::Time::Null();
 }
 
 Any Call::Fail(std::string_view why) const { return env.Fail(std::string(def_.name) + ": " + std::string(why)); }
@@ -98,4 +98,4 @@ NodePtr MakeCall(const FunctionDef& def, std::vector<NodePtr> args) {
   return std::make_unique<CallNode>(def, std::move(args));
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

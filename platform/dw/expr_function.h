@@ -13,7 +13,7 @@
 
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 struct FunctionDef;
 
@@ -36,9 +36,9 @@ class Call {
   // Any number as it is (a null Long for null).
   Any Number(size_t i) const;
   // A date, or the date of a date-time.
-  pb::Date DateArg(size_t i) const;
+  rt::Date DateArg(size_t i) const;
   // A time, or the time of a date-time.
-  pb::Time TimeArg(size_t i) const;
+  rt::Time TimeArg(size_t i) const;
 
   // Fails the call with "name: why" and answers the null to return.
   Any Fail(std::string_view why) const;
@@ -86,4 +86,4 @@ std::span<const FunctionDef> ControlFunctions();
 // Every argument count must be in def.arities and below kMaxArguments.
 NodePtr MakeCall(const FunctionDef& def, std::vector<NodePtr> args);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

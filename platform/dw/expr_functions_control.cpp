@@ -3,7 +3,7 @@
 #include "dw/expr_function.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -50,4 +50,4 @@ const FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> ControlFunctions() { return kFunctions; }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

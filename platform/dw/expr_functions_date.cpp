@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "dw/expr_function.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -14,8 +14,8 @@ bool Is(const Any& v, Type t) { return v.type() == t; }
 Any FnDate(const Call& c) {
   if (c.size() == 3) {
     const Long y = c.Whole(0), m = c.Whole(1), d = c.Whole(2);
-    if (y.IsNull() || m.IsNull() || d.IsNull()) return pb::Date::Null();
-    return pb::Date(y.value(), m.value(), d.value());
+    if (y.IsNull() || m.IsNull() || d.IsNull()) return rt::Date::Null();
+    return rt::Date(y.value(), m.value(), d.value());
   }
   if (Is(c[0], Type::kString)) return ToDate(c[0].as<String>());
   return c.DateArg(0);
@@ -24,8 +24,8 @@ Any FnDate(const Call& c) {
 Any FnTime(const Call& c) {
   if (c.size() >= 3) {
     const Long h = c.Whole(0), m = c.Whole(1), s = c.Whole(2), us = c.size() == 4 ? c.Whole(3) : Long(0);
-    if (h.IsNull() || m.IsNull() || s.IsNull() || us.IsNull()) return pb::Time::Null();
-    return pb::Time(h.value(), m.value(), s.value(), us.value());
+    if (h.IsNull() || m.IsNull() || s.IsNull() || us.IsNull()) return rt::Time::Null();
+    return rt::Time(h.value(), m.value(), s.value(), us.value());
   }
   if (Is(c[0], Type::kString)) return ToTime(c[0].as<String>());
   return c.TimeArg(0);
@@ -36,29 +36,29 @@ Any FnDateTime(const Call& c) {
   const Any& v = c[0];
   if (Is(v, Type::kString)) return ToDateTime(v.as<String>());
   if (Is(v, Type::kDateTime)) return v;
-  const pb::Date d = c.DateArg(0);
+  const rt::Date d = c.DateArg(0);
   return d.IsNull() ? DateTime::Null() : DateTime(d);
 }
 
-Any FnToday(const Call&) { return pb::Today(); }
-Any FnNow(const Call&) { return pb::Now(); }
-Any FnYear(const Call& c) { return pb::Year(c.DateArg(0)); }
-Any FnMonth(const Call& c) { return pb::Month(c.DateArg(0)); }
-Any FnDay(const Call& c) { return pb::Day(c.DateArg(0)); }
-Any FnHour(const Call& c) { return pb::Hour(c.TimeArg(0)); }
-Any FnMinute(const Call& c) { return pb::Minute(c.TimeArg(0)); }
-Any FnSecond(const Call& c) { return pb::Second(c.TimeArg(0)); }
-Any FnDayNumber(const Call& c) { return pb::DayNumber(c.DateArg(0)); }
+Any FnToday(const Call&) { return rt::Today(); }
+Any FnNow(const Call&) { return rt::Now(); }
+Any FnYear(const Call& c) { return rt::Year(c.DateArg(0)); }
+Any FnMonth(const Call& c) { return rt::Month(c.DateArg(0)); }
+Any FnDay(const Call& c) { return rt::Day(c.DateArg(0)); }
+Any FnHour(const Call& c) { return rt::Hour(c.TimeArg(0)); }
+Any FnMinute(const Call& c) { return rt::Minute(c.TimeArg(0)); }
+Any FnSecond(const Call& c) { return rt::Second(c.TimeArg(0)); }
+Any FnDayNumber(const Call& c) { return rt::DayNumber(c.DateArg(0)); }
 
 Any FnDayName(const Call& c) {
-  const Integer n = pb::DayNumber(c.DateArg(0));
+  const Integer n = rt::DayNumber(c.DateArg(0));
   if (n.IsNull()) return String::Null();
   return String(kDayNames[(n.value() - 1) % 7]);
 }
 
-Any FnDaysAfter(const Call& c) { return pb::DaysAfter(c.DateArg(0), c.DateArg(1)); }
-Any FnRelativeDate(const Call& c) { return pb::RelativeDate(c.DateArg(0), c.Whole(1)); }
-Any FnRelativeTime(const Call& c) { return pb::RelativeTime(c.TimeArg(0), c.Whole(1)); }
+Any FnDaysAfter(const Call& c) { return rt::DaysAfter(c.DateArg(0), c.DateArg(1)); }
+Any FnRelativeDate(const Call& c) { return rt::RelativeDate(c.DateArg(0), c.Whole(1)); }
+Any FnRelativeTime(const Call& c) { return rt::RelativeTime(c.TimeArg(0), c.Whole(1)); }
 
 // Two date-times count the days between them too.
 Any FnSecondsAfter(const Call& c) {
@@ -66,9 +66,9 @@ Any FnSecondsAfter(const Call& c) {
     const DateTime& a = c[0].as<DateTime>();
     const DateTime& b = c[1].as<DateTime>();
     const int64_t days = static_cast<int64_t>(b.date().Serial()) - a.date().Serial();
-    return LongLong(days * 86400 + pb::SecondsAfter(a.time(), b.time()).value());
+    return LongLong(days * 86400 + rt::SecondsAfter(a.time(), b.time()).value());
   }
-  return pb::SecondsAfter(c.TimeArg(0), c.TimeArg(1));
+  return rt::SecondsAfter(c.TimeArg(0), c.TimeArg(1));
 }
 
 Any FnIsDate(const Call& c) {
@@ -111,4 +111,4 @@ const FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> DateFunctions() { return kFunctions; }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

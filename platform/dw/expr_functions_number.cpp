@@ -10,7 +10,7 @@
 #include "dw/expr_function.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -217,6 +217,6 @@ const FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> NumberFunctions() { return kFunctions; }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr
 
-void pb::dw::SeedRandom(uint64_t seed) { expr::RandomState() = seed; }
+void rt::dw::SeedRandom(uint64_t seed) { expr::RandomState() = seed; }

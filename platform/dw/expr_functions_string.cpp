@@ -8,7 +8,7 @@
 #include "dw/expr_like.h"
 #include "dw/expr_match.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -19,41 +19,41 @@ bool IsAsciiAlnum(char ch) {
   return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
 }
 
-Any FnLen(const Call& c) { return pb::Len(c.Text(0)); }
-Any FnLeft(const Call& c) { return pb::Left(c.Text(0), c.Whole(1)); }
-Any FnRight(const Call& c) { return pb::Right(c.Text(0), c.Whole(1)); }
+Any FnLen(const Call& c) { return rt::Len(c.Text(0)); }
+Any FnLeft(const Call& c) { return rt::Left(c.Text(0), c.Whole(1)); }
+Any FnRight(const Call& c) { return rt::Right(c.Text(0), c.Whole(1)); }
 Any FnMid(const Call& c) {
-  return c.size() == 2 ? pb::Mid(c.Text(0), c.Whole(1)) : pb::Mid(c.Text(0), c.Whole(1), c.Whole(2));
+  return c.size() == 2 ? rt::Mid(c.Text(0), c.Whole(1)) : rt::Mid(c.Text(0), c.Whole(1), c.Whole(2));
 }
-Any FnPos(const Call& c) { return pb::Pos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(1)); }
-Any FnLastPos(const Call& c) { return pb::LastPos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(0)); }
-Any FnTrim(const Call& c) { return pb::Trim(c.Text(0)); }
-Any FnLeftTrim(const Call& c) { return pb::LeftTrim(c.Text(0)); }
-Any FnRightTrim(const Call& c) { return pb::RightTrim(c.Text(0)); }
-Any FnUpper(const Call& c) { return pb::Upper(c.Text(0)); }
-Any FnLower(const Call& c) { return pb::Lower(c.Text(0)); }
-Any FnReplace(const Call& c) { return pb::Replace(c.Text(0), c.Whole(1), c.Whole(2), c.Text(3)); }
+Any FnPos(const Call& c) { return rt::Pos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(1)); }
+Any FnLastPos(const Call& c) { return rt::LastPos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(0)); }
+Any FnTrim(const Call& c) { return rt::Trim(c.Text(0)); }
+Any FnLeftTrim(const Call& c) { return rt::LeftTrim(c.Text(0)); }
+Any FnRightTrim(const Call& c) { return rt::RightTrim(c.Text(0)); }
+Any FnUpper(const Call& c) { return rt::Upper(c.Text(0)); }
+Any FnLower(const Call& c) { return rt::Lower(c.Text(0)); }
+Any FnReplace(const Call& c) { return rt::Replace(c.Text(0), c.Whole(1), c.Whole(2), c.Text(3)); }
 
 Any FnFill(const Call& c) {
   const Long n = c.Whole(1);
   if (n.value() > kMaxFill) return c.Fail("text too long");
-  return pb::Fill(c.Text(0), n);
+  return rt::Fill(c.Text(0), n);
 }
 
 Any FnSpace(const Call& c) {
   const Long n = c.Whole(0);
   if (n.value() > kMaxFill) return c.Fail("text too long");
-  return pb::Space(n);
+  return rt::Space(n);
 }
 
 Any FnString(const Call& c) {
   const Type t = c[0].type();
   if (t == Type::kObject || t == Type::kArray) return c.Fail("argument 1 has no text");
-  return c.size() == 1 ? pb::ToString(c[0]) : pb::ToString(c[0], c.Text(1));
+  return c.size() == 1 ? rt::ToString(c[0]) : rt::ToString(c[0], c.Text(1));
 }
 
-Any FnChar(const Call& c) { return pb::Char(c.Whole(0)); }
-Any FnAsc(const Call& c) { return pb::Asc(c.Text(0)); }
+Any FnChar(const Call& c) { return rt::Char(c.Whole(0)); }
+Any FnAsc(const Call& c) { return rt::Asc(c.Text(0)); }
 
 Any FnMatch(const Call& c) {
   const String text = c.Text(0), pattern = c.Text(1);
@@ -85,7 +85,7 @@ Any FnReverse(const Call& c) {
 
 // A word starts after anything that is not an ASCII letter or digit.
 Any FnWordCap(const Call& c) {
-  String s = pb::Lower(c.Text(0));
+  String s = rt::Lower(c.Text(0));
   if (s.IsNull()) return s;
   std::string t = s.str();
   for (size_t i = 0; i < t.size(); ++i) {
@@ -122,4 +122,4 @@ const FunctionDef kFunctions[] = {
 
 std::span<const FunctionDef> StringFunctions() { return kFunctions; }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -5,7 +5,7 @@
 
 #include "dw/expr_table_context.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -51,4 +51,4 @@ int FuzzExpression(const uint8_t* data, size_t size) {
   return 0;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

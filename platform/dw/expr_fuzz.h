@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace pb::dw {
+namespace rt::dw {
 
 int FuzzExpression(const uint8_t* data, size_t size);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -1,6 +1,6 @@
 #include "dw/expr_lexer.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool Tokenize(std::string_view s, std::vector<Token>* tokens, std::string* error
   }
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

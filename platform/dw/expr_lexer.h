@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 struct Token {
   enum Kind : uint8_t {
@@ -31,4 +31,4 @@ struct Token {
 // unterminated string or a character that starts no token.
 bool Tokenize(std::string_view text, std::vector<Token>* tokens, std::string* error);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

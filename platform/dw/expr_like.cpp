@@ -1,6 +1,6 @@
 #include "dw/expr_like.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 LikePattern::LikePattern(std::string_view pattern) : pattern_(pattern) {
   general_ = pattern.find('_') != std::string_view::npos;
@@ -70,4 +70,4 @@ bool LikePattern::MatchesGeneral(std::string_view text) const {
   return k == p.size();
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

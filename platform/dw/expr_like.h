@@ -11,7 +11,7 @@
 
 #include "core/strings.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 class LikePattern {
  public:
@@ -29,8 +29,8 @@ class LikePattern {
   bool open_start_ = false, open_end_ = false;
 };
 
-// Bytes of the UTF-8 character at s[i]: pb::Utf8CharLength under the name
+// Bytes of the UTF-8 character at s[i]: rt::Utf8CharLength under the name
 // the expression code uses.
 inline size_t Utf8Length(std::string_view s, size_t i) { return Utf8CharLength(s, i); }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

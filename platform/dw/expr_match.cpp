@@ -4,7 +4,7 @@
 
 #include "dw/expr_like.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -139,4 +139,4 @@ bool MatchPattern::Matches(std::string_view text) const {
   }
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 class MatchPattern {
  public:
@@ -36,4 +36,4 @@ class MatchPattern {
   bool anchored_start_ = false, anchored_end_ = false;
 };
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

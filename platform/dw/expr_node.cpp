@@ -1,6 +1,6 @@
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 Any Env::Fail(std::string_view why) const {
   if (!failed_ && error_) *error_ = std::string(why);
@@ -17,4 +17,4 @@ Boolean TruthOf(const Env& env, const Any& v) {
   return Boolean::Null();
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

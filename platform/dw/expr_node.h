@@ -10,7 +10,7 @@
 #include "core/value.h"
 #include "dw/expression.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 // What one evaluation sees: the grid, and where an error goes. The first
 // error of an evaluation is kept; once one happened the whole result is
@@ -72,4 +72,4 @@ using NodePtr = std::unique_ptr<Node>;
 // The condition value of an evaluated Any, as Node::Truth's default.
 Boolean TruthOf(const Env& env, const Any& v);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

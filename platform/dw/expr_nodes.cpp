@@ -1,6 +1,6 @@
 #include "dw/expr_nodes.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -70,4 +70,4 @@ NodePtr MakeArithmetic(ArithOp op, NodePtr left, NodePtr right) {
   return std::make_unique<ArithmeticNode>(op, std::move(left), std::move(right));
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

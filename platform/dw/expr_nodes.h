@@ -6,7 +6,7 @@
 #include "dw/expr_arithmetic.h"
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 NodePtr MakeLiteral(Any value);
 // `type` is the column's type from the context (kUnset when unknown).
@@ -14,4 +14,4 @@ NodePtr MakeColumn(int column, Type type);
 NodePtr MakeNegate(NodePtr operand);
 NodePtr MakeArithmetic(ArithOp op, NodePtr left, NodePtr right);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

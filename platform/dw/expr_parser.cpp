@@ -13,7 +13,7 @@
 #include "dw/expr_function.h"
 #include "dw/expr_nodes.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 namespace {
 
@@ -441,4 +441,4 @@ NodePtr Parser::ParseCase() {
   return Checked(MakeCase(std::move(subject), std::move(clauses), std::move(otherwise)));
 }
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -14,7 +14,7 @@
 #include "dw/expr_lexer.h"
 #include "dw/expr_node.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 struct ParsedExpression {
   NodePtr root;
@@ -77,4 +77,4 @@ class Parser {
   ParsedExpression* out_ = nullptr;
 };
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

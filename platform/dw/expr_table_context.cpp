@@ -5,7 +5,7 @@
 #include "core/convert.h"
 #include "core/names.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool TableContext::StringView(int column, int64_t row, std::string_view* out) co
   return true;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -13,7 +13,7 @@
 
 #include "dw/expression.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class TableContext : public ExpressionContext {
  public:
@@ -85,4 +85,4 @@ class TableContext : public ExpressionContext {
   Stamp generation_;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -5,7 +5,7 @@
 
 #include "dw/expression.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace expr {
 
 namespace {
@@ -214,4 +214,4 @@ int CompareValues(const Any& a, const Any& b) {
   return 0;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -9,7 +9,7 @@
 
 #include "core/value.h"
 
-namespace pb::dw::expr {
+namespace rt::dw::expr {
 
 // Integer, long, unsignedlong and longlong are whole; real and double float.
 enum class NumClass : uint8_t { kNone, kWhole, kDecimal, kFloat };
@@ -44,4 +44,4 @@ int CompareNumbers(const Any& a, const Any& b);
 // two cannot be compared (a text and a number).
 std::optional<int> CompareOperands(const Any& a, const Any& b);
 
-}  // namespace pb::dw::expr
+}  // namespace rt::dw::expr

@@ -7,7 +7,7 @@
 
 #include "dw/expr_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool ParseSort(std::string_view text, const ExpressionContext& context, std::vec
   return false;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -11,7 +11,7 @@
 
 #include "core/value.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // Rows an aggregate runs over.
 enum class AggregateScope { kAll, kGroup, kPage };
@@ -97,4 +97,4 @@ int CompareValues(const Any& a, const Any& b);
 // rand(n) draws from one sequence for the process; seeding makes it repeat.
 void SeedRandom(uint64_t seed);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

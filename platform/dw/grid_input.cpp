@@ -3,7 +3,7 @@
 #include "core/runtime.h"
 #include "dw/dwobject.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -94,4 +94,4 @@ ui::Action GridEdit(std::string path, int64_t row, std::string column, std::stri
           [=](ui::Window& w) { EditGridCell(GridAt(w, path), row, column, text); }};
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -11,7 +11,7 @@
 #include "dw/datawindow.h"
 #include "ui/scripted_user.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // clicked(xpos, ypos, row, dwo) with row 0 outside the rows and dwo the
 // named object (null for ""). Unless clicked answers 1, a click on an
@@ -32,4 +32,4 @@ ui::Action GridDoubleClick(std::string path, int64_t row, std::string object = "
 ui::Action GridButton(std::string path, int64_t row, std::string button);
 ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -5,7 +5,7 @@
 #include "dw/properties.h"
 #include "dw/syntax_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
@@ -239,4 +239,4 @@ std::string Modify(PropertyHost& host, std::string_view statements) {
   }
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -22,7 +22,7 @@
 
 #include "dw/definition.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // What Describe and Modify need from the grid that owns the definition.
 class PropertyHost {
@@ -93,4 +93,4 @@ struct PropertyTarget {
 // "#n", a drawn object's name, or a table column's name (drawn objects first).
 PropertyTarget FindTarget(Definition& definition, std::string_view name);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

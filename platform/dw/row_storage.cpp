@@ -6,7 +6,7 @@
 #include "core/convert.h"
 #include "dw/expr_values.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // --- TextColumn ---
 
@@ -529,4 +529,4 @@ void RowStorage::RemoveColumn(int col) {
   Touch();
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

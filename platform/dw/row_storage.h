@@ -21,7 +21,7 @@
 #include "core/value.h"
 #include "dw/column_type.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 // The runtime's enumerated values: Primary! 0, Delete! 1, Filter! 2.
 enum class Buffer : int { kPrimary = 0, kDelete = 1, kFilter = 2 };
@@ -199,4 +199,4 @@ class RowStorage {
   uint64_t generation_ = 0;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -9,7 +9,7 @@
 
 #include "core/strings.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -281,4 +281,4 @@ std::vector<uint32_t> SortKeys::Order() const {
   }
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

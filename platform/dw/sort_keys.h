@@ -17,7 +17,7 @@
 #include "dw/expression.h"
 #include "dw/row_storage.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 class SortKeys {
  public:
@@ -69,4 +69,4 @@ class SortKeys::Key {
   std::vector<Any> values_;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

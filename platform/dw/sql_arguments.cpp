@@ -2,7 +2,7 @@
 
 #include "core/names.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool IsPbSelect(std::string_view retrieve) {
   return retrieve.size() - i >= 8 && EqualsIgnoreCase(retrieve.substr(i, 8), "pbselect");
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

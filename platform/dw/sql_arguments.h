@@ -14,7 +14,7 @@
 #include "core/value.h"
 #include "dw/definition.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 struct BoundSql {
   std::string sql;          // with "?" for every placeholder
@@ -30,4 +30,4 @@ bool BindArguments(std::string_view sql, const std::vector<Argument>& declared, 
 // Whether a retrieve text is the painter's PBSELECT form rather than SQL.
 bool IsPbSelect(std::string_view retrieve);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -15,7 +15,7 @@
 #include "dw/definition.h"
 #include "dw/sql_arguments.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 namespace {
 
@@ -303,9 +303,9 @@ std::string SyntaxFromSQL(db::Transaction& trans, std::string_view sql, std::str
   return why.empty() ? out : "";
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw
 
-pb::String pb::db::Transaction::SyntaxFromSQL(String sql, String presentation, String& error) {
+rt::String rt::db::Transaction::SyntaxFromSQL(String sql, String presentation, String& error) {
   std::string why;
   std::string syntax = dw::SyntaxFromSQL(*this, sql.str(), presentation.str(), &why);
   error = String(why);

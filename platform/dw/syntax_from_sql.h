@@ -23,11 +23,11 @@
 #include <string>
 #include <string_view>
 
-namespace pb::db {
+namespace rt::db {
 class Transaction;
 }
 
-namespace pb::dw {
+namespace rt::dw {
 
 // The presentation is "style(type=grid)" or "style(type=tabular)" (no
 // style clause: tabular). "" and an error text for another style, an
@@ -36,4 +36,4 @@ namespace pb::dw {
 std::string SyntaxFromSQL(db::Transaction& trans, std::string_view sql, std::string_view presentation,
                           std::string* error);
 
-}  // namespace pb::dw
+}  // namespace rt::dw

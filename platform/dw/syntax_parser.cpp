@@ -5,7 +5,7 @@
 
 #include "core/names.h"
 
-namespace pb::dw::syntax {
+namespace rt::dw::syntax {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
@@ -450,9 +450,9 @@ bool CreateObjects(Definition& definition, std::string_view text, size_t begin, 
   return true;
 }
 
-}  // namespace pb::dw::syntax
+}  // namespace rt::dw::syntax
 
-namespace pb::dw {
+namespace rt::dw {
 
 std::optional<std::vector<std::string>> ListItems(std::string_view list) {
   while (!list.empty() && (list.front() == ' ' || list.front() == '\t')) list.remove_prefix(1);
@@ -471,4 +471,4 @@ std::optional<std::vector<std::string>> ListItems(std::string_view list) {
   return out;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

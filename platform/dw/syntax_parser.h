@@ -14,7 +14,7 @@
 
 #include "dw/definition.h"
 
-namespace pb::dw::syntax {
+namespace rt::dw::syntax {
 
 struct Error {
   size_t offset = 0;
@@ -52,4 +52,4 @@ bool ReadSource(std::string_view text, Definition* definition, Error* error);
 // last clause read.
 bool CreateObjects(Definition& definition, std::string_view text, size_t begin, size_t* end, Error* error);
 
-}  // namespace pb::dw::syntax
+}  // namespace rt::dw::syntax

@@ -4,7 +4,7 @@
 #include "dw/definition.h"
 #include "dw/syntax_parser.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 void WriteValue(std::string& out, std::string_view value, bool quoted) {
@@ -98,4 +98,4 @@ std::string Definition::Write() const {
   return out;
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -1,9 +1,9 @@
 #include "dw/trace.h"
 
-namespace pb::dw {
+namespace rt::dw {
 
 void Trace::Add(std::string_view op, std::string_view text) {
   if (on_) entries_.push_back(TraceEntry{std::string(op), std::string(text)});
 }
 
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pb::dw {
+namespace rt::dw {
 
 struct TraceEntry {
   std::string op;    // "Describe", "Modify", "SetFilter", "SetSort", "Find", "SetDetailHeight"
@@ -29,4 +29,4 @@ class Trace {
   std::vector<TraceEntry> entries_;
 };
 
-}  // namespace pb::dw
+}  // namespace rt::dw

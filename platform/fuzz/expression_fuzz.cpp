@@ -4,5 +4,5 @@
 #include "dw/expr_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return pb::dw::FuzzExpression(data, size);
+  return rt::dw::FuzzExpression(data, size);
 }

@@ -27,15 +27,15 @@ compute(band=summary expression="sum(price for all)" x="640" y="8" height="76" w
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  pb::dw::Engine engine;
+  rt::dw::Engine engine;
   if (engine.SetDefinition(kSource) != 1) __builtin_trap();
   engine.InsertRow(0);
-  engine.SetItem(1, 1, pb::Any(pb::String("LSV")));
+  engine.SetItem(1, 1, rt::Any(rt::String("LSV")));
   engine.Describe(text);
   engine.Modify(text);
   engine.Describe("DataWindow.Objects DataWindow.Bands vin.x price.dddw.name");
   std::string error;
-  if (!pb::dw::Definition::Parse(engine.Describe("DataWindow.Syntax"), &error)) __builtin_trap();
+  if (!rt::dw::Definition::Parse(engine.Describe("DataWindow.Syntax"), &error)) __builtin_trap();
   engine.SetFilter(text);
   engine.SetSort(text);
   engine.Find(text, 1, 1);

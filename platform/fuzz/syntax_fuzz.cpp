@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto definition = pb::dw::Definition::Parse(text, &error);
+  auto definition = rt::dw::Definition::Parse(text, &error);
   if (!definition) return 0;
   std::string written = definition->Write();
-  if (!pb::dw::Definition::Parse(written, &error)) __builtin_trap();
+  if (!rt::dw::Definition::Parse(written, &error)) __builtin_trap();
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "pfc/keyboard.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -21,4 +21,4 @@ HeldKeys::~HeldKeys() {
   shift_down = shift_before_;
 }
 
-}  // namespace pb
+}  // namespace rt

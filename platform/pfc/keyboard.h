@@ -3,7 +3,7 @@
 // and Shift down for its lifetime.
 #pragma once
 
-namespace pb {
+namespace rt {
 
 enum class ModifierKey { kShift, kControl };
 
@@ -21,4 +21,4 @@ class HeldKeys {
   bool shift_before_;
 };
 
-}  // namespace pb
+}  // namespace rt

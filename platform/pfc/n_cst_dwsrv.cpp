@@ -2,8 +2,8 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(n_cst_dwsrv, "pfc_n_cst_dwsrv") {}
+RT_DEFINE_CLASS(n_cst_dwsrv, "pfc_n_cst_dwsrv") {}
 
-}  // namespace pb
+}  // namespace rt

@@ -4,10 +4,10 @@
 
 #include "pfc/pfc_n_cst_dwsrv.h"
 
-namespace pb {
+namespace rt {
 
 class n_cst_dwsrv : public pfc_n_cst_dwsrv {
-  PB_DECLARE_CLASS(n_cst_dwsrv)
+  RT_DECLARE_CLASS(n_cst_dwsrv)
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -2,10 +2,10 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(n_cst_infoattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(n_cst_infoattrib, "nonvisualobject") {
   c.Property("is_name", &n_cst_infoattrib::is_name).Property("is_description", &n_cst_infoattrib::is_description);
 }
 
-}  // namespace pb
+}  // namespace rt

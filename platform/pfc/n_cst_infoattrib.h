@@ -4,14 +4,14 @@
 
 #include "core/message.h"
 
-namespace pb {
+namespace rt {
 
 class n_cst_infoattrib : public NonVisualObject {
-  PB_DECLARE_CLASS(n_cst_infoattrib)
+  RT_DECLARE_CLASS(n_cst_infoattrib)
 
  public:
   String is_name;
   String is_description;
 };
 
-}  // namespace pb
+}  // namespace rt

@@ -2,9 +2,9 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(n_cst_propertyattrib, "nonvisualobject") {
+RT_DEFINE_CLASS(n_cst_propertyattrib, "nonvisualobject") {
   c.Property("is_name", &n_cst_propertyattrib::is_name)
       .Property("is_description", &n_cst_propertyattrib::is_description)
       .Property("is_propertypage", &n_cst_propertyattrib::is_propertypage)
@@ -12,4 +12,4 @@ PB_DEFINE_CLASS(n_cst_propertyattrib, "nonvisualobject") {
       .Property("ib_switchbuttons", &n_cst_propertyattrib::ib_switchbuttons);
 }
 
-}  // namespace pb
+}  // namespace rt

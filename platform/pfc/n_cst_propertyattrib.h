@@ -4,10 +4,10 @@
 
 #include "core/message.h"
 
-namespace pb {
+namespace rt {
 
 class n_cst_propertyattrib : public NonVisualObject {
-  PB_DECLARE_CLASS(n_cst_propertyattrib)
+  RT_DECLARE_CLASS(n_cst_propertyattrib)
 
  public:
   String is_name;
@@ -17,4 +17,4 @@ class n_cst_propertyattrib : public NonVisualObject {
   Boolean ib_switchbuttons = false;
 };
 
-}  // namespace pb
+}  // namespace rt

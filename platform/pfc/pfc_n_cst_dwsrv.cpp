@@ -2,9 +2,9 @@
 
 #include "core/library.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(pfc_n_cst_dwsrv, "nonvisualobject") {
+RT_DEFINE_CLASS(pfc_n_cst_dwsrv, "nonvisualobject") {
   c.Function("of_setrequestor", &pfc_n_cst_dwsrv::of_setrequestor);
 }
 
@@ -14,4 +14,4 @@ Integer pfc_n_cst_dwsrv::of_setrequestor(Ref<u_dw> adw_requestor) {
   return Integer(1);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -7,10 +7,10 @@
 #include "app/u_dw.h"
 #include "core/message.h"
 
-namespace pb {
+namespace rt {
 
 class pfc_n_cst_dwsrv : public NonVisualObject {
-  PB_DECLARE_CLASS(pfc_n_cst_dwsrv)
+  RT_DECLARE_CLASS(pfc_n_cst_dwsrv)
 
  public:
   // 1; -1 for a null or dead grid, which leaves the requestor as it was.
@@ -19,4 +19,4 @@ class pfc_n_cst_dwsrv : public NonVisualObject {
   Ref<u_dw> idw_requestor;
 };
 
-}  // namespace pb
+}  // namespace rt

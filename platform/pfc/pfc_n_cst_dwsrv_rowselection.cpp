@@ -5,9 +5,9 @@
 #include "core/library.h"
 #include "pfc/keyboard.h"
 
-namespace pb {
+namespace rt {
 
-PB_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") { DeclareRowSelectionMembers(c); }
+RT_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") { DeclareRowSelectionMembers(c); }
 
 Integer pfc_n_cst_dwsrv_rowselection::of_setstyle(Integer ai_style) {
   if (ai_style.IsNull() || ai_style.value() < kSingle || ai_style.value() > kExtended) return Integer(-1);
@@ -100,4 +100,4 @@ Long pfc_n_cst_dwsrv_rowselection::pfc_rbuttonup(ULong, Integer, Integer) {
   return Long(0);
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -13,10 +13,10 @@
 #include "dw/dwobject.h"
 #include "pfc/n_cst_dwsrv.h"
 
-namespace pb {
+namespace rt {
 
 class pfc_n_cst_dwsrv_rowselection : public n_cst_dwsrv {
-  PB_DECLARE_CLASS(pfc_n_cst_dwsrv_rowselection)
+  RT_DECLARE_CLASS(pfc_n_cst_dwsrv_rowselection)
 
  public:
   static constexpr int16_t kSingle = 0;
@@ -71,4 +71,4 @@ void DeclareRowSelectionMembers(ClassBuilder<T>& c) {
       .Event("pfc_rbuttonup", static_cast<Long (T::*)(ULong, Integer, Integer)>(&S::pfc_rbuttonup));
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -5,10 +5,10 @@
 #include "core/library.h"
 #include "core/runtime.h"
 
-PB_MODULE_CLASSES()
+RT_MODULE_CLASSES()
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  pb::Runtime::Get().Register(pb::LocalClasses(), "tests");
+  rt::Runtime::Get().Register(rt::LocalClasses(), "tests");
   return RUN_ALL_TESTS();
 }

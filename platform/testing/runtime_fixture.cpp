@@ -1,6 +1,6 @@
 #include "testing/runtime_fixture.h"
 
-namespace pb::testing {
+namespace rt::testing {
 
 void LoadAllLibraries() {
   for (const char* lib : {"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}) {
@@ -8,4 +8,4 @@ void LoadAllLibraries() {
   }
 }
 
-}  // namespace pb::testing
+}  // namespace rt::testing

@@ -6,7 +6,7 @@
 #include "core/runtime.h"
 #include "ui/reset.h"
 
-namespace pb::testing {
+namespace rt::testing {
 
 class RuntimeTest : public ::testing::Test {
  protected:
@@ -20,4 +20,4 @@ class RuntimeTest : public ::testing::Test {
 // Loads the five class libraries; fails the test when one is missing.
 void LoadAllLibraries();
 
-}  // namespace pb::testing
+}  // namespace rt::testing

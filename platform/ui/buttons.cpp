@@ -4,13 +4,13 @@
 #include "ui/control_list.h"
 #include "ui/static_controls.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
+RT_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
   c.Property("default", &CommandButton::Default).Property("cancel", &CommandButton::Cancel);
 }
 
-PB_DEFINE_NAMED_CLASS(CheckBox, "checkbox", "dragobject") {
+RT_DEFINE_NAMED_CLASS(CheckBox, "checkbox", "dragobject") {
   c.Property("checked", &CheckBox::Checked)
       .Property("threestate", &CheckBox::ThreeState)
       .Property("thirdstate", &CheckBox::ThirdState)
@@ -18,7 +18,7 @@ PB_DEFINE_NAMED_CLASS(CheckBox, "checkbox", "dragobject") {
       .Property("lefttext", &CheckBox::LeftText);
 }
 
-PB_DEFINE_NAMED_CLASS(RadioButton, "radiobutton", "dragobject") {
+RT_DEFINE_NAMED_CLASS(RadioButton, "radiobutton", "dragobject") {
   c.Property("checked", &RadioButton::Checked)
       .Property("automatic", &RadioButton::Automatic)
       .Property("lefttext", &RadioButton::LeftText);
@@ -78,4 +78,4 @@ void RadioButton::OnUserClick() {
   for (RadioButton* r : Group()) r->Checked = (r == this);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -10,10 +10,10 @@
 
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class CommandButton : public DragObject {
-  PB_DECLARE_CLASS(CommandButton)
+  RT_DECLARE_CLASS(CommandButton)
 
  public:
   // Enter presses the default button, Escape the cancel button.
@@ -24,7 +24,7 @@ class CommandButton : public DragObject {
 };
 
 class CheckBox : public DragObject {
-  PB_DECLARE_CLASS(CheckBox)
+  RT_DECLARE_CLASS(CheckBox)
 
  public:
   Boolean Checked = false;
@@ -38,7 +38,7 @@ class CheckBox : public DragObject {
 };
 
 class RadioButton : public DragObject {
-  PB_DECLARE_CLASS(RadioButton)
+  RT_DECLARE_CLASS(RadioButton)
 
  public:
   Boolean Checked = false;
@@ -52,4 +52,4 @@ class RadioButton : public DragObject {
   void OnUserClick() override;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

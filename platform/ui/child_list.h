@@ -15,7 +15,7 @@
 #include "core/runtime.h"
 #include "ui/graphic_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 template <class T>
 class ChildList {
@@ -92,4 +92,4 @@ class ChildList {
   std::vector<T*> items_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -46,4 +46,4 @@ bool ControlList::Restack(WindowObject& control, WindowObject::ZPosition positio
   return true;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -8,7 +8,7 @@
 #include "ui/child_list.h"
 #include "ui/window_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class ControlList : public ChildList<WindowObject> {
  public:
@@ -25,4 +25,4 @@ class ControlList : public ChildList<WindowObject> {
   mutable std::vector<Ref<WindowObject>> z_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,7 +2,7 @@
 
 #include "core/runtime.h"
 
-namespace pb {
+namespace rt {
 
 DeliveryScope::DeliveryScope(Kind kind) {
   Runtime& rt = Runtime::Get();
@@ -18,4 +18,4 @@ DeliveryScope::~DeliveryScope() {
   rt.draining_ = draining_;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -5,7 +5,7 @@
 // depth, so nothing it stands on is destroyed.
 #pragma once
 
-namespace pb {
+namespace rt {
 
 // The runtime names this class its friend; it saves and restores the
 // runtime's delivery state around a nested loop.
@@ -22,4 +22,4 @@ class DeliveryScope {
   bool draining_;
 };
 
-}  // namespace pb
+}  // namespace rt

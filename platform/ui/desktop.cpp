@@ -10,7 +10,7 @@
 #include "ui/timers.h"
 #include "ui/user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -394,4 +394,4 @@ Boolean Yield() {
   return any;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -30,7 +30,7 @@
 
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Desktop {
  public:
@@ -108,4 +108,4 @@ Window* ActiveWindow();
 Boolean Yield();
 inline int RunEventLoop() { return Desktop::Get().RunEventLoop(); }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

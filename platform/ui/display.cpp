@@ -4,9 +4,9 @@
 
 #include "core/library.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(Environment, "environment", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(Environment, "environment", "nonvisualobject") {
   c.Property("screenwidth", &Environment::ScreenWidth)
       .Property("screenheight", &Environment::ScreenHeight)
       .Property("numberofcolors", &Environment::NumberOfColors)
@@ -67,4 +67,4 @@ Integer GetEnvironment(Environment& env) {
   return Integer(1);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

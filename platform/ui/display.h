@@ -12,7 +12,7 @@
 
 #include "core/message.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct DisplaySettings {
   int screen_width = 1024;  // pixels
@@ -36,7 +36,7 @@ Integer UnitsToPixels(Integer units, ConvertType type);
 
 // What GetEnvironment fills in.
 class Environment : public NonVisualObject {
-  PB_DECLARE_CLASS(Environment)
+  RT_DECLARE_CLASS(Environment)
 
  public:
   Long ScreenWidth = Long(0);
@@ -54,4 +54,4 @@ class Environment : public NonVisualObject {
 // 1, or -1 when the settings say the query fails (env then left alone).
 Integer GetEnvironment(Environment& env);
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -3,9 +3,9 @@
 #include "core/library.h"
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(DragObject, "dragobject", "windowobject") {
+RT_DEFINE_NAMED_CLASS(DragObject, "dragobject", "windowobject") {
   c.Property("text", &DragObject::Text)
       .Property("taborder", &DragObject::TabOrder)
       .Property("facename", &DragObject::FaceName)
@@ -46,4 +46,4 @@ bool DragObject::HasFocus() const {
   return w && w->Focused() == this;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -6,13 +6,13 @@
 // A control class derives like this:
 //
 //   class CommandButton : public DragObject {
-//     PB_DECLARE_CLASS(CommandButton)
+//     RT_DECLARE_CLASS(CommandButton)
 //    public:
 //     Boolean Default = false;                 // stored properties
 //    protected:
 //     void OnUserClick() override;             // what a click does itself
 //   };
-//   PB_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
+//   RT_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
 //     c.Property("default", &CommandButton::Default);
 //   }
 //
@@ -28,12 +28,12 @@
 
 #include "ui/window_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class BorderStyle { kBox, kLowered, kRaised, kShadowBox };
 
 class DragObject : public WindowObject {
-  PB_DECLARE_CLASS(DragObject)
+  RT_DECLARE_CLASS(DragObject)
 
  public:
   String Text;
@@ -91,4 +91,4 @@ class DragObject : public WindowObject {
   virtual bool OnUserLabelEdit(int64_t item, const String& label) { return false; }
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,22 +2,22 @@
 
 #include "core/library.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(DrawObject, "drawobject", "windowobject") {
+RT_DEFINE_NAMED_CLASS(DrawObject, "drawobject", "windowobject") {
   c.Property("linecolor", &DrawObject::LineColor)
       .Property("linethickness", &DrawObject::LineThickness)
       .Event("constructor", &DrawObject::constructor)
       .Event("destructor", &DrawObject::destructor);
 }
 
-PB_DEFINE_NAMED_CLASS(Line, "line", "drawobject") {
+RT_DEFINE_NAMED_CLASS(Line, "line", "drawobject") {
   c.Property("beginx", &Line::BeginX)
       .Property("beginy", &Line::BeginY)
       .Property("endx", &Line::EndX)
       .Property("endy", &Line::EndY);
 }
 
-PB_DEFINE_NAMED_CLASS(Rectangle, "rectangle", "drawobject") { c.Property("fillcolor", &Rectangle::FillColor); }
+RT_DEFINE_NAMED_CLASS(Rectangle, "rectangle", "drawobject") { c.Property("fillcolor", &Rectangle::FillColor); }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

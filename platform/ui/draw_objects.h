@@ -5,12 +5,12 @@
 
 #include "ui/window_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class LineStyle { kContinuous, kDash, kDot, kDashDot, kDashDotDot, kTransparent };
 
 class DrawObject : public WindowObject {
-  PB_DECLARE_CLASS(DrawObject)
+  RT_DECLARE_CLASS(DrawObject)
 
  public:
   Long LineColor = Long(0);
@@ -22,7 +22,7 @@ class DrawObject : public WindowObject {
 };
 
 class Line : public DrawObject {
-  PB_DECLARE_CLASS(Line)
+  RT_DECLARE_CLASS(Line)
 
  public:
   Integer BeginX = Integer(0);
@@ -32,10 +32,10 @@ class Line : public DrawObject {
 };
 
 class Rectangle : public DrawObject {
-  PB_DECLARE_CLASS(Rectangle)
+  RT_DECLARE_CLASS(Rectangle)
 
  public:
   Long FillColor = Long(16777215);
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

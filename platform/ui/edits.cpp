@@ -11,9 +11,9 @@
 #include "ui/input.h"
 #include "ui/text_metrics.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(TextEdit, "textedit", "dragobject") {
+RT_DEFINE_NAMED_CLASS(TextEdit, "textedit", "dragobject") {
   c.Property("limit", &TextEdit::Limit)
       .Property("displayonly", &TextEdit::DisplayOnly)
       .Property("autohscroll", &TextEdit::AutoHScroll)
@@ -25,18 +25,18 @@ PB_DEFINE_NAMED_CLASS(TextEdit, "textedit", "dragobject") {
       .Event("modified", &TextEdit::modified);
 }
 
-PB_DEFINE_NAMED_CLASS(SingleLineEdit, "singlelineedit", "textedit") {
+RT_DEFINE_NAMED_CLASS(SingleLineEdit, "singlelineedit", "textedit") {
   c.Property("password", &SingleLineEdit::Password);
 }
 
-PB_DEFINE_NAMED_CLASS(MultiLineEdit, "multilineedit", "textedit") {
+RT_DEFINE_NAMED_CLASS(MultiLineEdit, "multilineedit", "textedit") {
   c.Property("vscrollbar", &MultiLineEdit::VScrollBar)
       .Property("hscrollbar", &MultiLineEdit::HScrollBar)
       .Property("autovscroll", &MultiLineEdit::AutoVScroll)
       .Function("linecount", &MultiLineEdit::LineCount);
 }
 
-PB_DEFINE_NAMED_CLASS(EditMask, "editmask", "textedit") {
+RT_DEFINE_NAMED_CLASS(EditMask, "editmask", "textedit") {
   c.Property("mask", &EditMask::Mask).Function("getdata", &EditMask::GetData);
 }
 
@@ -143,4 +143,4 @@ Integer EditMask::GetData(String& data) const {
   return Integer(1);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -7,14 +7,14 @@
 
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class TextCase { kAny, kUpper, kLower };
 
 // Not a class the runtime shows; its name ("textedit") only appears among
 // the ancestors.
 class TextEdit : public DragObject {
-  PB_DECLARE_CLASS(TextEdit)
+  RT_DECLARE_CLASS(TextEdit)
 
  public:
   TextEdit();
@@ -50,7 +50,7 @@ class TextEdit : public DragObject {
 };
 
 class SingleLineEdit : public TextEdit {
-  PB_DECLARE_CLASS(SingleLineEdit)
+  RT_DECLARE_CLASS(SingleLineEdit)
 
  public:
   Boolean Password = false;
@@ -58,7 +58,7 @@ class SingleLineEdit : public TextEdit {
 
 // Lines are separated by CR LF.
 class MultiLineEdit : public TextEdit {
-  PB_DECLARE_CLASS(MultiLineEdit)
+  RT_DECLARE_CLASS(MultiLineEdit)
 
  public:
   MultiLineEdit();
@@ -81,7 +81,7 @@ enum class MaskDataType { kString, kNumeric, kDecimal, kDate, kDateTime, kTime }
 // A string mask shapes what is typed (see ApplyStringMask); the other kinds
 // keep the text as typed and GetData converts it.
 class EditMask : public TextEdit {
-  PB_DECLARE_CLASS(EditMask)
+  RT_DECLARE_CLASS(EditMask)
 
  public:
   String Mask;
@@ -95,4 +95,4 @@ class EditMask : public TextEdit {
   String Shape(const String& text) const override;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

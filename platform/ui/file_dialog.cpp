@@ -4,7 +4,7 @@
 
 #include "ui/user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -37,4 +37,4 @@ Integer GetFileSaveName(const String& title, String& path, String& file, const S
   return AskForFile(true, title, path, file, extension, filter);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -3,7 +3,7 @@
 
 #include "core/value.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct FileDialogRequest {
   bool save = false;
@@ -21,4 +21,4 @@ Integer GetFileOpenName(const String& title, String& path, String& file, const S
 Integer GetFileSaveName(const String& title, String& path, String& file, const String& extension = String(""),
                         const String& filter = String(""));
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -8,9 +8,9 @@
 #include "core/library.h"
 #include "core/names.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(GraphicObject, "graphicobject", "powerobject") {
+RT_DEFINE_NAMED_CLASS(GraphicObject, "graphicobject", "powerobject") {
   c.Property("visible", &GraphicObject::Visible)
       .Property("enabled", &GraphicObject::Enabled)
       .Property("tag", &GraphicObject::Tag)
@@ -97,4 +97,4 @@ String TypeOf(const PowerObject& object) {
   return String("PowerObject!");
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

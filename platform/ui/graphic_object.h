@@ -5,12 +5,12 @@
 
 #include "core/object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class ControlList;
 
 class GraphicObject : public PowerObject {
-  PB_DECLARE_CLASS(GraphicObject)
+  RT_DECLARE_CLASS(GraphicObject)
 
  public:
   Boolean Visible = true;
@@ -50,4 +50,4 @@ bool AnsweredOne(const EventResult& result);
 // "DataStore!", "Transaction!" ...).
 String TypeOf(const PowerObject& object);
 
-}  // namespace pb::ui
+}  // namespace rt::ui

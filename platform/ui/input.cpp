@@ -13,7 +13,7 @@
 #include "ui/menu.h"
 #include "ui/tree_view.h"
 
-namespace pb::ui::input {
+namespace rt::ui::input {
 
 namespace {
 
@@ -278,4 +278,4 @@ void Reset() {
   Dragged() = Ref<DragObject>();
 }
 
-}  // namespace pb::ui::input
+}  // namespace rt::ui::input

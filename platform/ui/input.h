@@ -22,7 +22,7 @@
 
 #include "core/value.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class DragObject;
 class GraphicObject;
@@ -98,4 +98,4 @@ using MouseRouter = bool (*)(GraphicObject& target, int x, int y, uint32_t flags
 void SetMouseRouter(MouseRouter router);
 
 }  // namespace input
-}  // namespace pb::ui
+}  // namespace rt::ui

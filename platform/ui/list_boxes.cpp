@@ -7,9 +7,9 @@
 #include "core/runtime.h"
 #include "win32/dir_listing.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
+RT_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
   c.Property("sorted", &ListControl::Sorted)
       .Property("vscrollbar", &ListControl::VScrollBar)
       .Function("additem", &ListControl::AddItem)
@@ -27,7 +27,7 @@ PB_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
       .Event("selectionchanged", &ListControl::selectionchanged);
 }
 
-PB_DEFINE_NAMED_CLASS(ListBox, "listbox", "listcontrol") {
+RT_DEFINE_NAMED_CLASS(ListBox, "listbox", "listcontrol") {
   c.Property("multiselect", &ListBox::MultiSelect)
       .Property("extendedselect", &ListBox::ExtendedSelect)
       .Function("setstate", &ListBox::SetState)
@@ -35,7 +35,7 @@ PB_DEFINE_NAMED_CLASS(ListBox, "listbox", "listcontrol") {
       .Function("totalselected", &ListBox::TotalSelected);
 }
 
-PB_DEFINE_NAMED_CLASS(DropDownListBox, "dropdownlistbox", "listcontrol") {
+RT_DEFINE_NAMED_CLASS(DropDownListBox, "dropdownlistbox", "listcontrol") {
   c.Property("allowedit", &DropDownListBox::AllowEdit)
       .Property("showlist", &DropDownListBox::ShowList)
       .Event("modified", &DropDownListBox::modified);
@@ -198,4 +198,4 @@ void DropDownListBox::CommitEdit() {
   Runtime::Get().Deliver(*this, "modified");
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -10,12 +10,12 @@
 
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 // The part both share; its name ("listcontrol") only appears among the
 // ancestors.
 class ListControl : public DragObject {
-  PB_DECLARE_CLASS(ListControl)
+  RT_DECLARE_CLASS(ListControl)
 
  public:
   ListControl();
@@ -58,7 +58,7 @@ class ListControl : public DragObject {
 };
 
 class ListBox : public ListControl {
-  PB_DECLARE_CLASS(ListBox)
+  RT_DECLARE_CLASS(ListBox)
 
  public:
   Boolean MultiSelect = false;
@@ -75,7 +75,7 @@ class ListBox : public ListControl {
 };
 
 class DropDownListBox : public ListControl {
-  PB_DECLARE_CLASS(DropDownListBox)
+  RT_DECLARE_CLASS(DropDownListBox)
 
  public:
   Boolean AllowEdit = false;
@@ -95,4 +95,4 @@ class DropDownListBox : public ListControl {
   bool typed_ = false;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -6,9 +6,9 @@
 #include "core/names.h"
 #include "core/runtime.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(ListView, "listview", "dragobject") {
+RT_DEFINE_NAMED_CLASS(ListView, "listview", "dragobject") {
   c.Property("editlabels", &ListView::EditLabels)
       .Property("extendedselect", &ListView::ExtendedSelect)
       .Property("showheader", &ListView::ShowHeader)
@@ -173,4 +173,4 @@ bool ListView::OnUserLabelEdit(int64_t index, const String& label) {
   return true;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

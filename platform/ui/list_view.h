@@ -10,7 +10,7 @@
 #include "ui/drag_object.h"
 #include "ui/static_controls.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct ListViewItem {
   String Label;
@@ -27,7 +27,7 @@ struct ListViewItem {
 enum class ListViewView { kLargeIcon, kSmallIcon, kList, kReport };
 
 class ListView : public DragObject {
-  PB_DECLARE_CLASS(ListView)
+  RT_DECLARE_CLASS(ListView)
 
  public:
   ListView();
@@ -85,4 +85,4 @@ class ListView : public DragObject {
   std::vector<Column> columns_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

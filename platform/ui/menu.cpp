@@ -5,9 +5,9 @@
 #include "ui/desktop.h"
 #include "ui/user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(Menu, "menu", "graphicobject") {
+RT_DEFINE_NAMED_CLASS(Menu, "menu", "graphicobject") {
   c.Property("text", &Menu::Text)
       .Property("checked", &Menu::Checked)
       .Property("microhelp", &Menu::MicroHelp)
@@ -124,4 +124,4 @@ Integer Menu::Disable() {
   return Integer(1);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -4,7 +4,7 @@
 // in its constructor:
 //
 //   class m_grid : public Menu {
-//     PB_DECLARE_CLASS(m_grid)
+//     RT_DECLARE_CLASS(m_grid)
 //    public:
 //     Menu& m_sort = AddItem<m_sort_item>("m_sort", "排序");
 //   };
@@ -22,12 +22,12 @@
 
 #include "ui/child_list.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Window;
 
 class Menu : public GraphicObject {
-  PB_DECLARE_CLASS(Menu)
+  RT_DECLARE_CLASS(Menu)
 
  public:
   Menu();
@@ -86,4 +86,4 @@ class Menu : public GraphicObject {
   Ref<Window> parent_window_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -7,7 +7,7 @@
 #include "core/names.h"
 #include "ui/user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -34,8 +34,8 @@ Integer MessageBoxPlain(String title, String text) { return MessageBox(title, te
 
 }  // namespace
 
-PB_GLOBAL_FUNCTION("messagebox", MessageBoxPlain)
-PB_GLOBAL_FUNCTION("messagebox", MessageBoxByName)
+RT_GLOBAL_FUNCTION("messagebox", MessageBoxPlain)
+RT_GLOBAL_FUNCTION("messagebox", MessageBoxByName)
 
 const char* IconName(Icon icon) { return kIconNames[static_cast<size_t>(icon)]; }
 const char* ButtonsName(Buttons buttons) { return kButtonsNames[static_cast<size_t>(buttons)]; }
@@ -64,4 +64,4 @@ Integer MessageBox(const String& title, const String& text, Icon icon, Buttons b
   return Integer(static_cast<int16_t>(answer));
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -8,7 +8,7 @@
 
 #include "core/value.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class Icon { kInformation, kStopSign, kExclamation, kQuestion, kNone };
 enum class Buttons { kOK, kOKCancel, kYesNo, kYesNoCancel, kRetryCancel, kAbortRetryIgnore };
@@ -35,4 +35,4 @@ struct MessageBoxRequest {
 Integer MessageBox(const String& title, const String& text, Icon icon = Icon::kInformation,
                    Buttons buttons = Buttons::kOK, Integer default_button = Integer(1));
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -4,7 +4,7 @@
 #include "ui/display.h"
 #include "ui/text_metrics.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -56,4 +56,4 @@ const TextMeasurer& FontLibraryTextMeasurer() {
   return pango->ok() ? static_cast<const TextMeasurer&>(*pango) : BuiltInTextMeasurer();
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,7 +2,7 @@
 
 #include "ui/display.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 void CenterOnDisplay(Window& w) {
   const int32_t width =
@@ -20,4 +20,4 @@ bool CenterOnScreen(Window& w) {
   return true;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

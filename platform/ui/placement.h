@@ -3,7 +3,7 @@
 
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 // Moves the window to the middle of the screen: X and then Y set to half of
 // what the screen (pixels converted to window units) has left beside the
@@ -14,4 +14,4 @@ bool CenterOnScreen(Window& w);
 // Center).
 void CenterOnDisplay(Window& w);
 
-}  // namespace pb::ui
+}  // namespace rt::ui

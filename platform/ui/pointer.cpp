@@ -4,7 +4,7 @@
 
 #include "core/runtime.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -47,4 +47,4 @@ PointerShape CurrentPointer() { return State().current; }
 
 void ResetPointer() { State() = PointerState(); }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

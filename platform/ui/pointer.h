@@ -3,7 +3,7 @@
 // started with comes back. Set outside any script, it stays.
 #pragma once
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class PointerShape {
   kArrow,
@@ -25,4 +25,4 @@ PointerShape SetPointer(PointerShape shape);
 PointerShape CurrentPointer();
 void ResetPointer();
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -34,4 +34,4 @@ void Reset() {
   for (auto hook : ResetHooks()) hook();
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

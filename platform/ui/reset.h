@@ -3,11 +3,11 @@
 // Runtime::Reset (which destroys the windows themselves).
 #pragma once
 
-namespace pb::ui {
+namespace rt::ui {
 
 void Reset();
 // Another layer's own reset, run at the end of Reset (registered once, at
 // start-up).
 void AddResetHook(void (*hook)());
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -4,7 +4,7 @@
 #include "ui/desktop.h"
 #include "ui/menu.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 void Require(bool reached, const std::string& what) {
   if (!reached) throw ScriptError(what + ": the control cannot be reached");
@@ -242,4 +242,4 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
   return answer;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -37,7 +37,7 @@
 #include "ui/user.h"
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct Action {
   std::string what;
@@ -169,4 +169,4 @@ class ScriptedUser : public User {
   std::vector<std::string> transcript_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,18 +2,18 @@
 
 #include "core/library.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(StaticText, "statictext", "dragobject") {
+RT_DEFINE_NAMED_CLASS(StaticText, "statictext", "dragobject") {
   c.Property("focusrectangle", &StaticText::FocusRectangle);
 }
 
-PB_DEFINE_NAMED_CLASS(GroupBox, "groupbox", "dragobject") {}
+RT_DEFINE_NAMED_CLASS(GroupBox, "groupbox", "dragobject") {}
 
-PB_DEFINE_NAMED_CLASS(Picture, "picture", "dragobject") {
+RT_DEFINE_NAMED_CLASS(Picture, "picture", "dragobject") {
   c.Property("picturename", &Picture::PictureName)
       .Property("originalsize", &Picture::OriginalSize)
       .Property("invert", &Picture::Invert);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

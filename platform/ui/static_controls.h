@@ -4,12 +4,12 @@
 
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class Alignment { kLeft, kCenter, kRight, kJustify };
 
 class StaticText : public DragObject {
-  PB_DECLARE_CLASS(StaticText)
+  RT_DECLARE_CLASS(StaticText)
 
  public:
   ui::Alignment Alignment = ui::Alignment::kLeft;
@@ -19,14 +19,14 @@ class StaticText : public DragObject {
 };
 
 class GroupBox : public DragObject {
-  PB_DECLARE_CLASS(GroupBox)
+  RT_DECLARE_CLASS(GroupBox)
 
  public:
   bool TakesFocus() const override { return false; }
 };
 
 class Picture : public DragObject {
-  PB_DECLARE_CLASS(Picture)
+  RT_DECLARE_CLASS(Picture)
 
  public:
   String PictureName;
@@ -36,4 +36,4 @@ class Picture : public DragObject {
   bool TakesFocus() const override { return false; }
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

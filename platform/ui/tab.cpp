@@ -6,9 +6,9 @@
 #include "core/names.h"
 #include "core/runtime.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(Tab, "tab", "dragobject") {
+RT_DEFINE_NAMED_CLASS(Tab, "tab", "dragobject") {
   c.Property("multiline", &Tab::MultiLine)
       .Property("raggedright", &Tab::RaggedRight)
       .Property("showtext", &Tab::ShowText)
@@ -74,4 +74,4 @@ bool Tab::OnUserChoose(int64_t index) {
   return true;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -8,10 +8,10 @@
 
 #include "ui/user_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Tab : public DragObject {
-  PB_DECLARE_CLASS(Tab)
+  RT_DECLARE_CLASS(Tab)
 
  public:
   Boolean MultiLine = false;
@@ -53,4 +53,4 @@ class Tab : public DragObject {
   int selected_ = 0;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

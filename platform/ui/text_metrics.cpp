@@ -6,7 +6,7 @@
 #include "core/strings.h"
 #include "ui/display.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -148,4 +148,4 @@ int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {
   return lines;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct FontSpec {
   std::string face;
@@ -43,4 +43,4 @@ int EmPixels(const FontSpec& font);
 // word longer than a line between its characters. At least 1.
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width);
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -8,7 +8,7 @@
 #include "core/runtime.h"
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -94,7 +94,7 @@ void Timers::Tick() {
 
 void Timers::Reset() { entries_.clear(); }
 
-PB_DEFINE_NAMED_CLASS(Timing, "timing", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(Timing, "timing", "nonvisualobject") {
   c.Function("start", &Timing::Start)
       .Function("stop", &Timing::Stop)
       .Property("interval", &Timing::Interval)
@@ -117,4 +117,4 @@ Integer Timing::Stop() {
 Double Timing::Interval() const { return Double(Timers::Get().Interval(*this)); }
 Boolean Timing::Running() const { return Boolean(Timers::Get().Running(*this)); }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

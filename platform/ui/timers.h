@@ -13,7 +13,7 @@
 
 #include "core/message.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Timers {
  public:
@@ -46,7 +46,7 @@ class Timers {
 // The timing object: Start(interval in seconds) raises its timer event every
 // interval until Stop.
 class Timing : public NonVisualObject {
-  PB_DECLARE_CLASS(Timing)
+  RT_DECLARE_CLASS(Timing)
 
  public:
   virtual Long timer() { return Long(0); }
@@ -59,4 +59,4 @@ class Timing : public NonVisualObject {
   Boolean Running() const;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

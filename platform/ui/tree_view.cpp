@@ -5,9 +5,9 @@
 #include "core/library.h"
 #include "core/runtime.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(TreeView, "treeview", "dragobject") {
+RT_DEFINE_NAMED_CLASS(TreeView, "treeview", "dragobject") {
   c.Property("editlabels", &TreeView::EditLabels)
       .Property("hasbuttons", &TreeView::HasButtons)
       .Property("haslines", &TreeView::HasLines)
@@ -303,4 +303,4 @@ bool TreeView::OnUserLabelEdit(int64_t handle, const String& label) {
   return true;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -15,7 +15,7 @@
 
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 struct TreeViewItem {
   String Label;
@@ -50,7 +50,7 @@ enum class TreeNavigation {
 };
 
 class TreeView : public DragObject {
-  PB_DECLARE_CLASS(TreeView)
+  RT_DECLARE_CLASS(TreeView)
 
  public:
   TreeView();
@@ -124,4 +124,4 @@ class TreeView : public DragObject {
   int32_t drop_highlight_ = 0;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

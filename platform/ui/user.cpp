@@ -1,6 +1,6 @@
 #include "ui/user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 namespace {
 
@@ -24,4 +24,4 @@ User* SetUser(User* user) {
   return previous;
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

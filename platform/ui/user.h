@@ -11,7 +11,7 @@
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Menu;
 class Window;
@@ -40,4 +40,4 @@ User& CurrentUser();
 // previous one. The caller keeps `user` alive while it is current.
 User* SetUser(User* user);
 
-}  // namespace pb::ui
+}  // namespace rt::ui

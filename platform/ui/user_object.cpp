@@ -2,9 +2,9 @@
 
 #include "core/library.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(UserObject, "userobject", "dragobject") {
+RT_DEFINE_NAMED_CLASS(UserObject, "userobject", "dragobject") {
   c.Property("classname", &UserObject::WindowClass)
       .Property("style", &UserObject::Style)
       .Property("picturename", &UserObject::PictureName)
@@ -14,4 +14,4 @@ PB_DEFINE_NAMED_CLASS(UserObject, "userobject", "dragobject") {
       .Property("control", &UserObject::ControlArray);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

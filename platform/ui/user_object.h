@@ -8,12 +8,12 @@
 #include "ui/control_list.h"
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class UserObjectKind { kCustomVisual, kExternalVisual };
 
 class UserObject : public DragObject {
-  PB_DECLARE_CLASS(UserObject)
+  RT_DECLARE_CLASS(UserObject)
 
  public:
   UserObjectKind Kind = UserObjectKind::kCustomVisual;
@@ -41,4 +41,4 @@ class UserObject : public DragObject {
   ControlList controls_{*this};
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -9,7 +9,7 @@
 #include "ui/menu.h"
 #include "ui/timers.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 const char* WindowTypeName(WindowType type) {
   switch (type) {
@@ -23,7 +23,7 @@ const char* WindowTypeName(WindowType type) {
   return "Main!";
 }
 
-PB_DEFINE_NAMED_CLASS(Window, "window", "graphicobject") {
+RT_DEFINE_NAMED_CLASS(Window, "window", "graphicobject") {
   c.Property("title", &Window::Title)
       .Property("x", &Window::X)
       .Property("y", &Window::Y)
@@ -195,4 +195,4 @@ void Window::FocusControl(DragObject* control) {
       "focus");
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -14,7 +14,7 @@
 #include "ui/control_list.h"
 #include "ui/drag_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 enum class WindowType { kMain, kChild, kPopup, kResponse, kMdi, kMdiHelp };
 // "Main!", "Child!", "Popup!", "Response!", "MDI!", "MDIHelp!".
@@ -23,7 +23,7 @@ const char* WindowTypeName(WindowType type);
 class Menu;
 
 class Window : public GraphicObject {
-  PB_DECLARE_CLASS(Window)
+  RT_DECLARE_CLASS(Window)
 
  public:
   Window();
@@ -136,4 +136,4 @@ class Window : public GraphicObject {
   std::shared_ptr<std::optional<Any>> result_;
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

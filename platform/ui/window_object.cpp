@@ -5,9 +5,9 @@
 #include "ui/input.h"
 #include "ui/window.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
-PB_DEFINE_NAMED_CLASS(WindowObject, "windowobject", "graphicobject") {
+RT_DEFINE_NAMED_CLASS(WindowObject, "windowobject", "graphicobject") {
   c.Property("x", &WindowObject::X)
       .Property("y", &WindowObject::Y)
       .Property("width", &WindowObject::Width)
@@ -90,4 +90,4 @@ Integer WindowObject::SetPosition(ZPosition position, WindowObject* other) {
   return Integer(siblings->Restack(*this, position, other) ? 1 : -1);
 }
 
-}  // namespace pb::ui
+}  // namespace rt::ui

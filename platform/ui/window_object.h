@@ -5,12 +5,12 @@
 
 #include "ui/graphic_object.h"
 
-namespace pb::ui {
+namespace rt::ui {
 
 class Window;
 
 class WindowObject : public GraphicObject {
-  PB_DECLARE_CLASS(WindowObject)
+  RT_DECLARE_CLASS(WindowObject)
 
  public:
   Integer X = Integer(0);
@@ -42,4 +42,4 @@ class WindowObject : public GraphicObject {
   static void SetGeometryHook(GeometryHook hook);
 };
 
-}  // namespace pb::ui
+}  // namespace rt::ui

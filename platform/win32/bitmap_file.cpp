@@ -6,7 +6,7 @@
 #include "win32/path_map.h"
 #include "win32/raster.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -150,4 +150,4 @@ Handle LoadImage(Handle /*instance*/, std::string_view name, uint32_t type, int 
   return bitmap;
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -12,7 +12,7 @@
 
 #include "win32/gdi_objects.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 struct DecodedImage {
   int width = 0, height = 0;
@@ -34,4 +34,4 @@ inline constexpr uint32_t kLrLoadMap3dColors = 0x1000;
 // LR_LOADMAP3DCOLORS maps the three greys to the 3-D system colours.
 Handle LoadImage(Handle instance, std::string_view name, uint32_t type, int cx, int cy, uint32_t flags);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

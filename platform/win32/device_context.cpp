@@ -5,7 +5,7 @@
 #include "win32/raster.h"
 #include "win32/window_manager.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -233,4 +233,4 @@ ColorRef SetPixel(Handle dc, int x, int y, ColorRef color) {
   return ToColor(c, c.Read(x, y));
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

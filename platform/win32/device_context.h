@@ -10,7 +10,7 @@
 
 #include "win32/gdi_objects.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 inline constexpr int kTransparent = 1;
 inline constexpr int kOpaque = 2;
@@ -91,4 +91,4 @@ int GetDeviceCaps(Handle dc, int index);
 ColorRef GetPixel(Handle dc, int x, int y);
 ColorRef SetPixel(Handle dc, int x, int y, ColorRef color);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

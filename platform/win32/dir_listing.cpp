@@ -8,7 +8,7 @@
 #include "core/names.h"
 #include "win32/path_map.h"
 
-namespace pb {
+namespace rt {
 
 namespace fs = std::filesystem;
 
@@ -88,4 +88,4 @@ std::optional<std::vector<std::string>> ListDirectory(std::string_view filespec,
   return out;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pb {
+namespace rt {
 
 // The runtime's file-type bits for DirList.
 enum DirListType : uint32_t {
@@ -31,4 +31,4 @@ std::optional<std::vector<std::string>> ListDirectory(std::string_view filespec,
 // Windows wildcard matching, ASCII case ignored.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
-}  // namespace pb
+}  // namespace rt

@@ -4,7 +4,7 @@
 
 #include "win32/raster.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool DrawState(Handle dc, Handle brush, uint32_t lparam, uint32_t /*wparam*/, in
   return true;
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -8,7 +8,7 @@
 
 #include "win32/device_context.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 inline constexpr uint32_t kBdrRaisedOuter = 1, kBdrSunkenOuter = 2, kBdrRaisedInner = 4, kBdrSunkenInner = 8;
 inline constexpr uint32_t kEdgeRaised = 5, kEdgeSunken = 10, kEdgeEtched = 6, kEdgeBump = 9;
@@ -30,4 +30,4 @@ inline constexpr uint32_t kDssNormal = 0, kDssUnion = 0x10, kDssDisabled = 0x20,
 bool DrawState(Handle dc, Handle brush, uint32_t lparam, uint32_t wparam, int x, int y, int cx, int cy,
                uint32_t flags);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

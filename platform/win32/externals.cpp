@@ -16,7 +16,7 @@
 #include "win32/text_output.h"
 #include "win32/tooltip_control.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -265,4 +265,4 @@ void DeclareExternals() {
   DeclareKernel();
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -8,10 +8,10 @@
 // An entry the application declared itself before stays as it is.
 #pragma once
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 // Enters them once; later calls do nothing. The window manager calls it
 // when it first makes a window or device context.
 void DeclareExternals();
 
-}  // namespace pb::win32
+}  // namespace rt::win32

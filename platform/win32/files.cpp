@@ -12,7 +12,7 @@
 #include "core/strings.h"
 #include "win32/path_map.h"
 
-namespace pb {
+namespace rt {
 
 namespace fs = std::filesystem;
 
@@ -140,12 +140,12 @@ Integer FileCloseByName(Integer file) { return FileClose(file); }
 
 }  // namespace
 
-PB_GLOBAL_FUNCTION("changedirectory", ChangeDirectoryByName)
-PB_GLOBAL_FUNCTION("getcurrentdirectory", CurrentDirectoryByName)
-PB_GLOBAL_FUNCTION("fileexists", FileExistsByName)
-PB_GLOBAL_FUNCTION("filedelete", FileDeleteByName)
-PB_GLOBAL_FUNCTION("filelength", FileLengthByName)
-PB_GLOBAL_FUNCTION("fileclose", FileCloseByName)
+RT_GLOBAL_FUNCTION("changedirectory", ChangeDirectoryByName)
+RT_GLOBAL_FUNCTION("getcurrentdirectory", CurrentDirectoryByName)
+RT_GLOBAL_FUNCTION("fileexists", FileExistsByName)
+RT_GLOBAL_FUNCTION("filedelete", FileDeleteByName)
+RT_GLOBAL_FUNCTION("filelength", FileLengthByName)
+RT_GLOBAL_FUNCTION("fileclose", FileCloseByName)
 
 Integer FileOpen(const String& name, FileMode mode, FileAccess access, FileLock lock, WriteMode write_mode) {
   if (name.IsNull()) return Integer::Null();
@@ -260,4 +260,4 @@ String GetCurrentDirectory() { return String(PathMap::Get().CurrentDirectory());
 
 void CloseAllFiles() { Files().clear(); }
 
-}  // namespace pb
+}  // namespace rt

@@ -18,7 +18,7 @@
 
 #include "core/value.h"
 
-namespace pb {
+namespace rt {
 
 enum class FileMode { kLineMode, kStreamMode };
 enum class FileAccess { kRead, kWrite };
@@ -49,4 +49,4 @@ String GetCurrentDirectory();
 // Closes every file (for tests, with Runtime::Reset).
 void CloseAllFiles();
 
-}  // namespace pb
+}  // namespace rt

@@ -5,7 +5,7 @@
 
 #include "win32/device_context.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -204,4 +204,4 @@ Handle GetSysColorBrush(int index) {
   return h;
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

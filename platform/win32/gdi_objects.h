@@ -11,7 +11,7 @@
 
 #include "win32/handle_table.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 using ColorRef = uint32_t;
 
@@ -132,4 +132,4 @@ inline constexpr int k3dLight = 22;
 inline constexpr int kColorWindow = 5;
 inline constexpr int kColorWindowFrame = 6;
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 HandleTable& HandleTable::Get() {
   static HandleTable table;
@@ -48,4 +48,4 @@ void HandleTable::Reset() {
   for (Handle h : doomed) Remove(h);
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 using Handle = uint32_t;
 
@@ -65,4 +65,4 @@ class HandleTable {
   Handle next_ = 0x1000;
 };
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -6,7 +6,7 @@
 
 #include "core/names.h"
 
-namespace pb {
+namespace rt {
 
 namespace fs = std::filesystem;
 
@@ -106,9 +106,9 @@ PathMap::PathMap() { Reset(); }
 void PathMap::Reset() {
   roots_.clear();
   current_ = "C:\\";
-  const char* env = std::getenv("PB_DRIVE_ROOT");
+  const char* env = std::getenv("RT_DRIVE_ROOT");
   std::error_code ec;
-  base_ = env && *env ? fs::path(env) : fs::temp_directory_path(ec) / "pbdrives";
+  base_ = env && *env ? fs::path(env) : fs::temp_directory_path(ec) / "runtime-drives";
 }
 
 void PathMap::SetDriveRoot(char drive, fs::path folder) {
@@ -152,4 +152,4 @@ int PathMap::ChangeDirectory(std::string_view path) {
   return 1;
 }
 
-}  // namespace pb
+}  // namespace rt

@@ -1,6 +1,6 @@
 // Where the runtime's Windows paths live on this machine. Each drive letter
 // maps to a folder: the one set for it, else <base>/<letter>, the base being
-// $PB_DRIVE_ROOT or "pbdrives" in the system's temporary folder (created on
+// $RT_DRIVE_ROOT or "runtime-drives" in the system's temporary folder (created on
 // first use). Backslashes and slashes both separate names; "." and ".." are
 // resolved and never climb above the drive; trailing dots and blanks of a
 // name are dropped, as Windows does; names match existing entries without
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace pb {
+namespace rt {
 
 class PathMap {
  public:
@@ -49,4 +49,4 @@ class PathMap {
   std::string current_ = "C:\\";
 };
 
-}  // namespace pb
+}  // namespace rt

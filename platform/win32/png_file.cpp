@@ -7,7 +7,7 @@
 
 #include "win32/window_manager.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool SaveWindowPng(Handle window, const std::filesystem::path& file) {
   return surface && SavePng(*surface, file);
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

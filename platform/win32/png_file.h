@@ -8,9 +8,9 @@
 
 #include "win32/gdi_objects.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 bool SaveWindowPng(Handle window, const std::filesystem::path& file);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

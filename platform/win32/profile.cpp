@@ -11,7 +11,7 @@
 #include "core/strings.h"
 #include "win32/path_map.h"
 
-namespace pb {
+namespace rt {
 
 namespace {
 
@@ -113,9 +113,9 @@ Integer ProfileIntByName(String file, String section, String key, Integer defaul
 
 }  // namespace
 
-PB_GLOBAL_FUNCTION("setprofilestring", SetProfileStringByName)
-PB_GLOBAL_FUNCTION("profilestring", ProfileStringByName)
-PB_GLOBAL_FUNCTION("profileint", ProfileIntByName)
+RT_GLOBAL_FUNCTION("setprofilestring", SetProfileStringByName)
+RT_GLOBAL_FUNCTION("profilestring", ProfileStringByName)
+RT_GLOBAL_FUNCTION("profileint", ProfileIntByName)
 
 String ProfileString(const String& file, const String& section, const String& key, const String& default_value) {
   if (file.IsNull() || section.IsNull() || key.IsNull() || default_value.IsNull()) return String::Null();
@@ -187,4 +187,4 @@ Integer SetProfileString(const String& file, const String& section, const String
   return Integer(1);
 }
 
-}  // namespace pb
+}  // namespace rt

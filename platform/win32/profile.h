@@ -9,7 +9,7 @@
 
 #include "core/value.h"
 
-namespace pb {
+namespace rt {
 
 // `default_value` when the file, the section or the key is missing.
 String ProfileString(const String& file, const String& section, const String& key, const String& default_value);
@@ -23,4 +23,4 @@ Integer ProfileInt(const String& file, const String& section, const String& key,
 // line break, "=" in a key, "]" in a section).
 Integer SetProfileString(const String& file, const String& section, const String& key, const String& value);
 
-}  // namespace pb
+}  // namespace rt

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -195,4 +195,4 @@ int Rectangle(Handle dc, int left, int top, int right, int bottom) {
   return 1;
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -11,7 +11,7 @@
 
 #include "win32/device_context.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 inline constexpr uint32_t kSrcCopy = 0x00CC0020;
 inline constexpr uint32_t kNotSrcCopy = 0x00330008;
@@ -47,4 +47,4 @@ int LineTo(Handle dc, int x, int y);
 // Outline with the pen, inside with the brush; right and bottom exclusive.
 int Rectangle(Handle dc, int left, int top, int right, int bottom);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -5,7 +5,7 @@
 
 #include "win32/raster.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool TextOut(Handle dc, int x, int y, std::string_view ansi) {
   return true;
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

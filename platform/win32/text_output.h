@@ -11,7 +11,7 @@
 
 #include "win32/device_context.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 struct CellSize {
   int width = 0, height = 0;
@@ -22,4 +22,4 @@ CellSize TextCell(Handle dc);
 // `ansi` holds code page 936 bytes; false for no context.
 bool TextOut(Handle dc, int x, int y, std::string_view ansi);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

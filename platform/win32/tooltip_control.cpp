@@ -2,7 +2,7 @@
 
 #include "core/strings.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -108,4 +108,4 @@ int32_t TooltipControl::Message(Handle /*self*/, uint32_t msg, uint32_t wparam, 
   }
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

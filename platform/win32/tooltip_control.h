@@ -16,7 +16,7 @@
 
 #include "win32/window_manager.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 inline constexpr uint32_t kTtmAddTool = 0x404, kTtmDelTool = 0x405, kTtmNewToolRect = 0x406;
 inline constexpr uint32_t kTtmRelayEvent = 0x407, kTtmGetText = 0x40B, kTtmUpdateTipText = 0x40C;
@@ -67,4 +67,4 @@ class TooltipControl : public WindowClass {
 // The tooltip model behind a window, nullptr when it is none.
 TooltipControl* TooltipOf(Handle window);
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -18,7 +18,7 @@
 #include "win32/externals.h"
 #include "win32/raster.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 namespace {
 
@@ -519,7 +519,7 @@ Long HandleFunction(Ref<PowerObject> object) {
   auto* g = dynamic_cast<ui::GraphicObject*>(object.get());
   return Long(static_cast<int32_t>(g ? HandleOf(*g) : 0));
 }
-PB_GLOBAL_FUNCTION("handle", HandleFunction)
+RT_GLOBAL_FUNCTION("handle", HandleFunction)
 
 void ResetWindowing() {
   S().capture = 0;
@@ -529,4 +529,4 @@ void ResetWindowing() {
   ResetSysColors();
 }
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -32,11 +32,11 @@
 #include "core/value.h"
 #include "win32/gdi_objects.h"
 
-namespace pb::ui {
+namespace rt::ui {
 class GraphicObject;
 }
 
-namespace pb::win32 {
+namespace rt::win32 {
 
 inline constexpr uint32_t kWmPaint = 0x000F;
 inline constexpr uint32_t kWmEraseBkgnd = 0x0014;
@@ -137,4 +137,4 @@ bool FreeLibrary(Handle module);
 // Every window, capture and GDI object gone, system colours back (tests).
 void ResetWindowing();
 
-}  // namespace pb::win32
+}  // namespace rt::win32

@@ -3,4 +3,4 @@
 #include "core/library.h"
 #include "core/runtime.h"
 
-PB_LIBRARY_ENTRY()
+RT_LIBRARY_ENTRY()

@@ -15,8 +15,8 @@
 #include "core/message.h"
 #include "win32_structures.h"
 
-class qrn_nvo_api : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(qrn_nvo_api)
+class qrn_nvo_api : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(qrn_nvo_api)
 
  public:
   // The constants the toolbar classes use themselves; all 83 are readable
@@ -33,8 +33,8 @@ class qrn_nvo_api : public pb::NonVisualObject {
   static constexpr int32_t srcpaint = 0x00EE0086, dstinvert = 0x00550009;
   static constexpr int32_t image_bitmap = 0, lr_loadfromfile = 16;
 
-  using ULong = pb::ULong;
-  using Long = pb::Long;
+  using ULong = rt::ULong;
+  using Long = rt::Long;
 
   // gdi32
   ULong bitblt(ULong hdestdc, ULong x, ULong y, ULong nwidth, ULong nheight, ULong hsrcdc, ULong xsrc, ULong ysrc,
@@ -55,13 +55,13 @@ class qrn_nvo_api : public pb::NonVisualObject {
   ULong setbkcolor(ULong hdc, ULong crcolor);
   ULong createbitmap(Long nwidth, Long nheight, Long nplanes, Long nbitcount, Long lpbits);
   ULong getpixel(ULong hdc, ULong x, ULong y);
-  ULong getobjectbitmap(ULong hgdiobj, pb::Integer cbbuffer, us_bitmap& bm);
+  ULong getobjectbitmap(ULong hgdiobj, rt::Integer cbbuffer, us_bitmap& bm);
   ULong rectangle(ULong hdc, ULong x1, ULong y1, ULong x2, ULong y2);
   ULong rectvisible(ULong hdc, us_rect& lprect);
   ULong stretchblt(ULong hdc, ULong x, ULong y, ULong nwidth, ULong nheight, ULong hsrcdc, ULong xsrc, ULong ysrc,
                    ULong nsrcwidth, ULong nsrcheight, ULong dwrop);
   ULong getstockobject(ULong nindex);
-  ULong textout(ULong hdc, ULong x, ULong y, pb::String& lpstring, ULong ncount);
+  ULong textout(ULong hdc, ULong x, ULong y, rt::String& lpstring, ULong ncount);
   ULong createfontindirect(us_font& lplogfont);
   ULong getdevicecaps(ULong hdc, ULong nindex);
   ULong gettextcolor(ULong hdc);
@@ -69,8 +69,8 @@ class qrn_nvo_api : public pb::NonVisualObject {
   // user32
   ULong trackpopupmenu(ULong hmenu, ULong wflags, ULong x, ULong y, ULong nreserved, ULong hwnd, us_rect& lprc);
   ULong clienttoscreen(ULong hwnd, us_point& lppoint);
-  pb::Boolean drawedge(ULong hdc, us_rect& qrc, ULong edge, ULong grfflags);
-  pb::Boolean drawstate(ULong hdc, ULong hbrush, ULong lpdrawstateproc, ULong lparam, ULong wparam, ULong n1, ULong n2,
+  rt::Boolean drawedge(ULong hdc, us_rect& qrc, ULong edge, ULong grfflags);
+  rt::Boolean drawstate(ULong hdc, ULong hbrush, ULong lpdrawstateproc, ULong lparam, ULong wparam, ULong n1, ULong n2,
                         ULong n3, ULong n4, ULong un);
   ULong fillrect(ULong hdc, us_rect& qrc, ULong hbrush);
   ULong getdc(ULong hwnd);
@@ -78,27 +78,27 @@ class qrn_nvo_api : public pb::NonVisualObject {
   ULong getsyscolorbrush(ULong nindex);
   ULong getwindowdc(ULong hwnd);
   ULong invalidaterect(ULong hwnd, us_rect& lprect, ULong berase);
-  ULong loadimage(ULong hinst, pb::String& lpsz, ULong un1, ULong n1, ULong n2, ULong un2);
+  ULong loadimage(ULong hinst, rt::String& lpsz, ULong un1, ULong n1, ULong n2, ULong un2);
   ULong releasedc(ULong hwnd, ULong hdc);
   ULong windowfrompoint(ULong xpoint, ULong ypoint);
   ULong setcapture(ULong hwnd);
   ULong releasecapture();
   ULong getcapture();
   // kernel32
-  ULong loadlibrary(pb::String& lplibfilename);
+  ULong loadlibrary(rt::String& lplibfilename);
   ULong freelibrary(ULong hlibmodule);
-  ULong getcomputername(pb::String& lpbuffer, ULong& nsize);
-  ULong getcurrentdirectory(ULong nbufferlength, pb::String& lpbuffer);
-  ULong setcurrentdirectory(pb::String& lppathname);
+  ULong getcomputername(rt::String& lpbuffer, ULong& nsize);
+  ULong getcurrentdirectory(ULong nbufferlength, rt::String& lpbuffer);
+  ULong setcurrentdirectory(rt::String& lppathname);
 
   // Loads a BMP file; the bitmap handle (the caller deletes it) with its
   // size in cx and cy, or 0 with cx and cy untouched.
-  ULong of_loadbitmap(pb::String bmpname, ULong& cx, ULong& cy);
+  ULong of_loadbitmap(rt::String bmpname, ULong& cx, ULong& cy);
   // The drop-down arrow: a triangle 5 pixels wide and 3 high whose top-left
   // pixel is (lx, ly), in `acolor`; not enabled (false or null), embossed in
   // the button shadow and highlight colours. The selected pen is restored.
   // Always 0.
-  Long of_drawarrow(ULong dc, Long lx, Long ly, Long acolor, pb::Boolean isenabled);
+  Long of_drawarrow(ULong dc, Long lx, Long ly, Long acolor, rt::Boolean isenabled);
 };
 
 // The application's wrapper instance, the global `g_api`; a null-object
@@ -106,4 +106,4 @@ class qrn_nvo_api : public pb::NonVisualObject {
 qrn_nvo_api& g_api();
 
 // A long carried in a ulong slot as its 32-bit pattern.
-inline pb::ULong ToULong(int64_t v) { return pb::ULong(static_cast<uint32_t>(v)); }
+inline rt::ULong ToULong(int64_t v) { return rt::ULong(static_cast<uint32_t>(v)); }

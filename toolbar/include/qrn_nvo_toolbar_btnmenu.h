@@ -9,10 +9,10 @@
 #include "qrn_nvo_toolbar_button.h"
 
 class qrn_nvo_toolbar_btnmenu : public qrn_nvo_toolbar_button {
-  PB_DECLARE_CLASS(qrn_nvo_toolbar_btnmenu)
+  RT_DECLARE_CLASS(qrn_nvo_toolbar_btnmenu)
 
  public:
-  pb::Ref<pb::ui::Menu> hm_dropdown;
+  rt::Ref<rt::ui::Menu> hm_dropdown;
   // -1 while the strip is pressed (its menu open); 0 shows hl_status.
   Long hl_menubarstatus = 0;
 
@@ -22,7 +22,7 @@ class qrn_nvo_toolbar_btnmenu : public qrn_nvo_toolbar_button {
   Boolean of_mousein(Long xpos, Long ypos) override;
   Long of_paint(ULong dc) override;
   using qrn_nvo_toolbar_button::of_init;
-  Long of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String aevent,
-               String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String aevent,
+               String atips, rt::Ref<rt::ui::Menu> amenu);
   Long of_drawmenubar(ULong dc);
 };

@@ -12,11 +12,11 @@
 #include "qrn_nvo_toolbar_object.h"
 
 class qrn_nvo_toolbar_button : public qrn_nvo_toolbar_object {
-  PB_DECLARE_CLASS(qrn_nvo_toolbar_button)
+  RT_DECLARE_CLASS(qrn_nvo_toolbar_button)
 
  public:
-  using ULong = pb::ULong;
-  using String = pb::String;
+  using ULong = rt::ULong;
+  using String = rt::String;
 
   String hs_tips = String::Null();
   String hs_event = String::Null();
@@ -26,7 +26,7 @@ class qrn_nvo_toolbar_button : public qrn_nvo_toolbar_object {
   ULong hl_w = ULong(0u);
   ULong hl_h = ULong(0u);
   Long hl_status = 0;
-  pb::Ref<pb::ui::Menu> hm_item;
+  rt::Ref<rt::ui::Menu> hm_item;
 
   Long constructor();
   Long destructor();
@@ -43,7 +43,7 @@ class qrn_nvo_toolbar_button : public qrn_nvo_toolbar_object {
   Long of_postevent() override;
   void of_setchecked(Boolean ischecked) override;
   void of_setenabled(Boolean isenabled) override;
-  Long of_setmenuitem(pb::Ref<pb::ui::Menu> amenuitem) override;
+  Long of_setmenuitem(rt::Ref<rt::ui::Menu> amenuitem) override;
   Long of_setrect(us_rect r) override;
 
   // Deletes the image and the mask.
@@ -56,7 +56,7 @@ class qrn_nvo_toolbar_button : public qrn_nvo_toolbar_object {
   // Black, or etched when disabled.
   Long of_drawtext(ULong dc, Long lx, Long ly);
   using qrn_nvo_toolbar_object::of_init;
-  Long of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String aevent,
+  Long of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String aevent,
                String atips);
   // Turns the transparent colour of the image black and makes the mask.
   Long of_makemask();

@@ -6,10 +6,10 @@
 #include "qrn_nvo_toolbar_object.h"
 
 class qrn_nvo_toolbar_line : public qrn_nvo_toolbar_object {
-  PB_DECLARE_CLASS(qrn_nvo_toolbar_line)
+  RT_DECLARE_CLASS(qrn_nvo_toolbar_line)
 
  public:
-  Long of_paint(pb::ULong dc) override;
+  Long of_paint(rt::ULong dc) override;
   Long of_getrect(us_rect& r) override;
   Long of_setrect(us_rect r) override;
   Boolean of_isbutton() override;

@@ -9,10 +9,10 @@
 #include "qrn_nvo_toolbar_button.h"
 
 class qrn_nvo_toolbar_menu : public qrn_nvo_toolbar_button {
-  PB_DECLARE_CLASS(qrn_nvo_toolbar_menu)
+  RT_DECLARE_CLASS(qrn_nvo_toolbar_menu)
 
  public:
-  pb::Ref<pb::ui::Menu> hm_dropdown;
+  rt::Ref<rt::ui::Menu> hm_dropdown;
 
   // 0, or -1 for a text mode other than 0, 1 and 2 (the rectangle stays).
   Long of_calcsize() override;
@@ -20,12 +20,12 @@ class qrn_nvo_toolbar_menu : public qrn_nvo_toolbar_button {
   Long of_paint(ULong dc) override;
   Long of_postevent() override;
   using qrn_nvo_toolbar_button::of_init;
-  Long of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String atips,
-               pb::Ref<pb::ui::Menu> apopmenu);
+  Long of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext, String atips,
+               rt::Ref<rt::ui::Menu> apopmenu);
 };
 
 // Shared by both drop-down kinds: repaints the item (already marked pressed)
 // first, clears the control's mouse state, posts the item's release and
 // pops `menu` (if set) one pixel below the bottom-left corner of `face`.
-void PopDropDown(qrn_nvo_toolbar_button& item, const us_rect& face, pb::Ref<pb::ui::Menu> menu, pb::Long xpos,
-                 pb::Long ypos);
+void PopDropDown(qrn_nvo_toolbar_button& item, const us_rect& face, rt::Ref<rt::ui::Menu> menu, rt::Long xpos,
+                 rt::Long ypos);

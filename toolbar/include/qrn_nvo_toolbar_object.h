@@ -14,27 +14,27 @@
 
 class qrn_vo_toolbar;
 
-class qrn_nvo_toolbar_object : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(qrn_nvo_toolbar_object)
+class qrn_nvo_toolbar_object : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(qrn_nvo_toolbar_object)
 
  public:
-  using Long = pb::Long;
-  using Boolean = pb::Boolean;
+  using Long = rt::Long;
+  using Boolean = rt::Boolean;
 
-  pb::String hs_text = "";
+  rt::String hs_text = "";
   us_rect hus_r;
   Boolean lb_enabled = true;
   Boolean lb_visible = true;
   Long hl_group = 0;
   Boolean hb_enabled = true;
   Boolean hb_checked = false;
-  pb::Ref<qrn_vo_toolbar> h_parent;
+  rt::Ref<qrn_vo_toolbar> h_parent;
 
   virtual Long of_calcsize();
-  virtual Long of_copybmp(pb::ULong bmp, Long ax, Long ay, Long aw, Long ah);
+  virtual Long of_copybmp(rt::ULong bmp, Long ax, Long ay, Long aw, Long ah);
   virtual Long of_getorder();
   virtual Long of_getrect(us_rect& r);
-  Long of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r);
+  Long of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r);
   virtual Boolean of_isbutton();
   virtual Long of_lbuttondown(Long xpos, Long ypos);
   virtual Long of_lbuttonup(Long xpos, Long ypos);
@@ -47,15 +47,15 @@ class qrn_nvo_toolbar_object : public pb::NonVisualObject {
   // Moves the item so that the rectangle of_getrect reports starts at
   // (xpos, ypos).
   Long of_moveto(Long xpos, Long ypos);
-  virtual Long of_paint(pb::ULong dc);
+  virtual Long of_paint(rt::ULong dc);
   virtual Long of_postevent();
   // A change repaints the item through its control; a grouped item then
   // tells the control. Null changes nothing.
   virtual void of_setchecked(Boolean ischecked);
-  virtual Long of_setdropdownmenu(pb::Ref<pb::ui::Menu> amenu);
+  virtual Long of_setdropdownmenu(rt::Ref<rt::ui::Menu> amenu);
   virtual void of_setenabled(Boolean isenabled);
   Long of_setgroup(Long agroupindex);
-  virtual Long of_setmenuitem(pb::Ref<pb::ui::Menu> amenuitem);
+  virtual Long of_setmenuitem(rt::Ref<rt::ui::Menu> amenuitem);
   virtual Long of_setrect(us_rect r);
   void of_setvisible(Boolean fb_true);
 };

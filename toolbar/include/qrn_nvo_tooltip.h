@@ -11,18 +11,18 @@
 #include "core/message.h"
 #include "win32_structures.h"
 
-class qrn_nvo_tooltip : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(qrn_nvo_tooltip)
+class qrn_nvo_tooltip : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(qrn_nvo_tooltip)
 
  public:
-  using Long = pb::Long;
-  using ULong = pb::ULong;
-  using Integer = pb::Integer;
-  using String = pb::String;
+  using Long = rt::Long;
+  using ULong = rt::ULong;
+  using Integer = rt::Integer;
+  using String = rt::String;
 
   // The first 40 bytes of TOOLINFOA.
-  class toolinfo : public pb::NonVisualObject {
-    PB_DECLARE_CLASS(toolinfo)
+  class toolinfo : public rt::NonVisualObject {
+    RT_DECLARE_CLASS(toolinfo)
 
    public:
     Long cbsize = 0;
@@ -34,8 +34,8 @@ class qrn_nvo_tooltip : public pb::NonVisualObject {
     String lpsztext = "";
   };
   // The Win32 MSG record.
-  class msg : public pb::NonVisualObject {
-    PB_DECLARE_CLASS(msg)
+  class msg : public rt::NonVisualObject {
+    RT_DECLARE_CLASS(msg)
 
    public:
     Long hwnd = 0;
@@ -74,16 +74,16 @@ class qrn_nvo_tooltip : public pb::NonVisualObject {
   // The tool's text, read into a buffer as long as the longest tip this
   // wrapper registered; null when the window answered nothing.
   String of_gettext(Long hwnd, Long uid);
-  pb::Boolean of_settext(Long hwnd, Long uid, String newtips);
+  rt::Boolean of_settext(Long hwnd, Long uid, String newtips);
   // The new tool's identifier; 0 for a null or all-blank tip (no number
   // used) or a tool the window refused.
   Long of_add(Long hwnd, us_rect r, String tips);
   Long of_del(Long hwnd, Long uid);
   void of_setrect(Long hwnd, Long uid, us_rect r);
-  void of_settrack(Long hwnd, Long uid, pb::Boolean status);
+  void of_settrack(Long hwnd, Long uid, rt::Boolean status);
   // Relays the mouse move being handled (message.WordParm and LongParm),
   // or one to the window's corner when `isshow` is not true.
-  void of_show(Long hwnd, pb::Boolean isshow);
+  void of_show(Long hwnd, rt::Boolean isshow);
 
   Long constructor();
   Long destructor();

@@ -9,18 +9,18 @@
 #include "dw/datawindow.h"
 #include "ui/static_controls.h"
 
-class qrn_vo_splitter : public pb::ui::StaticText {
-  PB_DECLARE_CLASS(qrn_vo_splitter)
+class qrn_vo_splitter : public rt::ui::StaticText {
+  RT_DECLARE_CLASS(qrn_vo_splitter)
 
  public:
-  using Long = pb::Long;
-  using ULong = pb::ULong;
-  using Integer = pb::Integer;
-  using Grid = pb::Ref<pb::dw::DataWindow>;
+  using Long = rt::Long;
+  using ULong = rt::ULong;
+  using Integer = rt::Integer;
+  using Grid = rt::Ref<rt::dw::DataWindow>;
 
   qrn_vo_splitter();
 
-  pb::Boolean mousedown = false;
+  rt::Boolean mousedown = false;
   Long oldxpos = 0;
   Long oldypos = 0;
   Grid dw_left, dw_right, dw_up, dw_down;

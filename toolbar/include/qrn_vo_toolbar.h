@@ -23,25 +23,25 @@
 #include "qrn_nvo_tooltip.h"
 #include "ui/window.h"
 
-class qrn_vo_toolbar : public pb::dw::DataWindow {
-  PB_DECLARE_CLASS(qrn_vo_toolbar)
+class qrn_vo_toolbar : public rt::dw::DataWindow {
+  RT_DECLARE_CLASS(qrn_vo_toolbar)
 
  public:
-  using Long = pb::Long;
-  using ULong = pb::ULong;
-  using Boolean = pb::Boolean;
-  using Integer = pb::Integer;
-  using String = pb::String;
-  using Item = pb::Ref<qrn_nvo_toolbar_object>;
+  using Long = rt::Long;
+  using ULong = rt::ULong;
+  using Boolean = rt::Boolean;
+  using Integer = rt::Integer;
+  using String = rt::String;
+  using Item = rt::Ref<qrn_nvo_toolbar_object>;
 
   static constexpr int32_t tbm_groupchecked = 1, tb_border = 3, tb_textwidth = 6, tb_textheight = 12;
   static constexpr int32_t tb_linewidth = 6, tb_menubarwidth = 13, tb_arrowwidth = 7;
 
   qrn_vo_toolbar();
 
-  pb::Ref<qrn_nvo_tooltip> hnvo_tooltip;
-  pb::Ref<pb::ui::Window> hw_frame;
-  pb::Ref<pb::ui::GraphicObject> igo_event;
+  rt::Ref<qrn_nvo_tooltip> hnvo_tooltip;
+  rt::Ref<rt::ui::Window> hw_frame;
+  rt::Ref<rt::ui::GraphicObject> igo_event;
   // Readable by name, set only by the control's own operations.
   Long hl_textmode = 1;
   Boolean hb_samesize = false;
@@ -49,7 +49,7 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   Boolean GetSameSize() const { return hb_samesize; }
 
   // The control's own state, not reachable by name (tests read it).
-  pb::Array<Item> h_button;
+  rt::Array<Item> h_button;
   ULong hl_bmp = ULong(0u);
   ULong hl_w = ULong(0u);
   ULong hl_h = ULong(0u);
@@ -88,9 +88,9 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   Long of_add(String bmpname, String atext, String aevent, String atips);
   void of_add();
   // A drop-down menu item; its index.
-  Long of_add(String bmpname, String atext, String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_add(String bmpname, String atext, String atips, rt::Ref<rt::ui::Menu> amenu);
   // A button with a drop-down arrow; its index.
-  Long of_add(String bmpname, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_add(String bmpname, String atext, String aevent, String atips, rt::Ref<rt::ui::Menu> amenu);
   // A point in the control's pixels to window units relative to the client
   // area of hw_frame, else of the window holding the control: 0, or -1 with
   // the point unchanged when there is no such window.
@@ -106,9 +106,9 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   Long of_setimagelist(Long index, Long bmpindex);
   // The image-number forms of the of_add overloads: the item is added
   // without image, then takes the strip's image; its index either way.
-  Long of_add(Long bmpindex, String atext, String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_add(Long bmpindex, String atext, String atips, rt::Ref<rt::ui::Menu> amenu);
   Long of_add(Long bmpindex, String atext, String aevent, String atips);
-  Long of_add(Long bmpindex, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu);
+  Long of_add(Long bmpindex, String atext, String aevent, String atips, rt::Ref<rt::ui::Menu> amenu);
 
   // Moves the item at oldindex to newindex, shifting those between, and
   // lines the shifted span up again; the control is not repainted. Bad or
@@ -131,12 +131,12 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
   // them; a toolbar space puts a separator first. A picture of plain
   // digits is an image number of the strip. hl_max after mirroring; -1 a
   // null menu, -2 an invalid one.
-  Long of_readmenu(pb::Ref<pb::ui::Menu>& amenu);
+  Long of_readmenu(rt::Ref<rt::ui::Menu>& amenu);
   // Collects those menu items into alist, sorted: 0; -1 null, -2 invalid,
   // -3 a command without picture.
-  Long of_getmenuitemlist(pb::Ref<pb::ui::Menu> amenu, pb::Array<pb::Ref<pb::ui::Menu>>& alist);
+  Long of_getmenuitemlist(rt::Ref<rt::ui::Menu> amenu, rt::Array<rt::Ref<rt::ui::Menu>>& alist);
   // Binds button number abutton to the menu item: 0, or -1 no such button.
-  Long of_setmenuitem(Long abutton, pb::Ref<pb::ui::Menu> amenuitem);
+  Long of_setmenuitem(Long abutton, rt::Ref<rt::ui::Menu> amenuitem);
   virtual Long of_drawbutton(Item abutton);
   void of_resetflag();
   void of_getnewrect(us_rect& r);
@@ -167,15 +167,15 @@ class qrn_vo_toolbar : public pb::dw::DataWindow {
  private:
   // A new item of class T at the end of the list.
   template <class T>
-  pb::Ref<T> Append();
+  rt::Ref<T> Append();
   // What the mouse events answer: the message object's return value.
   static Long ReturnValue();
 };
 
 template <class T>
-pb::Ref<T> qrn_vo_toolbar::Append() {
+rt::Ref<T> qrn_vo_toolbar::Append() {
   hl_max += Long(1);
-  pb::Ref<T> item = pb::rt().Create<T>();
+  rt::Ref<T> item = rt::runtime().Create<T>();
   h_button[hl_max.value()] = item;
   return item;
 }

@@ -8,17 +8,17 @@
 #include "qrn_vo_toolbar.h"
 #include "ui/window.h"
 
-class w_toolbar : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_toolbar)
+class w_toolbar : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_toolbar)
 
  public:
   w_toolbar();
 
   qrn_vo_toolbar& dw_toolbar = AddControl<qrn_vo_toolbar>("dw_toolbar");
 
-  pb::Long ue_textmode();
+  rt::Long ue_textmode();
   // What each unscripted user event runs.
-  pb::Long Unscripted() { return pb::Long(0); }
-  pb::Long open() override;
-  pb::Long resize(pb::ULong sizetype, pb::Integer newwidth, pb::Integer newheight) override;
+  rt::Long Unscripted() { return rt::Long(0); }
+  rt::Long open() override;
+  rt::Long resize(rt::ULong sizetype, rt::Integer newwidth, rt::Integer newheight) override;
 };

@@ -10,55 +10,55 @@
 
 #include "core/message.h"
 
-class us_rect : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(us_rect)
+class us_rect : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(us_rect)
 
  public:
   us_rect() = default;
   us_rect(int32_t l, int32_t t, int32_t r, int32_t b) : left(l), top(t), right(r), bottom(b) {}
-  pb::Long left = 0;
-  pb::Long top = 0;
-  pb::Long right = 0;
-  pb::Long bottom = 0;
+  rt::Long left = 0;
+  rt::Long top = 0;
+  rt::Long right = 0;
+  rt::Long bottom = 0;
 };
 
-class us_point : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(us_point)
+class us_point : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(us_point)
 
  public:
-  pb::Long x = 0;
-  pb::Long y = 0;
+  rt::Long x = 0;
+  rt::Long y = 0;
 };
 
-class us_font : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(us_font)
+class us_font : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(us_font)
 
  public:
-  pb::Long lfheight = 0;
-  pb::Long lfwidth = 0;
-  pb::Long lfescapement = 0;
-  pb::Long lforientation = 0;
-  pb::Long lfweight = 0;
-  pb::Integer lfitalic = pb::Integer(0);
-  pb::Integer lfunderline = pb::Integer(0);
-  pb::Integer lfstrikeout = pb::Integer(0);
-  pb::Integer lfcharset = pb::Integer(0);
-  pb::Integer lfoutprecision = pb::Integer(0);
-  pb::Integer lfclipprecision = pb::Integer(0);
-  pb::Integer lfquality = pb::Integer(0);
-  pb::Integer lfpitchandfamily = pb::Integer(0);
-  pb::String lffacename = "";
+  rt::Long lfheight = 0;
+  rt::Long lfwidth = 0;
+  rt::Long lfescapement = 0;
+  rt::Long lforientation = 0;
+  rt::Long lfweight = 0;
+  rt::Integer lfitalic = rt::Integer(0);
+  rt::Integer lfunderline = rt::Integer(0);
+  rt::Integer lfstrikeout = rt::Integer(0);
+  rt::Integer lfcharset = rt::Integer(0);
+  rt::Integer lfoutprecision = rt::Integer(0);
+  rt::Integer lfclipprecision = rt::Integer(0);
+  rt::Integer lfquality = rt::Integer(0);
+  rt::Integer lfpitchandfamily = rt::Integer(0);
+  rt::String lffacename = "";
 };
 
-class us_bitmap : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(us_bitmap)
+class us_bitmap : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(us_bitmap)
 
  public:
-  pb::Long bmtype = 0;
-  pb::Long bmwidth = 0;
-  pb::Long bmheight = 0;
-  pb::Long bmwidthbytes = 0;
-  pb::Long bmplanes = 0;
-  pb::Long bmbitspixel = 0;
-  pb::Blob bmbits;
+  rt::Long bmtype = 0;
+  rt::Long bmwidth = 0;
+  rt::Long bmheight = 0;
+  rt::Long bmwidthbytes = 0;
+  rt::Long bmplanes = 0;
+  rt::Long bmbitspixel = 0;
+  rt::Blob bmbits;
 };

@@ -4,4 +4,4 @@
 
 #include "ui/window.h"
 
-pb::Integer window_center(pb::Ref<pb::ui::Window> winname);
+rt::Integer window_center(rt::Ref<rt::ui::Window> winname);

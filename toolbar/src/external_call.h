@@ -14,20 +14,20 @@
 namespace toolbar_internal {
 
 template <class T>
-void WriteBack(const T&, const pb::Any&) {}
+void WriteBack(const T&, const rt::Any&) {}
 template <class T>
-void WriteBack(T& v, const pb::Any& a) {
-  v = pb::ArgTraits<T>::From(a);
+void WriteBack(T& v, const rt::Any& a) {
+  v = rt::ArgTraits<T>::From(a);
 }
 
 template <class R, class... A>
 R Bind(std::string_view library, std::string_view entry, A&&... a) {
-  pb::win32::DeclareExternals();
-  std::vector<pb::Any> args = {pb::ArgTraits<std::remove_cvref_t<A>>::To(a)...};
-  const pb::Any r = pb::rt().CallExternal(library, entry, args);
+  rt::win32::DeclareExternals();
+  std::vector<rt::Any> args = {rt::ArgTraits<std::remove_cvref_t<A>>::To(a)...};
+  const rt::Any r = rt::runtime().CallExternal(library, entry, args);
   [[maybe_unused]] size_t i = 0;
   (WriteBack(a, args[i++]), ...);
-  if constexpr (!std::is_void_v<R>) return pb::ArgTraits<R>::From(r);
+  if constexpr (!std::is_void_v<R>) return rt::ArgTraits<R>::From(r);
 }
 
 }  // namespace toolbar_internal

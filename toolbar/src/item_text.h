@@ -17,17 +17,17 @@ inline constexpr int32_t kLineHeight = qrn_vo_toolbar::tb_textheight;
 inline int64_t TextMode(const qrn_vo_toolbar& tb) { return tb.hl_textmode.IsNull() ? -1 : tb.hl_textmode.value(); }
 
 // Bytes of the caption in code page 936; 0 for none.
-inline int64_t ByteLength(const pb::String& s) { return s.IsNull() ? 0 : pb::Len(s).value(); }
+inline int64_t ByteLength(const rt::String& s) { return s.IsNull() ? 0 : rt::Len(s).value(); }
 
 // The trimmed caption starts with `prefix`; false when either is null.
-inline bool StartsWith(const pb::String& caption, const pb::String& prefix) {
+inline bool StartsWith(const rt::String& caption, const rt::String& prefix) {
   if (caption.IsNull() || prefix.IsNull()) return false;
-  const pb::String c = pb::Trim(caption);
-  const pb::Long n = pb::Len(prefix);
-  return pb::Len(c) >= n && pb::Left(c, n) == prefix;
+  const rt::String c = rt::Trim(caption);
+  const rt::Long n = rt::Len(prefix);
+  return rt::Len(c) >= n && rt::Left(c, n) == prefix;
 }
 
 // The exit item ("退出"), which stays where it is put.
-inline bool IsExit(const qrn_nvo_toolbar_object& item) { return StartsWith(item.hs_text, pb::String("退出")); }
+inline bool IsExit(const qrn_nvo_toolbar_object& item) { return StartsWith(item.hs_text, rt::String("退出")); }
 
 }  // namespace toolbar_internal

@@ -4,11 +4,11 @@
 #include "core/runtime.h"
 #include "external_call.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 
 using toolbar_internal::Bind;
 
@@ -49,7 +49,7 @@ constexpr NamedConstant kConstants[] = {
 
 }  // namespace
 
-qrn_nvo_api& g_api() { return pb::Deref<qrn_nvo_api>(pb::rt().GetGlobal("g_api").object()); }
+qrn_nvo_api& g_api() { return rt::Deref<qrn_nvo_api>(rt::runtime().GetGlobal("g_api").object()); }
 
 ULong A::bitblt(ULong hdestdc, ULong x, ULong y, ULong nwidth, ULong nheight, ULong hsrcdc, ULong xsrc, ULong ysrc,
                 ULong dwrop) {
@@ -190,7 +190,7 @@ Long A::of_drawarrow(ULong dc, Long lx, Long ly, Long acolor, Boolean isenabled)
   return Long(0);
 }
 
-PB_DEFINE_CLASS(qrn_nvo_api, "nonvisualobject") {
+RT_DEFINE_CLASS(qrn_nvo_api, "nonvisualobject") {
   for (const NamedConstant& k : kConstants) c.Constant(k.name, Long(k.value));
   c.Function("bitblt", &A::bitblt)
       .Function("createcompatiblebitmap", &A::createcompatiblebitmap)

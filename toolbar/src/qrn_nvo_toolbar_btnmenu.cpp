@@ -5,17 +5,17 @@
 #include "qrn_nvo_toolbar_menu.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 
 namespace {
 constexpr int32_t kStrip = qrn_vo_toolbar::tb_menubarwidth;
 }
 
-Long qrn_nvo_toolbar_btnmenu::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
-                                      String aevent, String atips, pb::Ref<pb::ui::Menu> amenu) {
+Long qrn_nvo_toolbar_btnmenu::of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
+                                      String aevent, String atips, rt::Ref<rt::ui::Menu> amenu) {
   qrn_nvo_toolbar_button::of_init(aparent, r, bmpname, atext, aevent, atips);
   hm_dropdown = amenu;
   return Long(0);
@@ -70,15 +70,15 @@ Long qrn_nvo_toolbar_btnmenu::of_lbuttonup(Long xpos, Long ypos) {
   if (hl_menubarstatus.IsNull() || hl_menubarstatus == Long(0)) return qrn_nvo_toolbar_button::of_lbuttonup(xpos, ypos);
   hl_status = 0;
   hl_menubarstatus = 0;
-  h_parent->of_drawbutton(pb::RefOf(*this));
+  h_parent->of_drawbutton(rt::RefOf(*this));
   return Long(0);
 }
 
-PB_DEFINE_CLASS(qrn_nvo_toolbar_btnmenu, "qrn_nvo_toolbar_button") {
+RT_DEFINE_CLASS(qrn_nvo_toolbar_btnmenu, "qrn_nvo_toolbar_button") {
   using T = qrn_nvo_toolbar_btnmenu;
   c.Property("hm_dropdown", &T::hm_dropdown)
       .Property("hl_menubarstatus", &T::hl_menubarstatus)
-      .Function("of_init", static_cast<Long (T::*)(pb::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String,
-                                                   pb::Ref<pb::ui::Menu>)>(&T::of_init))
+      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String,
+                                                   rt::Ref<rt::ui::Menu>)>(&T::of_init))
       .Function("of_drawmenubar", &T::of_drawmenubar);
 }

@@ -7,10 +7,10 @@
 #include "qrn_vo_toolbar.h"
 #include "win32/window_manager.h"
 
-using pb::Boolean;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using toolbar_internal::ByteLength;
 using toolbar_internal::kCharWidth;
 using toolbar_internal::kLineHeight;
@@ -19,11 +19,11 @@ namespace {
 
 // A blank text means none.
 void NullIfBlank(String& s) {
-  if (!s.IsNull() && pb::Trim(s) == String("")) s = String::Null();
+  if (!s.IsNull() && rt::Trim(s) == String("")) s = String::Null();
 }
 
-int64_t V(const pb::ULong& u) { return u.value(); }
-int64_t V(const pb::Long& l) { return l.value(); }
+int64_t V(const rt::ULong& u) { return u.value(); }
+int64_t V(const rt::Long& l) { return l.value(); }
 
 }  // namespace
 
@@ -39,13 +39,13 @@ Long qrn_nvo_toolbar_button::constructor() {
 Long qrn_nvo_toolbar_button::destructor() {
   of_free();
   if (hl_tipsid >= Long(1)) {
-    h_parent->of_deltooltip(ToULong(pb::win32::HandleOf(*h_parent)), hl_tipsid);
+    h_parent->of_deltooltip(ToULong(rt::win32::HandleOf(*h_parent)), hl_tipsid);
     hl_tipsid = 0;
   }
   return Long(0);
 }
 
-Long qrn_nvo_toolbar_button::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
+Long qrn_nvo_toolbar_button::of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
                                      String aevent, String atips) {
   h_parent = aparent;
   of_setrect(r);
@@ -57,7 +57,7 @@ Long qrn_nvo_toolbar_button::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r,
   NullIfBlank(hs_event);
   NullIfBlank(hs_tips);
   of_calcsize();
-  if (!hs_tips.IsNull()) hl_tipsid = h_parent->of_addtooltip(ToULong(pb::win32::HandleOf(*h_parent)), hus_r, hs_tips);
+  if (!hs_tips.IsNull()) hl_tipsid = h_parent->of_addtooltip(ToULong(rt::win32::HandleOf(*h_parent)), hus_r, hs_tips);
   return Long(0);
 }
 
@@ -156,7 +156,7 @@ Long qrn_nvo_toolbar_button::of_drawtext(ULong dc, Long lx, Long ly) {
   return Long(0);
 }
 
-void qrn_nvo_toolbar_button::Repaint() { h_parent->of_drawbutton(pb::RefOf(*this)); }
+void qrn_nvo_toolbar_button::Repaint() { h_parent->of_drawbutton(rt::RefOf(*this)); }
 
 Long qrn_nvo_toolbar_button::of_mouseenter(Long, Long) {
   hl_status += Long(1);
@@ -194,7 +194,7 @@ Long qrn_nvo_toolbar_button::of_postevent() {
   return Long(0);
 }
 
-Long qrn_nvo_toolbar_button::of_setmenuitem(pb::Ref<pb::ui::Menu> amenuitem) {
+Long qrn_nvo_toolbar_button::of_setmenuitem(rt::Ref<rt::ui::Menu> amenuitem) {
   hm_item = amenuitem;
   return Long(0);
 }
@@ -218,7 +218,7 @@ void qrn_nvo_toolbar_button::ResetTipRect() {
   if (!(hl_tipsid >= Long(1))) return;
   us_rect r;
   of_getrect(r);
-  h_parent->of_resettooltiprect(ToULong(pb::win32::HandleOf(*h_parent)), hl_tipsid, r);
+  h_parent->of_resettooltiprect(ToULong(rt::win32::HandleOf(*h_parent)), hl_tipsid, r);
 }
 
 Long qrn_nvo_toolbar_button::of_setrect(us_rect r) {
@@ -233,7 +233,7 @@ Long qrn_nvo_toolbar_button::of_move(Long xpos, Long ypos) {
   return Long(0);
 }
 
-PB_DEFINE_CLASS(qrn_nvo_toolbar_button, "qrn_nvo_toolbar_object") {
+RT_DEFINE_CLASS(qrn_nvo_toolbar_button, "qrn_nvo_toolbar_object") {
   using T = qrn_nvo_toolbar_button;
   c.Property("hs_tips", &T::hs_tips)
       .Property("hs_event", &T::hs_event)
@@ -250,7 +250,7 @@ PB_DEFINE_CLASS(qrn_nvo_toolbar_button, "qrn_nvo_toolbar_object") {
       .Function("of_setbmp", &T::of_setbmp)
       .Function("of_drawbmp", &T::of_drawbmp)
       .Function("of_drawtext", &T::of_drawtext)
-      .Function("of_init", static_cast<Long (T::*)(pb::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>(
+      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>(
                                &T::of_init))
       .Function("of_makemask", &T::of_makemask);
 }

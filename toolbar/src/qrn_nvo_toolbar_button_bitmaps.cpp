@@ -2,9 +2,9 @@
 #include "qrn_nvo_api.h"
 #include "qrn_nvo_toolbar_button.h"
 
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 
 Long qrn_nvo_toolbar_button::of_free() {
   qrn_nvo_api& api = g_api();

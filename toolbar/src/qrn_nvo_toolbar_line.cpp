@@ -3,10 +3,10 @@
 #include "core/library.h"
 #include "qrn_nvo_api.h"
 
-using pb::Boolean;
-using pb::Long;
+using rt::Boolean;
+using rt::Long;
 
-Long qrn_nvo_toolbar_line::of_paint(pb::ULong dc) {
+Long qrn_nvo_toolbar_line::of_paint(rt::ULong dc) {
   g_api().drawedge(dc, hus_r, ToULong(qrn_nvo_api::bdr_sunkenouter), ToULong(qrn_nvo_api::bf_rect));
   return Long(0);
 }
@@ -30,6 +30,6 @@ Long qrn_nvo_toolbar_line::of_setrect(us_rect r) {
 Boolean qrn_nvo_toolbar_line::of_isbutton() { return false; }
 Boolean qrn_nvo_toolbar_line::of_mousein() { return false; }
 
-PB_DEFINE_CLASS(qrn_nvo_toolbar_line, "qrn_nvo_toolbar_object") {
+RT_DEFINE_CLASS(qrn_nvo_toolbar_line, "qrn_nvo_toolbar_object") {
   c.Function("of_mousein", static_cast<Boolean (qrn_nvo_toolbar_line::*)()>(&qrn_nvo_toolbar_line::of_mousein));
 }

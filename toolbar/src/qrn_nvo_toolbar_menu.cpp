@@ -5,9 +5,9 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using toolbar_internal::ByteLength;
 using toolbar_internal::kCharWidth;
 using toolbar_internal::kLineHeight;
@@ -19,20 +19,20 @@ constexpr int32_t kArrow = qrn_vo_toolbar::tb_arrowwidth;
 
 }  // namespace
 
-void PopDropDown(qrn_nvo_toolbar_button& item, const us_rect& face, pb::Ref<pb::ui::Menu> menu, Long xpos,
+void PopDropDown(qrn_nvo_toolbar_button& item, const us_rect& face, rt::Ref<rt::ui::Menu> menu, Long xpos,
                  Long ypos) {
-  item.h_parent->of_drawbutton(pb::RefOf(item));
+  item.h_parent->of_drawbutton(rt::RefOf(item));
   item.h_parent->of_resetflag();
   // Posted, so it runs once the modal menu below has returned.
-  item.PostCall("of_lbuttonup", {pb::Any(xpos), pb::Any(ypos)});
+  item.PostCall("of_lbuttonup", {rt::Any(xpos), rt::Any(ypos)});
   if (!menu.IsValid()) return;
   Long lx = face.left, ly = face.bottom + Long(1);
   item.h_parent->of_getpopuppos(lx, ly);
-  menu->PopMenu(pb::Integer(static_cast<int16_t>(lx.value())), pb::Integer(static_cast<int16_t>(ly.value())));
+  menu->PopMenu(rt::Integer(static_cast<int16_t>(lx.value())), rt::Integer(static_cast<int16_t>(ly.value())));
 }
 
-Long qrn_nvo_toolbar_menu::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
-                                   String atips, pb::Ref<pb::ui::Menu> apopmenu) {
+Long qrn_nvo_toolbar_menu::of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r, String bmpname, String atext,
+                                   String atips, rt::Ref<rt::ui::Menu> apopmenu) {
   qrn_nvo_toolbar_button::of_init(aparent, r, bmpname, atext, String(""), atips);
   hm_dropdown = apopmenu;
   return Long(0);
@@ -108,9 +108,9 @@ Long qrn_nvo_toolbar_menu::of_lbuttondown(Long xpos, Long ypos) {
 
 Long qrn_nvo_toolbar_menu::of_postevent() { return Long(0); }
 
-PB_DEFINE_CLASS(qrn_nvo_toolbar_menu, "qrn_nvo_toolbar_button") {
+RT_DEFINE_CLASS(qrn_nvo_toolbar_menu, "qrn_nvo_toolbar_button") {
   using T = qrn_nvo_toolbar_menu;
   c.Property("hm_dropdown", &T::hm_dropdown)
-      .Function("of_init", static_cast<Long (T::*)(pb::Ref<qrn_vo_toolbar>, us_rect, String, String, String,
-                                                   pb::Ref<pb::ui::Menu>)>(&T::of_init));
+      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String,
+                                                   rt::Ref<rt::ui::Menu>)>(&T::of_init));
 }

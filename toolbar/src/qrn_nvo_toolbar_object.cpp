@@ -3,11 +3,11 @@
 #include "core/library.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Long;
+using rt::Boolean;
+using rt::Long;
 
 Long qrn_nvo_toolbar_object::of_calcsize() { return Long(0); }
-Long qrn_nvo_toolbar_object::of_copybmp(pb::ULong, Long, Long, Long, Long) { return Long(0); }
+Long qrn_nvo_toolbar_object::of_copybmp(rt::ULong, Long, Long, Long, Long) { return Long(0); }
 Long qrn_nvo_toolbar_object::of_getorder() { return Long(0); }
 
 Long qrn_nvo_toolbar_object::of_getrect(us_rect& r) {
@@ -15,7 +15,7 @@ Long qrn_nvo_toolbar_object::of_getrect(us_rect& r) {
   return Long(0);
 }
 
-Long qrn_nvo_toolbar_object::of_init(pb::Ref<qrn_vo_toolbar> aparent, us_rect r) {
+Long qrn_nvo_toolbar_object::of_init(rt::Ref<qrn_vo_toolbar> aparent, us_rect r) {
   h_parent = aparent;
   of_setrect(r);
   return Long(0);
@@ -47,22 +47,22 @@ Long qrn_nvo_toolbar_object::of_moveto(Long xpos, Long ypos) {
   return Long(0);
 }
 
-Long qrn_nvo_toolbar_object::of_paint(pb::ULong) { return Long(0); }
+Long qrn_nvo_toolbar_object::of_paint(rt::ULong) { return Long(0); }
 Long qrn_nvo_toolbar_object::of_postevent() { return Long(0); }
 
 void qrn_nvo_toolbar_object::of_setchecked(Boolean ischecked) {
   if (!(ischecked != hb_checked)) return;
   hb_checked = ischecked;
-  h_parent->of_drawbutton(pb::RefOf(*this));
-  if (hl_group > Long(0)) h_parent->of_message(pb::RefOf(*this), Long(qrn_vo_toolbar::tbm_groupchecked), hl_group);
+  h_parent->of_drawbutton(rt::RefOf(*this));
+  if (hl_group > Long(0)) h_parent->of_message(rt::RefOf(*this), Long(qrn_vo_toolbar::tbm_groupchecked), hl_group);
 }
 
-Long qrn_nvo_toolbar_object::of_setdropdownmenu(pb::Ref<pb::ui::Menu>) { return Long(0); }
+Long qrn_nvo_toolbar_object::of_setdropdownmenu(rt::Ref<rt::ui::Menu>) { return Long(0); }
 
 void qrn_nvo_toolbar_object::of_setenabled(Boolean isenabled) {
   if (!(isenabled != hb_enabled)) return;
   hb_enabled = isenabled;
-  h_parent->of_drawbutton(pb::RefOf(*this));
+  h_parent->of_drawbutton(rt::RefOf(*this));
 }
 
 Long qrn_nvo_toolbar_object::of_setgroup(Long agroupindex) {
@@ -70,7 +70,7 @@ Long qrn_nvo_toolbar_object::of_setgroup(Long agroupindex) {
   return hl_group;
 }
 
-Long qrn_nvo_toolbar_object::of_setmenuitem(pb::Ref<pb::ui::Menu>) { return Long(0); }
+Long qrn_nvo_toolbar_object::of_setmenuitem(rt::Ref<rt::ui::Menu>) { return Long(0); }
 
 Long qrn_nvo_toolbar_object::of_setrect(us_rect r) {
   hus_r = r;
@@ -79,7 +79,7 @@ Long qrn_nvo_toolbar_object::of_setrect(us_rect r) {
 
 void qrn_nvo_toolbar_object::of_setvisible(Boolean fb_true) { lb_visible = fb_true; }
 
-PB_DEFINE_CLASS(qrn_nvo_toolbar_object, "nonvisualobject") {
+RT_DEFINE_CLASS(qrn_nvo_toolbar_object, "nonvisualobject") {
   using T = qrn_nvo_toolbar_object;
   c.Property("hs_text", &T::hs_text)
       .Property("hus_r", &T::hus_r)

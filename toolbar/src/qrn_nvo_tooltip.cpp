@@ -7,11 +7,11 @@
 #include "win32/window_manager.h"
 
 using T = qrn_nvo_tooltip;
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using toolbar_internal::Bind;
 
 namespace {
@@ -50,7 +50,7 @@ T::toolinfo T::Tool(Long hwnd, Long uid) const {
 }
 
 void T::of_setposition(Integer x, Integer y) {
-  const int32_t lparam = pb::win32::MakeLParam(x.value(), y.value());
+  const int32_t lparam = rt::win32::MakeLParam(x.value(), y.value());
   Bind<Integer>("user32", "SendMessageA", Long(hwndtt), Long(ttm_trackposition), Long(0), Long(lparam));
 }
 
@@ -60,7 +60,7 @@ void T::of_setfont(Long hfont) {
 
 String T::of_gettext(Long hwnd, Long uid) {
   toolinfo ti = Tool(hwnd, uid);
-  ti.lpsztext = pb::Space(longest_tip_);
+  ti.lpsztext = rt::Space(longest_tip_);
   tooltipmsg(hwndtt, Long(ttm_gettext), Long(0), ti);
   return ti.lpsztext;
 }
@@ -68,19 +68,19 @@ String T::of_gettext(Long hwnd, Long uid) {
 Boolean T::of_settext(Long hwnd, Long uid, String newtips) {
   toolinfo ti = Tool(hwnd, uid);
   ti.lpsztext = newtips;
-  if (pb::Len(newtips) > longest_tip_) longest_tip_ = pb::Len(newtips);
+  if (rt::Len(newtips) > longest_tip_) longest_tip_ = rt::Len(newtips);
   tooltipmsg(hwndtt, Long(ttm_updatetiptext), Long(0), ti);
   return true;
 }
 
 Long T::of_add(Long hwnd, us_rect r, String tips) {
-  if (tips.IsNull() || pb::Trim(tips) == String("")) return Long(0);
+  if (tips.IsNull() || rt::Trim(tips) == String("")) return Long(0);
   toolinfo ti = Tool(hwnd, Long(0));
   toolid += Long(1);
   ti.uid = toolid;
   ti.lpsztext = tips;
   ti.rect = r;
-  if (pb::Len(tips) > longest_tip_) longest_tip_ = pb::Len(tips);
+  if (rt::Len(tips) > longest_tip_) longest_tip_ = rt::Len(tips);
   if (tooltipmsg(hwndtt, Long(ttm_addtool), Long(0), ti).value() == 0) return Long(0);
   return toolid;
 }
@@ -107,8 +107,8 @@ void T::of_show(Long hwnd, Boolean isshow) {
   m.hwnd = hwnd;
   m.message = kWmMouseMove;
   if (isshow == Boolean(true)) {
-    m.wparam = Long(static_cast<int32_t>(pb::message().WordParm.value()));
-    m.lparam = pb::message().LongParm.value();
+    m.wparam = Long(static_cast<int32_t>(rt::message().WordParm.value()));
+    m.lparam = rt::message().LongParm.value();
   }
   relaymsg(hwndtt, Long(ttm_relayevent), Long(0), m);
 }
@@ -117,7 +117,7 @@ Long T::constructor() {
   initcommoncontrols();
   hwndtt = createwindowexa(ULong(kWsExTopmost), String("tooltips_class32"), Long(0), ULong(kTtsNoPrefix),
                            ULong(kCwUseDefault), ULong(kCwUseDefault), ULong(kCwUseDefault), ULong(kCwUseDefault),
-                           ULong(0u), ULong(0u), ULong(pb::win32::ApplicationInstance()), ULong(0u));
+                           ULong(0u), ULong(0u), ULong(rt::win32::ApplicationInstance()), ULong(0u));
   return Long(0);
 }
 
@@ -126,7 +126,7 @@ Long T::destructor() {
   return Long(0);
 }
 
-PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "nonvisualobject") {
   using I = qrn_nvo_tooltip::toolinfo;
   c.Property("cbsize", &I::cbsize)
       .Property("uflags", &I::uflags)
@@ -137,7 +137,7 @@ PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "no
       .Property("lpsztext", &I::lpsztext);
 }
 
-PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobject") {
+RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobject") {
   using M = qrn_nvo_tooltip::msg;
   c.Property("hwnd", &M::hwnd)
       .Property("message", &M::message)
@@ -147,7 +147,7 @@ PB_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobj
       .Property("pt", &M::pt);
 }
 
-PB_DEFINE_CLASS(qrn_nvo_tooltip, "nonvisualobject") {
+RT_DEFINE_CLASS(qrn_nvo_tooltip, "nonvisualobject") {
   c.Constant("tooltips_class", String("tooltips_class32"))
       .Constant("cw_usedefault", ULong(kCwUseDefault))
       .Constant("wm_user", Long(1024))

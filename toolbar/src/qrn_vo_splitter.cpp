@@ -6,18 +6,18 @@
 #include "ui/display.h"
 #include "win32/window_manager.h"
 
-using pb::Integer;
-using pb::Long;
-using pb::ULong;
-using pb::ui::ConvertType;
+using rt::Integer;
+using rt::Long;
+using rt::ULong;
+using rt::ui::ConvertType;
 using T = qrn_vo_splitter;
 
 namespace {
 
-int32_t PxX(const Integer& units) { return pb::ui::UnitsToPixels(units, ConvertType::kXUnitsToPixels).value(); }
-int32_t PxY(const Integer& units) { return pb::ui::UnitsToPixels(units, ConvertType::kYUnitsToPixels).value(); }
-Integer UnitsX(int64_t px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kXPixelsToUnits); }
-Integer UnitsY(int64_t px) { return pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kYPixelsToUnits); }
+int32_t PxX(const Integer& units) { return rt::ui::UnitsToPixels(units, ConvertType::kXUnitsToPixels).value(); }
+int32_t PxY(const Integer& units) { return rt::ui::UnitsToPixels(units, ConvertType::kYUnitsToPixels).value(); }
+Integer UnitsX(int64_t px) { return rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kXPixelsToUnits); }
+Integer UnitsY(int64_t px) { return rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kYPixelsToUnits); }
 Integer Add(const Integer& a, int32_t d) { return Integer(static_cast<int16_t>(a.value() + d)); }
 // A neighbour shrinks by the step, never below nothing.
 Integer Shrink(const Integer& a, int32_t d) { return Integer(static_cast<int16_t>(std::max(0, a.value() - d))); }
@@ -63,20 +63,20 @@ Long T::ue_lbuttondown(ULong, Integer xpos, Integer ypos) {
   mousedown = true;
   oldxpos = PxX(xpos);
   oldypos = PxY(ypos);
-  pb::win32::SetCapture(pb::win32::HandleOf(*this));
+  rt::win32::SetCapture(rt::win32::HandleOf(*this));
   return Long(0);
 }
 
 Long T::ue_lbuttonup(ULong, Integer, Integer) {
   mousedown = false;
-  pb::win32::ReleaseCapture();
+  rt::win32::ReleaseCapture();
   return Long(0);
 }
 
 Long T::ue_mousemove(ULong, Integer xpos, Integer ypos) {
   if (mousedown.IsNull() || !mousedown.value()) return Long(0);
   // Another window took the capture: the release will never reach us.
-  if (pb::win32::GetCapture() != pb::win32::HandleOf(*this)) {
+  if (rt::win32::GetCapture() != rt::win32::HandleOf(*this)) {
     mousedown = false;
     return Long(0);
   }
@@ -118,7 +118,7 @@ Long T::ue_mousemove(ULong, Integer xpos, Integer ypos) {
   return Long(0);
 }
 
-PB_DEFINE_CLASS(qrn_vo_splitter, "statictext") {
+RT_DEFINE_CLASS(qrn_vo_splitter, "statictext") {
   c.Property("mousedown", &T::mousedown)
       .Property("oldxpos", &T::oldxpos)
       .Property("oldypos", &T::oldypos)

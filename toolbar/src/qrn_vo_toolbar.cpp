@@ -10,27 +10,27 @@
 #include "ui/display.h"
 #include "win32/window_manager.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using T = qrn_vo_toolbar;
 
 qrn_vo_toolbar::qrn_vo_toolbar() {
   Width = Integer(2592);
   Height = Integer(180);
   TabOrder = Integer(10);
-  BorderStyle = pb::ui::BorderStyle::kLowered;
+  BorderStyle = rt::ui::BorderStyle::kLowered;
 }
 
-int32_t T::PixelsX(Integer units) { return pb::ui::UnitsToPixels(units, pb::ui::ConvertType::kXUnitsToPixels).value(); }
-int32_t T::PixelsY(Integer units) { return pb::ui::UnitsToPixels(units, pb::ui::ConvertType::kYUnitsToPixels).value(); }
+int32_t T::PixelsX(Integer units) { return rt::ui::UnitsToPixels(units, rt::ui::ConvertType::kXUnitsToPixels).value(); }
+int32_t T::PixelsY(Integer units) { return rt::ui::UnitsToPixels(units, rt::ui::ConvertType::kYUnitsToPixels).value(); }
 
-ULong T::Hwnd() { return ULong(pb::win32::HandleOf(*this)); }
+ULong T::Hwnd() { return ULong(rt::win32::HandleOf(*this)); }
 
 Long T::constructor() {
-  hnvo_tooltip = pb::rt().Create<qrn_nvo_tooltip>();
+  hnvo_tooltip = rt::runtime().Create<qrn_nvo_tooltip>();
   Hwnd();  // a child window has its handle from the start
   qrn_nvo_api& api = g_api();
   const ULong screen = api.getdc(ULong(0u));
@@ -46,16 +46,16 @@ Long T::constructor() {
     hl_border = 0;
   } else {
     switch (BorderStyle) {
-      case pb::ui::BorderStyle::kBox:
+      case rt::ui::BorderStyle::kBox:
         hl_border = 3;
         break;
-      case pb::ui::BorderStyle::kShadowBox:
+      case rt::ui::BorderStyle::kShadowBox:
         hl_border = 4;
         break;
-      case pb::ui::BorderStyle::kLowered:
+      case rt::ui::BorderStyle::kLowered:
         hl_border = 1;
         break;
-      case pb::ui::BorderStyle::kRaised:
+      case rt::ui::BorderStyle::kRaised:
         hl_border = 2;
         break;
     }
@@ -79,17 +79,17 @@ Long T::destructor() {
     hl_font = ULong(0u);
   }
   for (Item& item : h_button) {
-    if (item.IsValid()) pb::rt().Destroy(item);
+    if (item.IsValid()) rt::runtime().Destroy(item);
   }
   of_freeimagelist();
-  if (hnvo_tooltip.IsValid()) pb::rt().Destroy(hnvo_tooltip);
+  if (hnvo_tooltip.IsValid()) rt::runtime().Destroy(hnvo_tooltip);
   return Long(0);
 }
 
 Long T::of_add(String bmpname, String atext, String aevent, String atips) {
   us_rect r;
   of_getnewrect(r);
-  Append<qrn_nvo_toolbar_button>()->of_init(pb::RefOf(*this), r, bmpname, atext, aevent, atips);
+  Append<qrn_nvo_toolbar_button>()->of_init(rt::RefOf(*this), r, bmpname, atext, aevent, atips);
   return hl_max;
 }
 
@@ -97,7 +97,7 @@ void T::of_add() {
   us_rect r;
   of_getnewrect(r);
   r.right = r.left + Long(tb_linewidth);
-  Append<qrn_nvo_toolbar_line>()->of_init(pb::RefOf(*this), r);
+  Append<qrn_nvo_toolbar_line>()->of_init(rt::RefOf(*this), r);
 }
 
 void T::of_getnewrect(us_rect& r) {
@@ -198,16 +198,16 @@ Long T::of_setborder(Long mode) {
       break;
     case 3:
     case 4:
-      BorderStyle = pb::ui::BorderStyle::kBox;
+      BorderStyle = rt::ui::BorderStyle::kBox;
       break;
     default:
-      BorderStyle = pb::ui::BorderStyle::kLowered;
+      BorderStyle = rt::ui::BorderStyle::kLowered;
       break;
   }
   hl_border = mode;
   SetRedraw(true);
   // The reserved border changed: the frame is painted again too.
-  pb::win32::InvalidateWindow(pb::win32::HandleOf(*this));
+  rt::win32::InvalidateWindow(rt::win32::HandleOf(*this));
   return Long(0);
 }
 
@@ -290,9 +290,9 @@ Long T::of_resettooltiprect(ULong hwnd, Long uid, us_rect nr) {
   return Long(0);
 }
 
-Long T::ReturnValue() { return pb::message().ReturnValue; }
+Long T::ReturnValue() { return rt::message().ReturnValue; }
 
-PB_DEFINE_CLASS(qrn_vo_toolbar, "datawindow") {
+RT_DEFINE_CLASS(qrn_vo_toolbar, "datawindow") {
   c.Constant("tbm_groupchecked", Long(tbm_groupchecked))
       .Constant("tb_border", Long(tb_border))
       .Constant("tb_textwidth", Long(tb_textwidth))
@@ -314,9 +314,9 @@ PB_DEFINE_CLASS(qrn_vo_toolbar, "datawindow") {
       .Function("of_resize", &T::of_resize)
       .Function("of_add", static_cast<Long (T::*)(String, String, String, String)>(&T::of_add))
       .Function("of_add", static_cast<void (T::*)()>(&T::of_add))
-      .Function("of_add", static_cast<Long (T::*)(String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(String, String, String, rt::Ref<rt::ui::Menu>)>(&T::of_add))
       .Function("of_add",
-                static_cast<Long (T::*)(String, String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+                static_cast<Long (T::*)(String, String, String, String, rt::Ref<rt::ui::Menu>)>(&T::of_add))
       .Function("of_getpopuppos", &T::of_getpopuppos)
       .Function("of_loadimagelist", &T::of_loadimagelist)
       .Function("of_moveitem", &T::of_moveitem)
@@ -329,9 +329,9 @@ PB_DEFINE_CLASS(qrn_vo_toolbar, "datawindow") {
       .Function("of_getmenuitemlist", &T::of_getmenuitemlist)
       .Function("of_setmenuitem", &T::of_setmenuitem)
       .Function("of_setimagelist", &T::of_setimagelist)
-      .Function("of_add", static_cast<Long (T::*)(Long, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(Long, String, String, rt::Ref<rt::ui::Menu>)>(&T::of_add))
       .Function("of_add", static_cast<Long (T::*)(Long, String, String, String)>(&T::of_add))
-      .Function("of_add", static_cast<Long (T::*)(Long, String, String, String, pb::Ref<pb::ui::Menu>)>(&T::of_add))
+      .Function("of_add", static_cast<Long (T::*)(Long, String, String, String, rt::Ref<rt::ui::Menu>)>(&T::of_add))
       .Function("of_drawbutton", &T::of_drawbutton)
       .Function("of_setsamesize", &T::of_setsamesize)
       .Function("of_resetflag", &T::of_resetflag)

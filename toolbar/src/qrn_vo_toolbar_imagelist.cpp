@@ -2,9 +2,9 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using T = qrn_vo_toolbar;
 
 Long T::of_loadimagelist(String bmpname, Long bmpnum) {
@@ -46,7 +46,7 @@ Long TakeImage(T& tb, Long index, Long bmpindex) {
 
 }  // namespace
 
-Long T::of_add(Long bmpindex, String atext, String atips, pb::Ref<pb::ui::Menu> amenu) {
+Long T::of_add(Long bmpindex, String atext, String atips, rt::Ref<rt::ui::Menu> amenu) {
   return TakeImage(*this, of_add(String(""), atext, atips, amenu), bmpindex);
 }
 
@@ -54,6 +54,6 @@ Long T::of_add(Long bmpindex, String atext, String aevent, String atips) {
   return TakeImage(*this, of_add(String(""), atext, aevent, atips), bmpindex);
 }
 
-Long T::of_add(Long bmpindex, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu) {
+Long T::of_add(Long bmpindex, String atext, String aevent, String atips, rt::Ref<rt::ui::Menu> amenu) {
   return TakeImage(*this, of_add(String(""), atext, aevent, atips, amenu), bmpindex);
 }

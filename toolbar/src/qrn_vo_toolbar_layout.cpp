@@ -4,10 +4,10 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::ULong;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::ULong;
 using T = qrn_vo_toolbar;
 
 Long T::of_resetall() {

@@ -4,38 +4,38 @@
 #include "qrn_vo_toolbar.h"
 #include "ui/display.h"
 
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 using T = qrn_vo_toolbar;
 
-Long T::of_add(String bmpname, String atext, String atips, pb::Ref<pb::ui::Menu> amenu) {
+Long T::of_add(String bmpname, String atext, String atips, rt::Ref<rt::ui::Menu> amenu) {
   us_rect r;
   of_getnewrect(r);
-  Append<qrn_nvo_toolbar_menu>()->of_init(pb::RefOf(*this), r, bmpname, atext, atips, amenu);
+  Append<qrn_nvo_toolbar_menu>()->of_init(rt::RefOf(*this), r, bmpname, atext, atips, amenu);
   return hl_max;
 }
 
-Long T::of_add(String bmpname, String atext, String aevent, String atips, pb::Ref<pb::ui::Menu> amenu) {
+Long T::of_add(String bmpname, String atext, String aevent, String atips, rt::Ref<rt::ui::Menu> amenu) {
   us_rect r;
   of_getnewrect(r);
-  Append<qrn_nvo_toolbar_btnmenu>()->of_init(pb::RefOf(*this), r, bmpname, atext, aevent, atips, amenu);
+  Append<qrn_nvo_toolbar_btnmenu>()->of_init(rt::RefOf(*this), r, bmpname, atext, aevent, atips, amenu);
   return hl_max;
 }
 
 Long T::of_getpopuppos(Long& lx, Long& ly) {
-  pb::ui::Window* frame = hw_frame.IsValid() ? hw_frame.get() : dynamic_cast<pb::ui::Window*>(Parent());
+  rt::ui::Window* frame = hw_frame.IsValid() ? hw_frame.get() : dynamic_cast<rt::ui::Window*>(Parent());
   if (frame == nullptr || lx.IsNull() || ly.IsNull()) return Long(-1);
   // The pointer cancels out: what is left is the control's offset in the
   // frame's client area.
-  const pb::Integer tx = pb::Integer(static_cast<int16_t>(frame->PointerX().value() - PointerX().value()));
-  const pb::Integer ty = pb::Integer(static_cast<int16_t>(frame->PointerY().value() - PointerY().value()));
-  using pb::ui::ConvertType;
+  const rt::Integer tx = rt::Integer(static_cast<int16_t>(frame->PointerX().value() - PointerX().value()));
+  const rt::Integer ty = rt::Integer(static_cast<int16_t>(frame->PointerY().value() - PointerY().value()));
+  using rt::ui::ConvertType;
   const auto units = [](int64_t pixels, ConvertType type) {
-    return Long(pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pixels)), type).value());
+    return Long(rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(pixels)), type).value());
   };
-  lx = units(lx.value() + pb::ui::UnitsToPixels(tx, ConvertType::kXUnitsToPixels).value(),
+  lx = units(lx.value() + rt::ui::UnitsToPixels(tx, ConvertType::kXUnitsToPixels).value(),
              ConvertType::kXPixelsToUnits);
-  ly = units(ly.value() + pb::ui::UnitsToPixels(ty, ConvertType::kYUnitsToPixels).value(),
+  ly = units(ly.value() + rt::ui::UnitsToPixels(ty, ConvertType::kYUnitsToPixels).value(),
              ConvertType::kYPixelsToUnits);
   return Long(0);
 }

@@ -3,10 +3,10 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::ULong;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::ULong;
 using T = qrn_vo_toolbar;
 
 Long T::mousemove(ULong /*flags*/, Integer xpos, Integer ypos) {

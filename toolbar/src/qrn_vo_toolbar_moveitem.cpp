@@ -3,7 +3,7 @@
 
 #include "qrn_vo_toolbar.h"
 
-using pb::Long;
+using rt::Long;
 using T = qrn_vo_toolbar;
 
 Long T::of_moveitem(Long oldindex, Long newindex) {

@@ -3,10 +3,10 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Long;
-using pb::String;
-using pb::ULong;
+using rt::Boolean;
+using rt::Long;
+using rt::String;
+using rt::ULong;
 using T = qrn_vo_toolbar;
 
 Long T::ncpaint() { return Long(1); }

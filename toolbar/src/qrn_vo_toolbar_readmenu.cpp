@@ -1,14 +1,14 @@
 // Filling the toolbar from a menu.
 #include "qrn_vo_toolbar.h"
 
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 using T = qrn_vo_toolbar;
-using MenuRef = pb::Ref<pb::ui::Menu>;
+using MenuRef = rt::Ref<rt::ui::Menu>;
 
 namespace {
 
-bool NoPicture(const pb::ui::Menu& m) { return m.ToolbarItemName.IsNull() || m.ToolbarItemName == String(""); }
+bool NoPicture(const rt::ui::Menu& m) { return m.ToolbarItemName.IsNull() || m.ToolbarItemName == String(""); }
 
 // Plain decimal digits only, short enough for a long.
 bool ImageNumber(const String& picture, Long& number) {
@@ -24,10 +24,10 @@ bool ImageNumber(const String& picture, Long& number) {
 
 }  // namespace
 
-Long T::of_getmenuitemlist(MenuRef amenu, pb::Array<MenuRef>& alist) {
+Long T::of_getmenuitemlist(MenuRef amenu, rt::Array<MenuRef>& alist) {
   if (!amenu.life()) return Long(-1);
   if (!amenu.IsValid()) return Long(-2);
-  const pb::ui::Menu& m = *amenu;
+  const rt::ui::Menu& m = *amenu;
   if (!m.items().empty() && NoPicture(m)) {
     for (const MenuRef& sub : m.Item()) of_getmenuitemlist(sub, alist);
     return Long(0);
@@ -37,7 +37,7 @@ Long T::of_getmenuitemlist(MenuRef amenu, pb::Array<MenuRef>& alist) {
   const int16_t order = m.ToolbarItemOrder.IsNull() ? 0 : m.ToolbarItemOrder.value();
   int64_t pos = count + 1;
   for (int64_t i = 1; i <= count; ++i) {
-    const pb::Integer other = alist[i]->ToolbarItemOrder;
+    const rt::Integer other = alist[i]->ToolbarItemOrder;
     if (!other.IsNull() && other.value() > order) {
       pos = i;
       break;
@@ -54,7 +54,7 @@ Long T::of_getmenuitemlist(MenuRef amenu, pb::Array<MenuRef>& alist) {
 Long T::of_readmenu(MenuRef& amenu) {
   if (!amenu.life()) return Long(-1);
   if (!amenu.IsValid()) return Long(-2);
-  pb::Array<MenuRef> lm_list;
+  rt::Array<MenuRef> lm_list;
   of_getmenuitemlist(amenu, lm_list);
   for (int64_t i = 1; i <= lm_list.UpperBound().value(); ++i) {
     const MenuRef item = lm_list[i];

@@ -5,10 +5,10 @@
 #include "qrn_nvo_api.h"
 #include "qrn_vo_toolbar.h"
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 using T = qrn_vo_toolbar;
 using toolbar_internal::IsExit;
 using toolbar_internal::StartsWith;
@@ -36,7 +36,7 @@ int32_t SlotEnd(qrn_nvo_toolbar_object& item) {
 // The first item whose trimmed caption starts with the trimmed text; 0 for none.
 static int64_t FindByCaption(T& tb, const String& text) {
   if (text.IsNull()) return 0;
-  const String wanted = pb::Trim(text);
+  const String wanted = rt::Trim(text);
   for (int64_t i = 1; i <= tb.hl_max.value(); ++i) {
     if (StartsWith(tb.h_button[i]->hs_text, wanted)) return i;
   }
@@ -45,7 +45,7 @@ static int64_t FindByCaption(T& tb, const String& text) {
 
 void T::of_setproperty(String as_name, String as_text, Boolean ab_propery) {
   if (as_text.IsNull()) return;
-  const String name = pb::Lower(as_text);
+  const String name = rt::Lower(as_text);
   if (name == String("enabled")) {
     of_setenabled(as_name, ab_propery);
     return;
@@ -129,6 +129,6 @@ Integer T::of_sort(Integer fi_index, Integer fi_top) {
   }
   area.right = PixelsX(Width);
   area.bottom = PixelsY(Height);
-  g_api().invalidaterect(Hwnd(), area, pb::ULong(1u));
+  g_api().invalidaterect(Hwnd(), area, rt::ULong(1u));
   return Integer(0);
 }

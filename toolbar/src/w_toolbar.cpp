@@ -4,9 +4,9 @@
 #include "ui/display.h"
 #include "window_center.h"
 
-using pb::Integer;
-using pb::Long;
-using pb::ULong;
+using rt::Integer;
+using rt::Long;
+using rt::ULong;
 
 w_toolbar::w_toolbar() {
   Title = "工具条测试";
@@ -20,8 +20,8 @@ Long w_toolbar::ue_textmode() {
   us_rect r;
   dw_toolbar.of_getrect(Long(1), r);
   const int64_t height = r.bottom.value() - r.top.value() + 4;
-  dw_toolbar.Resize(dw_toolbar.Width, pb::ui::PixelsToUnits(Integer(static_cast<int16_t>(height)),
-                                                            pb::ui::ConvertType::kYPixelsToUnits));
+  dw_toolbar.Resize(dw_toolbar.Width, rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(height)),
+                                                            rt::ui::ConvertType::kYPixelsToUnits));
   dw_toolbar.of_refresh();
   return Long(0);
 }
@@ -32,11 +32,11 @@ Long w_toolbar::resize(ULong, Integer newwidth, Integer) {
 }
 
 Long w_toolbar::open() {
-  window_center(pb::RefOf<pb::ui::Window>(*this));
+  window_center(rt::RefOf<rt::ui::Window>(*this));
   return Long(0);
 }
 
-PB_DEFINE_CLASS(w_toolbar, "window") {
+RT_DEFINE_CLASS(w_toolbar, "window") {
   c.Event("ue_textmode", &w_toolbar::ue_textmode);
   // Names the toolbar's buttons post; none has a script here.
   for (const char* name : {"ue_add", "ue_modify", "ue_del", "ue_close", "ue_print", "ue_save", "ue_cancel",

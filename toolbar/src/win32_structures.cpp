@@ -2,16 +2,16 @@
 
 #include "core/library.h"
 
-PB_DEFINE_CLASS(us_rect, "nonvisualobject") {
+RT_DEFINE_CLASS(us_rect, "nonvisualobject") {
   c.Property("left", &us_rect::left)
       .Property("top", &us_rect::top)
       .Property("right", &us_rect::right)
       .Property("bottom", &us_rect::bottom);
 }
 
-PB_DEFINE_CLASS(us_point, "nonvisualobject") { c.Property("x", &us_point::x).Property("y", &us_point::y); }
+RT_DEFINE_CLASS(us_point, "nonvisualobject") { c.Property("x", &us_point::x).Property("y", &us_point::y); }
 
-PB_DEFINE_CLASS(us_font, "nonvisualobject") {
+RT_DEFINE_CLASS(us_font, "nonvisualobject") {
   c.Property("lfheight", &us_font::lfheight)
       .Property("lfwidth", &us_font::lfwidth)
       .Property("lfescapement", &us_font::lfescapement)
@@ -28,7 +28,7 @@ PB_DEFINE_CLASS(us_font, "nonvisualobject") {
       .Property("lffacename", &us_font::lffacename);
 }
 
-PB_DEFINE_CLASS(us_bitmap, "nonvisualobject") {
+RT_DEFINE_CLASS(us_bitmap, "nonvisualobject") {
   c.Property("bmtype", &us_bitmap::bmtype)
       .Property("bmwidth", &us_bitmap::bmwidth)
       .Property("bmheight", &us_bitmap::bmheight)

@@ -4,11 +4,11 @@
 #include "ui/message_box.h"
 #include "ui/placement.h"
 
-pb::Integer window_center(pb::Ref<pb::ui::Window> winname) {
-  pb::ui::Window& window = *winname;
-  if (pb::ui::CenterOnScreen(window)) return 1;
-  pb::ui::MessageBox("错误信息", "环境配置错误，请退出重来！", pb::ui::Icon::kStopSign, pb::ui::Buttons::kOK);
+rt::Integer window_center(rt::Ref<rt::ui::Window> winname) {
+  rt::ui::Window& window = *winname;
+  if (rt::ui::CenterOnScreen(window)) return 1;
+  rt::ui::MessageBox("错误信息", "环境配置错误，请退出重来！", rt::ui::Icon::kStopSign, rt::ui::Buttons::kOK);
   return 0;
 }
 
-PB_GLOBAL_FUNCTION("window_center", window_center)
+RT_GLOBAL_FUNCTION("window_center", window_center)

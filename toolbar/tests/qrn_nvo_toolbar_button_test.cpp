@@ -7,14 +7,14 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
-using Button = pb::Ref<qrn_nvo_toolbar_button>;
+using rt::Long;
+using rt::String;
+using Button = rt::Ref<qrn_nvo_toolbar_button>;
 
 constexpr ColorRef kBlue = Rgb(0, 0, 255);
 
-class m_t_item : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_t_item)
+class m_t_item : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_t_item)
 
  public:
   Long clicked() override {
@@ -23,10 +23,10 @@ class m_t_item : public pb::ui::Menu {
   }
   int clicks = 0;
 };
-PB_DEFINE_CLASS(m_t_item, "menu") {}
+RT_DEFINE_CLASS(m_t_item, "menu") {}
 
 class t_click_toolbar : public qrn_vo_toolbar {
-  PB_DECLARE_CLASS(t_click_toolbar)
+  RT_DECLARE_CLASS(t_click_toolbar)
 
  public:
   Long ue_open() {
@@ -35,22 +35,22 @@ class t_click_toolbar : public qrn_vo_toolbar {
   }
   int opens = 0;
 };
-PB_DEFINE_CLASS(t_click_toolbar, "qrn_vo_toolbar") { c.Event("ue_open", &t_click_toolbar::ue_open); }
+RT_DEFINE_CLASS(t_click_toolbar, "qrn_vo_toolbar") { c.Event("ue_open", &t_click_toolbar::ue_open); }
 
 class ToolbarButton : public ToolbarTest {
  protected:
   void SetUp() override {
     ToolbarTest::SetUp();
     tb = Make<t_click_toolbar>();
-    hwnd = pb::win32::HandleOf(*tb);
+    hwnd = rt::win32::HandleOf(*tb);
   }
   Button Add(const std::string& bmp, const std::string& text, const std::string& event = "", const std::string& tip = "") {
     const Long i = tb->of_add(String(bmp), String(text), String(event), String(tip));
     return ItemAt(*tb, i.value());
   }
   void Paint() {
-    pb::win32::InvalidateRect(hwnd, nullptr, true);
-    pb::win32::UpdateWindow(hwnd);
+    rt::win32::InvalidateRect(hwnd, nullptr, true);
+    rt::win32::UpdateWindow(hwnd);
   }
   // The first column, counting from x0, in which row y has a pixel other
   // than the button face between x0 and x1; -1 when none.
@@ -60,8 +60,8 @@ class ToolbarButton : public ToolbarTest {
     }
     return -1;
   }
-  pb::Ref<t_click_toolbar> tb;
-  pb::win32::Handle hwnd = 0;
+  rt::Ref<t_click_toolbar> tb;
+  rt::win32::Handle hwnd = 0;
 };
 
 TEST_F(ToolbarButton, SizeFollowsImageCaptionAndTextMode) {
@@ -153,8 +153,8 @@ TEST_F(ToolbarButton, TransparentColourIsTheTopLeftPixel) {
     auto bar = Make();
     bar->of_settextmode(Long(0));
     bar->of_add(String(WriteBmp(c.name, 16, 16, c.image)), "", "", "");
-    const pb::win32::Handle h = pb::win32::HandleOf(*bar);
-    pb::win32::UpdateWindow(h);
+    const rt::win32::Handle h = rt::win32::HandleOf(*bar);
+    rt::win32::UpdateWindow(h);
     const int x0 = 10 + (23 - 16) / 2, y0 = 3;  // mode 0 centres the image
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) ASSERT_EQ(Client(*bar, x0 + x, y0 + y), c.shown(x, y)) << c.name << " " << x << "," << y;
@@ -220,7 +220,7 @@ TEST_F(ToolbarButton, BlanksMeanNoneAndATipRegistersATool) {
   EXPECT_EQ(plain->hl_tipsid.value(), 0);
   Button tipped = Add("", "a", "ue_open", " 打开 ");
   EXPECT_EQ(tipped->hl_tipsid.value(), 1);
-  const auto* tips = pb::win32::TooltipOf(static_cast<pb::win32::Handle>(tb->hnvo_tooltip->hwndtt.value()));
+  const auto* tips = rt::win32::TooltipOf(static_cast<rt::win32::Handle>(tb->hnvo_tooltip->hwndtt.value()));
   ASSERT_EQ(tips->tools().size(), 1u);
   EXPECT_EQ(tips->tools()[0].text, " 打开 ");
   EXPECT_EQ(tips->tools()[0].hwnd, hwnd);
@@ -228,7 +228,7 @@ TEST_F(ToolbarButton, BlanksMeanNoneAndATipRegistersATool) {
   EXPECT_EQ(tips->tools()[0].rect.left, tipped->hus_r.left.value());
   EXPECT_EQ(tips->tools()[0].rect.top, 1);
   tipped->of_setrect(us_rect(5, 6, 7, 8));
-  EXPECT_EQ(tips->tools()[0].rect, (pb::win32::Rect{5, 6, 7, 8}));
+  EXPECT_EQ(tips->tools()[0].rect, (rt::win32::Rect{5, 6, 7, 8}));
   runtime().Destroy(tipped);
   EXPECT_TRUE(tips->tools().empty());
 }
@@ -253,7 +253,7 @@ TEST_F(ToolbarButton, AMenuItemTakesTheClickAndFollowsTheState) {
   Button b = Add("", "a", "ue_open");
   auto menu = runtime().Create<m_t_item>();
   EXPECT_EQ(b->of_setmenuitem(menu).value(), 0);
-  menu->ToolbarItemOrder = pb::Integer(7);
+  menu->ToolbarItemOrder = rt::Integer(7);
   EXPECT_EQ(b->of_getorder().value(), 7);
   b->of_postevent();
   runtime().DrainPosted();
@@ -278,15 +278,15 @@ TEST_F(ToolbarButton, ImagesAreReplacedAndFreedWithoutLeaks) {
   EXPECT_EQ(b->hl_w.value(), 0u);
   EXPECT_EQ(LiveCounts::Now().bitmaps, with_image.bitmaps - 2);
   EXPECT_EQ(b->of_free().value(), 0);
-  EXPECT_EQ(b->of_drawbmp(pb::ULong(0u), Long(0), Long(0)).value(), -1);
+  EXPECT_EQ(b->of_drawbmp(rt::ULong(0u), Long(0), Long(0)).value(), -1);
 
   // A piece of a strip: its transparent colour is the piece's own corner.
   const std::string strip = WriteBmp("strip.bmp", 48, 16, [](int x, int y) {
     if (x >= 32) return x == 40 ? kBlue : Rgb(0, 255, 0);
     return Rgb(255, 0, 0);
   });
-  pb::ULong w, h;
-  const pb::ULong bmp = g_api().of_loadbitmap(String(strip), w, h);
+  rt::ULong w, h;
+  const rt::ULong bmp = g_api().of_loadbitmap(String(strip), w, h);
   EXPECT_EQ(b->of_copybmp(bmp, Long(32), Long(0), Long(16), Long(16)).value(), 0);
   EXPECT_EQ(b->hl_w.value(), 16u);
   EXPECT_EQ(b->hl_h.value(), 16u);
@@ -295,7 +295,7 @@ TEST_F(ToolbarButton, ImagesAreReplacedAndFreedWithoutLeaks) {
   const int x0 = b->hus_r.left.value() + (b->hus_r.right.value() - b->hus_r.left.value() - 16) / 2;
   EXPECT_EQ(Client(*tb, x0 + 8, 5), kBlue);
   EXPECT_EQ(Client(*tb, x0 + 7, 5), Sys(15));
-  EXPECT_EQ(b->of_copybmp(pb::ULong(0u), Long(0), Long(0), Long(16), Long(16)).value(), -1);
+  EXPECT_EQ(b->of_copybmp(rt::ULong(0u), Long(0), Long(0), Long(16), Long(16)).value(), -1);
   EXPECT_EQ(b->hl_w.value(), 16u);
   // Making the mask again replaces the old one.
   const size_t bitmaps = LiveCounts::Now().bitmaps;

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
-namespace input = pb::ui::input;
+using rt::Long;
+using rt::String;
+namespace input = rt::ui::input;
 
 qrn_vo_toolbar* g_toolbar = nullptr;
 std::vector<std::string>& Journal() {
@@ -23,29 +23,29 @@ std::vector<std::string>& Journal() {
 void Note(const std::string& line) { Journal().push_back(line); }
 
 // A menu entry that notes the state its toolbar item is in while it runs.
-class m_t_drop_item : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_t_drop_item)
+class m_t_drop_item : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_t_drop_item)
 
  public:
   Long clicked() override {
-    auto item = pb::Ref<qrn_nvo_toolbar_button>::FromLife(g_toolbar->h_button[1].life());
+    auto item = rt::Ref<qrn_nvo_toolbar_button>::FromLife(g_toolbar->h_button[1].life());
     Note(Text.str() + " status " + std::to_string(item->hl_status.value()) + " current " +
          std::to_string(g_toolbar->hl_current.value()));
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(m_t_drop_item, "menu") {}
+RT_DEFINE_CLASS(m_t_drop_item, "menu") {}
 
-class m_t_drop : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_t_drop)
+class m_t_drop : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_t_drop)
 
  public:
   m_t_drop_item& m_new = AddItem<m_t_drop_item>("m_new", "新建");
 };
-PB_DEFINE_CLASS(m_t_drop, "menu") {}
+RT_DEFINE_CLASS(m_t_drop, "menu") {}
 
 class t_drop_toolbar : public qrn_vo_toolbar {
-  PB_DECLARE_CLASS(t_drop_toolbar)
+  RT_DECLARE_CLASS(t_drop_toolbar)
 
  public:
   Long ue_fire() {
@@ -53,36 +53,36 @@ class t_drop_toolbar : public qrn_vo_toolbar {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(t_drop_toolbar, "qrn_vo_toolbar") { c.Event("ue_fire", &t_drop_toolbar::ue_fire); }
+RT_DEFINE_CLASS(t_drop_toolbar, "qrn_vo_toolbar") { c.Event("ue_fire", &t_drop_toolbar::ue_fire); }
 
 // The toolbar lies 64 x 40 units (14 x 10 pixels) into the window.
-class w_t_drop : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_t_drop)
+class w_t_drop : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_drop)
 
  public:
   w_t_drop() {
-    tb.Move(pb::Integer(64), pb::Integer(40));
-    tb.Resize(pb::Integer(1200), pb::Integer(120));
+    tb.Move(rt::Integer(64), rt::Integer(40));
+    tb.Resize(rt::Integer(1200), rt::Integer(120));
   }
   t_drop_toolbar& tb = AddControl<t_drop_toolbar>("tb");
 };
-PB_DEFINE_CLASS(w_t_drop, "window") {}
+RT_DEFINE_CLASS(w_t_drop, "window") {}
 
 class ToolbarDropDown : public ToolbarTest {
  protected:
   void SetUp() override {
     ToolbarTest::SetUp();
-    ASSERT_EQ(pb::ui::Open(w).value(), 1);
+    ASSERT_EQ(rt::ui::Open(w).value(), 1);
     tb = &w->tb;
     g_toolbar = tb;
-    menu = pb::Ref<pb::ui::Menu>::FromLife(runtime().Create("m_t_drop").life());
+    menu = rt::Ref<rt::ui::Menu>::FromLife(runtime().Create("m_t_drop").life());
   }
   static std::vector<int> Rect(const us_rect& r) {
     return {r.left.value(), r.top.value(), r.right.value(), r.bottom.value()};
   }
-  pb::Ref<w_t_drop> w;
+  rt::Ref<w_t_drop> w;
   t_drop_toolbar* tb = nullptr;
-  pb::Ref<pb::ui::Menu> menu;
+  rt::Ref<rt::ui::Menu> menu;
 };
 
 TEST_F(ToolbarDropDown, MenuItemIsSizedForItsArrowInEveryTextMode) {
@@ -122,9 +122,9 @@ TEST_F(ToolbarDropDown, ArrowsAreDrawnWhereTheFacesPutThem) {
   tb->hl_textmode = 0;
   auto drop = ItemAt<qrn_nvo_toolbar_menu>(*tb, tb->of_add(Icon(), "", "", menu).value());
   auto split = ItemAt<qrn_nvo_toolbar_btnmenu>(*tb, tb->of_add(Icon(), "", "ue_fire", "", menu).value());
-  const pb::win32::Handle h = pb::win32::HandleOf(*tb);
-  pb::win32::InvalidateRect(h, nullptr, true);
-  pb::win32::UpdateWindow(h);
+  const rt::win32::Handle h = rt::win32::HandleOf(*tb);
+  rt::win32::InvalidateRect(h, nullptr, true);
+  rt::win32::UpdateWindow(h);
   // The image is centred with the arrow column; the arrow sits at half its height.
   const int ax = (drop->hus_r.left.value() + drop->hus_r.right.value() - 23) / 2 + 16;
   const int ay = drop->hus_r.top.value() + 3 + 8;
@@ -145,7 +145,7 @@ TEST_F(ToolbarDropDown, ArrowsAreDrawnWhereTheFacesPutThem) {
 TEST_F(ToolbarDropDown, PressingTheMenuItemPopsItsMenuBelowTheItemAndReleasesAfterwards) {
   auto drop = ItemAt<qrn_nvo_toolbar_menu>(*tb, tb->of_add(Icon(), "新", "", menu).value());
   const int x = drop->hus_r.left.value() + 3, y = drop->hus_r.top.value() + 3;
-  pb::ui::ScriptedUser user;
+  rt::ui::ScriptedUser user;
   user.ChoosePopupItems({"新建"});
   Journal().clear();
   ASSERT_TRUE(input::MouseMove(*tb, x, y));
@@ -158,7 +158,7 @@ TEST_F(ToolbarDropDown, PressingTheMenuItemPopsItsMenuBelowTheItemAndReleasesAft
   // While the menu ran the item was pressed and the control's state cleared.
   EXPECT_EQ(Journal(), (std::vector<std::string>{"新建 status -1 current 0"}));
   EXPECT_EQ(drop->hl_status.value(), 0);
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
   ASSERT_TRUE(input::MouseUp(*tb, x, y));
   EXPECT_EQ(Journal().size(), 1u);  // the item itself fires nothing
 }
@@ -178,12 +178,12 @@ TEST_F(ToolbarDropDown, SplitButtonFiresFromItsFaceAndPopsFromItsStrip) {
                                          {-1, 13, true, 0, {}, 0},        // released off the item
                                          {0, 0, true, 1, {"新建 status 1 current 0"}, 1},
                                          {12, 12, false, 0, {}, 1}}) {
-    if (tb->hl_max > Long(0)) pb::rt().Destroy(tb->h_button[1]);
+    if (tb->hl_max > Long(0)) rt::runtime().Destroy(tb->h_button[1]);
     tb->hl_max = 0;
     auto split = ItemAt<qrn_nvo_toolbar_btnmenu>(
-        *tb, tb->of_add(Icon(), "", "ue_fire", "", c.with_menu ? menu : pb::Ref<pb::ui::Menu>()).value());
+        *tb, tb->of_add(Icon(), "", "ue_fire", "", c.with_menu ? menu : rt::Ref<rt::ui::Menu>()).value());
     const int right = split->hus_r.right.value(), y = split->hus_r.top.value() + 3;
-    pb::ui::ScriptedUser user;
+    rt::ui::ScriptedUser user;
     user.ChoosePopupItems({"新建"});
     Journal().clear();
     ASSERT_TRUE(input::MouseMove(*tb, right + c.down_dx, y));

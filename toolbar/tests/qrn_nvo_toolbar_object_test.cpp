@@ -6,11 +6,11 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
+using rt::Long;
 
 // Counts the repaints and group messages its items send.
 class t_counting_toolbar : public qrn_vo_toolbar {
-  PB_DECLARE_CLASS(t_counting_toolbar)
+  RT_DECLARE_CLASS(t_counting_toolbar)
 
  public:
   Long of_drawbutton(Item abutton) override {
@@ -24,7 +24,7 @@ class t_counting_toolbar : public qrn_vo_toolbar {
   int repaints = 0;
   std::vector<std::pair<int, int>> messages;
 };
-PB_DEFINE_CLASS(t_counting_toolbar, "qrn_vo_toolbar") {}
+RT_DEFINE_CLASS(t_counting_toolbar, "qrn_vo_toolbar") {}
 
 class ToolbarItem : public ToolbarTest {
  protected:
@@ -35,7 +35,7 @@ class ToolbarItem : public ToolbarTest {
     item = tb->h_button[1];
     item->hus_r = us_rect(10, 0, 34, 22);
   }
-  pb::Ref<t_counting_toolbar> tb;
+  rt::Ref<t_counting_toolbar> tb;
   qrn_vo_toolbar::Item item;
 };
 
@@ -71,7 +71,7 @@ TEST_F(ToolbarItem, CheckedChangesRepaintAndReportToTheGroup) {
   item->of_setchecked(false);
   EXPECT_EQ(tb->repaints, 2);
   EXPECT_EQ(tb->messages, (std::vector<std::pair<int, int>>{{1, 2}}));
-  item->of_setchecked(pb::Boolean::Null());
+  item->of_setchecked(rt::Boolean::Null());
   EXPECT_EQ(tb->repaints, 2);
   EXPECT_FALSE(item->hb_checked.value());
   EXPECT_EQ(item->of_setgroup(Long(3)).value(), 3);
@@ -83,7 +83,7 @@ TEST_F(ToolbarItem, EnabledLeavesTheCaptionFlag) {
   EXPECT_TRUE(item->lb_enabled.value());
   EXPECT_EQ(tb->repaints, 1);
   item->of_setenabled(false);
-  item->of_setenabled(pb::Boolean::Null());
+  item->of_setenabled(rt::Boolean::Null());
   EXPECT_EQ(tb->repaints, 1);
   item->of_setvisible(false);
   EXPECT_FALSE(item->lb_visible.value());
@@ -93,13 +93,13 @@ TEST_F(ToolbarItem, BaseHooksDoNothing) {
   auto base = runtime().Create<qrn_nvo_toolbar_object>();
   base->hus_r = us_rect(1, 2, 3, 4);
   EXPECT_EQ(base->of_calcsize().value(), 0);
-  EXPECT_EQ(base->of_copybmp(pb::ULong(1u), Long(0), Long(0), Long(1), Long(1)).value(), 0);
+  EXPECT_EQ(base->of_copybmp(rt::ULong(1u), Long(0), Long(0), Long(1), Long(1)).value(), 0);
   EXPECT_EQ(base->of_getorder().value(), 0);
   EXPECT_EQ(base->of_lbuttondown(Long(1), Long(1)).value(), 0);
   EXPECT_EQ(base->of_lbuttonup(Long(1), Long(1)).value(), 0);
   EXPECT_EQ(base->of_mouseenter(Long(1), Long(1)).value(), 0);
   EXPECT_EQ(base->of_mouseleave(Long(1), Long(1)).value(), 0);
-  EXPECT_EQ(base->of_paint(pb::ULong(0u)).value(), 0);
+  EXPECT_EQ(base->of_paint(rt::ULong(0u)).value(), 0);
   EXPECT_EQ(base->of_postevent().value(), 0);
   EXPECT_EQ(base->of_setmenuitem(nullptr).value(), 0);
   EXPECT_EQ(base->of_setdropdownmenu(nullptr).value(), 0);
@@ -109,7 +109,7 @@ TEST_F(ToolbarItem, BaseHooksDoNothing) {
 
 TEST_F(ToolbarItem, SeparatorKeepsTheLineAndReportsTheSlot) {
   auto line = runtime().Create<qrn_nvo_toolbar_line>();
-  line->of_init(pb::RefOf<qrn_vo_toolbar>(*tb), us_rect(100, 2, 110, 24));
+  line->of_init(rt::RefOf<qrn_vo_toolbar>(*tb), us_rect(100, 2, 110, 24));
   EXPECT_EQ((std::vector<int>{line->hus_r.left.value(), line->hus_r.top.value(), line->hus_r.right.value(),
                               line->hus_r.bottom.value()}),
             (std::vector<int>{102, 5, 104, 21}));
@@ -123,18 +123,18 @@ TEST_F(ToolbarItem, SeparatorKeepsTheLineAndReportsTheSlot) {
   EXPECT_FALSE(line->of_mousein(Long(104), Long(10)).value());
   EXPECT_FALSE(line->of_mousein(Long(102), Long(21)).value());
   // By name the hit test with a point is the base one.
-  EXPECT_TRUE(line->Call("of_mousein", {Long(102), Long(5)}).as<pb::Boolean>().value());
-  EXPECT_FALSE(line->Call("of_mousein").as<pb::Boolean>().value());
+  EXPECT_TRUE(line->Call("of_mousein", {Long(102), Long(5)}).as<rt::Boolean>().value());
+  EXPECT_FALSE(line->Call("of_mousein").as<rt::Boolean>().value());
 }
 
 TEST_F(ToolbarItem, SeparatorPaintsOnlyItsLine) {
   auto line = runtime().Create<qrn_nvo_toolbar_line>();
-  line->of_init(pb::RefOf<qrn_vo_toolbar>(*tb), us_rect(100, 2, 106, 24));
-  const pb::win32::Handle h = pb::win32::HandleOf(*tb);
-  pb::win32::UpdateWindow(h);
-  const pb::win32::Handle dc = pb::win32::GetDC(h);
-  line->of_paint(pb::ULong(dc));
-  pb::win32::ReleaseDC(h, dc);
+  line->of_init(rt::RefOf<qrn_vo_toolbar>(*tb), us_rect(100, 2, 106, 24));
+  const rt::win32::Handle h = rt::win32::HandleOf(*tb);
+  rt::win32::UpdateWindow(h);
+  const rt::win32::Handle dc = rt::win32::GetDC(h);
+  line->of_paint(rt::ULong(dc));
+  rt::win32::ReleaseDC(h, dc);
   for (int y = 0; y < 30; ++y) {
     for (int x = 95; x < 110; ++x) {
       ColorRef want = Sys(15);

@@ -9,16 +9,16 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Integer;
-using pb::Long;
-namespace input = pb::ui::input;
-using pb::ui::ConvertType;
+using rt::Integer;
+using rt::Long;
+namespace input = rt::ui::input;
+using rt::ui::ConvertType;
 
-int Px(const Integer& u) { return pb::ui::UnitsToPixels(u, ConvertType::kXUnitsToPixels).value(); }
+int Px(const Integer& u) { return rt::ui::UnitsToPixels(u, ConvertType::kXUnitsToPixels).value(); }
 
 // Notes, at each step, the bar's X and the grids' spans in pixels.
 class t_splitter : public qrn_vo_splitter {
-  PB_DECLARE_CLASS(t_splitter)
+  RT_DECLARE_CLASS(t_splitter)
 
  public:
   Long ue_drag() {
@@ -28,11 +28,11 @@ class t_splitter : public qrn_vo_splitter {
   }
   std::vector<std::string> steps;
 };
-PB_DEFINE_CLASS(t_splitter, "qrn_vo_splitter") { c.Event("ue_drag", &t_splitter::ue_drag); }
+RT_DEFINE_CLASS(t_splitter, "qrn_vo_splitter") { c.Event("ue_drag", &t_splitter::ue_drag); }
 
 // Left grid 100..250, bar 4 pixels wide at 260, right grid 300..500.
-class w_t_split : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_t_split)
+class w_t_split : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_split)
 
  public:
   w_t_split() {
@@ -43,19 +43,19 @@ class w_t_split : public pb::ui::Window {
     dw_r.Move(UnitsX(300), UnitsY(10));
     dw_r.Resize(UnitsX(200), UnitsY(200));
   }
-  pb::dw::DataWindow& dw_l = AddControl<pb::dw::DataWindow>("dw_l");
+  rt::dw::DataWindow& dw_l = AddControl<rt::dw::DataWindow>("dw_l");
   t_splitter& bar = AddControl<t_splitter>("bar");
-  pb::dw::DataWindow& dw_r = AddControl<pb::dw::DataWindow>("dw_r");
+  rt::dw::DataWindow& dw_r = AddControl<rt::dw::DataWindow>("dw_r");
 };
-PB_DEFINE_CLASS(w_t_split, "window") {}
+RT_DEFINE_CLASS(w_t_split, "window") {}
 
 class Splitter : public ToolbarTest {
  protected:
   void SetUp() override {
     ToolbarTest::SetUp();
-    ASSERT_EQ(pb::ui::Open(w).value(), 1);
+    ASSERT_EQ(rt::ui::Open(w).value(), 1);
   }
-  pb::Ref<w_t_split> w;
+  rt::Ref<w_t_split> w;
 };
 
 TEST_F(Splitter, PointerFollowsTheNeighbours) {
@@ -64,7 +64,7 @@ TEST_F(Splitter, PointerFollowsTheNeighbours) {
     std::string pointer;
   };
   const qrn_vo_splitter::Grid none;
-  const qrn_vo_splitter::Grid l = pb::RefOf(w->dw_l), r = pb::RefOf(w->dw_r);
+  const qrn_vo_splitter::Grid l = rt::RefOf(w->dw_l), r = rt::RefOf(w->dw_r);
   EXPECT_EQ(w->bar.Pointer.str(), "Arrow!");
   for (const Case& c : std::vector<Case>{{true, false, false, false, "SizeWE!"},
                                          {false, false, false, true, "SizeNS!"},
@@ -78,7 +78,7 @@ TEST_F(Splitter, PointerFollowsTheNeighbours) {
 
 TEST_F(Splitter, DragMovesTheBarAndNeighboursWithinTheLimits) {
   t_splitter& bar = w->bar;
-  bar.of_setleftright(pb::RefOf(w->dw_l), pb::RefOf(w->dw_r));
+  bar.of_setleftright(rt::RefOf(w->dw_l), rt::RefOf(w->dw_r));
   ASSERT_TRUE(input::MouseDown(bar, 2, 20));
   EXPECT_TRUE(bar.mousedown.value());
   struct Case {
@@ -98,7 +98,7 @@ TEST_F(Splitter, DragMovesTheBarAndNeighboursWithinTheLimits) {
   EXPECT_EQ(bar.Y, UnitsY(10));
   ASSERT_TRUE(input::MouseUp(bar, 2, 20));
   EXPECT_FALSE(bar.mousedown.value());
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
   bar.steps.clear();
   ASSERT_TRUE(input::MouseMove(bar, 50, 20));
   EXPECT_TRUE(bar.steps.empty());

@@ -8,8 +8,8 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
 // Image k (from 1) of a strip has the colour k at its pixel (1, 1); every
 // other pixel is magenta, the transparent colour.
@@ -28,11 +28,11 @@ class ToolbarImageList : public ToolbarTest {
   }
   // The blue of the button's image at (1, 1): the strip image it took.
   int ImageNumber(int index) {
-    auto* bmp = pb::win32::HandleTable::Get().Find<pb::win32::Bitmap>(
-        static_cast<pb::win32::Handle>(ItemAt(*tb, index)->hl_bmp.value()));
+    auto* bmp = rt::win32::HandleTable::Get().Find<rt::win32::Bitmap>(
+        static_cast<rt::win32::Handle>(ItemAt(*tb, index)->hl_bmp.value()));
     return bmp ? static_cast<int>(bmp->Get(1, 1) >> 16 & 0xFF) : 0;
   }
-  pb::Ref<qrn_vo_toolbar> tb;
+  rt::Ref<qrn_vo_toolbar> tb;
 };
 
 TEST_F(ToolbarImageList, LoadingDividesTheStripAmongItsImages) {
@@ -47,7 +47,7 @@ TEST_F(ToolbarImageList, LoadingDividesTheStripAmongItsImages) {
     EXPECT_EQ(tb->hl_imageh.value(), c.imageh);
   }
   // Zero images keep the strip; a failed load leaves none and no sizes.
-  const pb::ULong kept = tb->hl_imagelist;
+  const rt::ULong kept = tb->hl_imagelist;
   EXPECT_EQ(tb->of_loadimagelist(Strip("s.bmp", 160, 10), 0).value(), -1);
   EXPECT_EQ(tb->hl_imagelist, kept);
   EXPECT_EQ(tb->hl_imagew.value(), 33u);
@@ -61,7 +61,7 @@ TEST_F(ToolbarImageList, LoadingDividesTheStripAmongItsImages) {
 
 TEST_F(ToolbarImageList, ButtonsTakeTheirImageByNumberAndKeepItWhenTheStripGoes) {
   ASSERT_EQ(tb->of_loadimagelist(Strip("s.bmp", 160, 10), 10).value(), 0);
-  pb::Ref<pb::ui::Menu> menu = pb::Ref<pb::ui::Menu>::FromLife(runtime().Create("menu").life());
+  rt::Ref<rt::ui::Menu> menu = rt::Ref<rt::ui::Menu>::FromLife(runtime().Create("menu").life());
   EXPECT_EQ(tb->of_add(Long(3), "a", "ue_a", "").value(), 1);
   tb->of_add();
   EXPECT_EQ(tb->of_add(Long(5), "b", "", menu).value(), 3);

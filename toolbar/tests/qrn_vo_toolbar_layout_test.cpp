@@ -5,8 +5,8 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
 class ToolbarLayout : public ToolbarTest {
  protected:
@@ -32,7 +32,7 @@ class ToolbarLayout : public ToolbarTest {
     }
     return out;
   }
-  pb::Ref<qrn_vo_toolbar> tb;
+  rt::Ref<qrn_vo_toolbar> tb;
 };
 
 TEST_F(ToolbarLayout, TextModeIsStoredOnlyForKnownValues) {
@@ -64,7 +64,7 @@ TEST_F(ToolbarLayout, SameSizeGivesEveryItemTheLargestSize) {
 TEST_F(ToolbarLayout, GrowingInvalidatesTheNewStripsFromInsideTheOldBorder) {
   struct Case {
     int from_w, from_h, to_w, to_h;
-    pb::win32::Rect invalid;
+    rt::win32::Rect invalid;
   };
   for (const Case& c : std::vector<Case>{{200, 30, 150, 20, {}},
                                          {200, 30, 260, 30, {196, 0, 256, 30}},
@@ -72,13 +72,13 @@ TEST_F(ToolbarLayout, GrowingInvalidatesTheNewStripsFromInsideTheOldBorder) {
                                          {200, 30, 260, 50, {0, 0, 260, 46}},
                                          {260, 30, 200, 50, {0, 26, 200, 46}}}) {
     tb->Resize(UnitsX(c.from_w), UnitsY(c.from_h));
-    const pb::win32::Handle h = pb::win32::HandleOf(*tb);
-    pb::win32::UpdateWindow(h);
-    pb::win32::Bitmap* s = pb::win32::SurfaceOf(h);
+    const rt::win32::Handle h = rt::win32::HandleOf(*tb);
+    rt::win32::UpdateWindow(h);
+    rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
     s->Set(5, 5, 0x123456);
     EXPECT_EQ(tb->of_resize(Long(UnitsX(c.to_w).value()), Long(UnitsY(c.to_h).value())).value(), 0);
     EXPECT_EQ(qrn_vo_toolbar::PixelsX(tb->Width), c.to_w);
-    EXPECT_EQ(pb::win32::UpdateRect(h), c.invalid) << c.to_w << "x" << c.to_h;
+    EXPECT_EQ(rt::win32::UpdateRect(h), c.invalid) << c.to_w << "x" << c.to_h;
     // The resize itself repainted the frame only.
     EXPECT_EQ(s->Get(5, 5), 0x123456u);
     EXPECT_EQ(s->Get(0, 1), Sys(16));

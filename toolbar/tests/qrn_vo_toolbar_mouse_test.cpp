@@ -7,12 +7,12 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
-namespace input = pb::ui::input;
+using rt::Long;
+using rt::String;
+namespace input = rt::ui::input;
 
 class t_mouse_toolbar : public qrn_vo_toolbar {
-  PB_DECLARE_CLASS(t_mouse_toolbar)
+  RT_DECLARE_CLASS(t_mouse_toolbar)
 
  public:
   Long ue_two() {
@@ -21,7 +21,7 @@ class t_mouse_toolbar : public qrn_vo_toolbar {
   }
   int clicks = 0;
 };
-PB_DEFINE_CLASS(t_mouse_toolbar, "qrn_vo_toolbar") { c.Event("ue_two", &t_mouse_toolbar::ue_two); }
+RT_DEFINE_CLASS(t_mouse_toolbar, "qrn_vo_toolbar") { c.Event("ue_two", &t_mouse_toolbar::ue_two); }
 
 // Three buttons 19 pixels wide from x 10; the pointer rests at y 5.
 class ToolbarMouse : public ToolbarTest {
@@ -30,7 +30,7 @@ class ToolbarMouse : public ToolbarTest {
     ToolbarTest::SetUp();
     tb = Make<t_mouse_toolbar>();
     for (const char* text : {"aa", "bb", "cc"}) tb->of_add("", String(text), String(text[0] == 'b' ? "ue_two" : ""), "");
-    hwnd = pb::win32::HandleOf(*tb);
+    hwnd = rt::win32::HandleOf(*tb);
   }
   static int X(int item) { return 10 + 19 * (item - 1) + 5; }
   void Move(int x) { ASSERT_TRUE(input::MouseMove(*tb, x, 5)); }
@@ -38,26 +38,26 @@ class ToolbarMouse : public ToolbarTest {
     return ItemAt(*tb, item)->hl_status.value();
   }
   std::vector<int> Statuses() { return {Status(1), Status(2), Status(3)}; }
-  pb::Ref<t_mouse_toolbar> tb;
-  pb::win32::Handle hwnd = 0;
+  rt::Ref<t_mouse_toolbar> tb;
+  rt::win32::Handle hwnd = 0;
 };
 
 TEST_F(ToolbarMouse, HotItemHoldsTheCaptureUntilThePointerLeaves) {
   Move(5);
   EXPECT_EQ(tb->hl_current.value(), 0);
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
   Move(X(2));
   EXPECT_EQ(tb->hl_current.value(), 2);
-  EXPECT_EQ(pb::win32::GetCapture(), hwnd);
+  EXPECT_EQ(rt::win32::GetCapture(), hwnd);
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 1, 0}));
   Move(X(3));
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 1}));
-  EXPECT_EQ(pb::win32::GetCapture(), hwnd);
+  EXPECT_EQ(rt::win32::GetCapture(), hwnd);
   // Off the control to the right: the capture still brings the move here.
   Move(2000);
   EXPECT_EQ(tb->hl_current.value(), 0);
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
 }
 
 TEST_F(ToolbarMouse, ADisabledItemIsNeverHot) {
@@ -66,7 +66,7 @@ TEST_F(ToolbarMouse, ADisabledItemIsNeverHot) {
   Move(X(3));
   EXPECT_EQ(tb->hl_current.value(), 0);
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
 }
 
 TEST_F(ToolbarMouse, PressDragAwayAndBackThenReleaseClicksOnce) {
@@ -84,7 +84,7 @@ TEST_F(ToolbarMouse, PressDragAwayAndBackThenReleaseClicksOnce) {
   // The release ran after the message: indexes cleared, capture gone, one click.
   EXPECT_EQ(tb->hl_clicked.value(), 0);
   EXPECT_EQ(tb->hl_current.value(), 0);
-  EXPECT_EQ(pb::win32::GetCapture(), 0u);
+  EXPECT_EQ(rt::win32::GetCapture(), 0u);
   EXPECT_EQ(Statuses(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(tb->clicks, 1);
   EXPECT_TRUE(runtime().Errors().empty());
@@ -109,11 +109,11 @@ TEST_F(ToolbarMouse, PressesNeedAHotItemAndTheCapture) {
   Move(X(1));
   // Another window takes the capture: presses are ignored.
   auto other = Make();
-  pb::win32::SetCapture(pb::win32::HandleOf(*other));
-  tb->lbuttondown(pb::ULong(1u), pb::Integer(0), pb::Integer(0));
+  rt::win32::SetCapture(rt::win32::HandleOf(*other));
+  tb->lbuttondown(rt::ULong(1u), rt::Integer(0), rt::Integer(0));
   EXPECT_EQ(tb->hl_clicked.value(), 0);
   // A hot item disabled before the press still takes it.
-  pb::win32::SetCapture(hwnd);
+  rt::win32::SetCapture(hwnd);
   tb->of_setenabled(Long(1), false);
   input::MouseDown(*tb, X(1), 5);
   EXPECT_EQ(tb->hl_clicked.value(), 1);
@@ -124,26 +124,26 @@ TEST_F(ToolbarMouse, InnerLimitsCutThePointerOff) {
   tb->Height = UnitsY(30);
   tb->h_button[1]->hus_r = us_rect(90, 0, 120, 26);
   tb->hl_max = 1;
-  tb->mousemove(pb::ULong(0u), UnitsX(95), pb::Integer(4));
+  tb->mousemove(rt::ULong(0u), UnitsX(95), rt::Integer(4));
   EXPECT_EQ(tb->hl_current.value(), 1);
-  tb->mousemove(pb::ULong(0u), UnitsX(96), pb::Integer(4));
+  tb->mousemove(rt::ULong(0u), UnitsX(96), rt::Integer(4));
   EXPECT_EQ(tb->hl_current.value(), 0);
 }
 
 TEST_F(ToolbarMouse, ImageOnlyModeRelaysEveryMoveToTheTooltip) {
-  auto* tips = pb::win32::TooltipOf(static_cast<pb::win32::Handle>(tb->hnvo_tooltip->hwndtt.value()));
+  auto* tips = rt::win32::TooltipOf(static_cast<rt::win32::Handle>(tb->hnvo_tooltip->hwndtt.value()));
   Move(X(1));
   EXPECT_EQ(tips->last_relayed().message, 0u);  // text mode 1: nothing relayed
   Move(2000);  // gives up the capture, which would take the next moves
   auto bar = Make();
   bar->of_settextmode(Long(0));
   bar->of_add("", "", "", "first tip");
-  auto* bar_tips = pb::win32::TooltipOf(static_cast<pb::win32::Handle>(bar->hnvo_tooltip->hwndtt.value()));
+  auto* bar_tips = rt::win32::TooltipOf(static_cast<rt::win32::Handle>(bar->hnvo_tooltip->hwndtt.value()));
   ASSERT_TRUE(input::MouseMove(*bar, 12, 3, 8));
   EXPECT_EQ(bar_tips->last_relayed().message, 0x200u);
-  EXPECT_EQ(bar_tips->last_relayed().hwnd, pb::win32::HandleOf(*bar));
+  EXPECT_EQ(bar_tips->last_relayed().hwnd, rt::win32::HandleOf(*bar));
   EXPECT_EQ(bar_tips->last_relayed().wparam, 8u);
-  EXPECT_EQ(bar_tips->last_relayed().lparam, pb::win32::MakeLParam(12, 3));
+  EXPECT_EQ(bar_tips->last_relayed().lparam, rt::win32::MakeLParam(12, 3));
   EXPECT_EQ(bar_tips->ShownText(), "first tip");
   ASSERT_TRUE(input::MouseMove(*bar, 40, 3));
   EXPECT_EQ(bar_tips->ShownText(), "");
@@ -153,7 +153,7 @@ TEST_F(ToolbarMouse, AReleasePostedToADestroyedToolbarIsDropped) {
   Move(X(2));
   input::MouseDown(*tb, X(2), 5);
   runtime().Deliver([&] {
-    tb->lbuttonup(pb::ULong(0u), UnitsX(X(2)), pb::Integer(4));
+    tb->lbuttonup(rt::ULong(0u), UnitsX(X(2)), rt::Integer(4));
     runtime().Destroy(tb);
   });
   EXPECT_FALSE(tb.IsValid());

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
+using rt::Long;
 
 class ToolbarMoveItem : public ToolbarTest {
  protected:
@@ -31,7 +31,7 @@ class ToolbarMoveItem : public ToolbarTest {
     }
     return row;
   }
-  pb::Ref<qrn_vo_toolbar> tb;
+  rt::Ref<qrn_vo_toolbar> tb;
   std::map<const void*, std::string> names;
 };
 

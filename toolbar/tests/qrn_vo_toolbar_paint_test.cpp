@@ -6,8 +6,8 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
+using rt::Long;
+using rt::String;
 
 // A picture whose every pixel tells where it lies in the tile.
 ColorRef TilePixel(int x, int y) { return Rgb(x * 8, y * 8, 77); }
@@ -17,21 +17,21 @@ class ToolbarPaint : public ToolbarTest {
   void SetUp() override {
     ToolbarTest::SetUp();
     tb = Make();
-    hwnd = pb::win32::HandleOf(*tb);
+    hwnd = rt::win32::HandleOf(*tb);
   }
   void Picture(int w, int h) { tb->of_setbkbmp(String(WriteBmp("tile.bmp", w, h, TilePixel))); }
   // Clears the client area to black, then repaints `r` through the
   // control's background operation.
   void Background(us_rect r) {
-    const pb::win32::Handle dc = pb::win32::GetDC(hwnd);
-    const pb::win32::Handle black = pb::win32::GetStockObject(4);
-    const pb::win32::Rect c = pb::win32::ClientArea(hwnd);
-    pb::win32::FillRect(dc, pb::win32::Rect{0, 0, c.right, c.bottom}, black);
-    tb->of_drawbkgnd(pb::ULong(dc), r);
-    pb::win32::ReleaseDC(hwnd, dc);
+    const rt::win32::Handle dc = rt::win32::GetDC(hwnd);
+    const rt::win32::Handle black = rt::win32::GetStockObject(4);
+    const rt::win32::Rect c = rt::win32::ClientArea(hwnd);
+    rt::win32::FillRect(dc, rt::win32::Rect{0, 0, c.right, c.bottom}, black);
+    tb->of_drawbkgnd(rt::ULong(dc), r);
+    rt::win32::ReleaseDC(hwnd, dc);
   }
-  pb::Ref<qrn_vo_toolbar> tb;
-  pb::win32::Handle hwnd = 0;
+  rt::Ref<qrn_vo_toolbar> tb;
+  rt::win32::Handle hwnd = 0;
 };
 
 TEST_F(ToolbarPaint, BackgroundOfOneRectangleMatchesTheTiling) {
@@ -69,9 +69,9 @@ TEST_F(ToolbarPaint, OneItemRepaintsAsTheFullPaintDoes) {
   tb->of_add();
   tb->of_add(Icon("b.bmp"), "de", "", "");
   tb->of_setenabled(Long(2), false);
-  pb::win32::UpdateWindow(hwnd);
+  rt::win32::UpdateWindow(hwnd);
   std::vector<ColorRef> full;
-  const pb::win32::Bitmap* s = pb::win32::SurfaceOf(hwnd);
+  const rt::win32::Bitmap* s = rt::win32::SurfaceOf(hwnd);
   for (int y = 0; y < s->height(); ++y) {
     for (int x = 0; x < s->width(); ++x) full.push_back(s->Get(x, y));
   }
@@ -99,12 +99,12 @@ TEST_F(ToolbarPaint, FrameFollowsTheBorderMode) {
                                          {5, sh, dk, hi},
                                          {6, lt, hi, dk}}) {
     tb->of_setborder(Long(c.mode));
-    pb::win32::Bitmap* s = pb::win32::SurfaceOf(hwnd);
-    pb::win32::Rect all{0, 0, s->width(), s->height()};
-    const pb::win32::Handle wdc = pb::win32::GetWindowDC(hwnd);
-    pb::win32::FillRect(wdc, all, pb::win32::GetSysColorBrush(15));
-    pb::win32::ReleaseDC(hwnd, wdc);
-    pb::win32::UpdateWindow(hwnd);
+    rt::win32::Bitmap* s = rt::win32::SurfaceOf(hwnd);
+    rt::win32::Rect all{0, 0, s->width(), s->height()};
+    const rt::win32::Handle wdc = rt::win32::GetWindowDC(hwnd);
+    rt::win32::FillRect(wdc, all, rt::win32::GetSysColorBrush(15));
+    rt::win32::ReleaseDC(hwnd, wdc);
+    rt::win32::UpdateWindow(hwnd);
     EXPECT_EQ(s->Get(0, 1), c.outer_top_left) << c.mode;
     EXPECT_EQ(s->Get(1, 2), c.inner_top_left) << c.mode;
     EXPECT_EQ(s->Get(s->width() - 1, 5), c.outer_bottom_right) << c.mode;
@@ -112,7 +112,7 @@ TEST_F(ToolbarPaint, FrameFollowsTheBorderMode) {
   // No frame for mode 0 or a mode that is not one.
   for (int mode : {0, 7, -1}) {
     tb->hl_border = mode;
-    pb::win32::Bitmap* s = pb::win32::SurfaceOf(hwnd);
+    rt::win32::Bitmap* s = rt::win32::SurfaceOf(hwnd);
     for (int x = 0; x < s->width(); ++x) s->Set(x, 0, 0x123456);
     tb->of_refresh();
     EXPECT_EQ(s->Get(1, 0), 0x123456u) << mode;
@@ -121,12 +121,12 @@ TEST_F(ToolbarPaint, FrameFollowsTheBorderMode) {
 
 TEST_F(ToolbarPaint, FullPaintFillsGrippesAndPaintsItems) {
   tb->of_setborder(Long(2));
-  pb::win32::UpdateWindow(hwnd);
+  rt::win32::UpdateWindow(hwnd);
   // Mode 2 keeps the rectangle inset by one for the face fill.
-  const pb::win32::Handle dc = pb::win32::GetDC(hwnd);
-  pb::win32::FillRect(dc, pb::win32::Rect{0, 0, 600, 60}, pb::win32::GetStockObject(4));
+  const rt::win32::Handle dc = rt::win32::GetDC(hwnd);
+  rt::win32::FillRect(dc, rt::win32::Rect{0, 0, 600, 60}, rt::win32::GetStockObject(4));
   tb->erasebkgnd(Long(static_cast<int32_t>(dc)));
-  pb::win32::ReleaseDC(hwnd, dc);
+  rt::win32::ReleaseDC(hwnd, dc);
   EXPECT_EQ(Client(*tb, 0, 0), 0u);
   EXPECT_EQ(Client(*tb, 1, 1), Sys(15));
   // The gripper: a raised bar at x 3 and 4.
@@ -137,8 +137,8 @@ TEST_F(ToolbarPaint, FullPaintFillsGrippesAndPaintsItems) {
 }
 
 TEST_F(ToolbarPaint, WhileResizingOnlyTheFrameIsDrawn) {
-  pb::win32::UpdateWindow(hwnd);
-  pb::win32::Bitmap* s = pb::win32::SurfaceOf(hwnd);
+  rt::win32::UpdateWindow(hwnd);
+  rt::win32::Bitmap* s = rt::win32::SurfaceOf(hwnd);
   s->Set(20, 20, 0x123456);
   tb->hb_resizedraw = true;
   EXPECT_EQ(tb->of_refresh().value(), 0);
@@ -159,7 +159,7 @@ TEST_F(ToolbarPaint, EveryDeviceContextAndObjectIsGivenBack) {
   for (int mode : {0, 1, 2}) {
     tb->of_settextmode(Long(mode));
     tb->of_refresh();
-    pb::win32::UpdateWindow(hwnd);
+    rt::win32::UpdateWindow(hwnd);
     tb->of_drawbutton(tb->h_button[1]);
   }
   EXPECT_EQ(LiveCounts::Now(), built);
@@ -171,11 +171,11 @@ TEST_F(ToolbarPaint, EveryDeviceContextAndObjectIsGivenBack) {
 TEST_F(ToolbarPaint, APaintOnADeadDeviceContextKeepsTheFontAndPicture) {
   Picture(16, 16);
   tb->of_add(Icon(), "abc", "", "");
-  const pb::ULong font = tb->hl_font, picture = tb->hl_bmp;
-  const pb::win32::Handle dc = pb::win32::GetDC(hwnd);
-  pb::win32::ReleaseDC(hwnd, dc);
+  const rt::ULong font = tb->hl_font, picture = tb->hl_bmp;
+  const rt::win32::Handle dc = rt::win32::GetDC(hwnd);
+  rt::win32::ReleaseDC(hwnd, dc);
   tb->erasebkgnd(Long(static_cast<int32_t>(dc)));
-  tb->of_drawbkgnd(pb::ULong(dc), tb->hus_left);
+  tb->of_drawbkgnd(rt::ULong(dc), tb->hus_left);
   EXPECT_EQ(tb->hl_font.value(), font.value());
   EXPECT_EQ(tb->hl_bmp.value(), picture.value());
   runtime().Destroy(tb);

@@ -8,17 +8,17 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
-using pb::String;
-using MenuRef = pb::Ref<pb::ui::Menu>;
+using rt::Long;
+using rt::String;
+using MenuRef = rt::Ref<rt::ui::Menu>;
 
 std::vector<std::string>& Clicks() {
   static std::vector<std::string> clicks;
   return clicks;
 }
 
-class m_t_entry : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_t_entry)
+class m_t_entry : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_t_entry)
 
  public:
   Long clicked() override {
@@ -34,13 +34,13 @@ class m_t_entry : public pb::ui::Menu {
     return *this;
   }
 };
-PB_DEFINE_CLASS(m_t_entry, "menu") {}
+RT_DEFINE_CLASS(m_t_entry, "menu") {}
 
 // File: A (new.bmp, order 2), a separator line, B (image 1, order 1,
 // space before). Edit: C (image 2, order 1), and a drop-down D with a
 // picture whose sub-item E has one too.
-class m_t_bar : public pb::ui::Menu {
-  PB_DECLARE_CLASS(m_t_bar)
+class m_t_bar : public rt::ui::Menu {
+  RT_DECLARE_CLASS(m_t_bar)
 
  public:
   m_t_bar() {
@@ -59,7 +59,7 @@ class m_t_bar : public pb::ui::Menu {
   m_t_entry& d = edit.AddItem<m_t_entry>("m_d", "D 菜单");
   m_t_entry& e = d.AddItem<m_t_entry>("m_e", "E 菜单");
 };
-PB_DEFINE_CLASS(m_t_bar, "menu") {}
+RT_DEFINE_CLASS(m_t_bar, "menu") {}
 
 class ToolbarReadMenu : public ToolbarTest {
  protected:
@@ -72,7 +72,7 @@ class ToolbarReadMenu : public ToolbarTest {
     Icon("new.bmp");
     ASSERT_EQ(tb->of_loadimagelist(strip, 4).value(), 0);
   }
-  pb::Ref<qrn_vo_toolbar> tb;
+  rt::Ref<qrn_vo_toolbar> tb;
   MenuRef bar;
   std::string strip;
 };
@@ -85,7 +85,7 @@ TEST_F(ToolbarReadMenu, MirrorsPicturedItemsInToolbarOrder) {
   struct Want {
     std::string text;  // "" for a separator
     bool dropdown;
-    pb::ui::Menu* bound;
+    rt::ui::Menu* bound;
   };
   const std::vector<Want> want = {
       {"", false, nullptr}, {"乙", false, &m.b}, {"丙", false, &m.c}, {"甲", false, &m.a}, {"丁", true, nullptr}};
@@ -96,7 +96,7 @@ TEST_F(ToolbarReadMenu, MirrorsPicturedItemsInToolbarOrder) {
       EXPECT_FALSE(item->of_isbutton().value());
       continue;
     }
-    auto button = pb::Ref<qrn_nvo_toolbar_button>::FromLife(item.life());
+    auto button = rt::Ref<qrn_nvo_toolbar_button>::FromLife(item.life());
     EXPECT_EQ(button->hs_text.str(), want[i].text);
     EXPECT_EQ(button->hs_tips.str(), want[i].text + " tip");
     EXPECT_EQ(button->hm_item.get(), want[i].bound);
@@ -111,9 +111,9 @@ TEST_F(ToolbarReadMenu, MirrorsPicturedItemsInToolbarOrder) {
   Clicks().clear();
   auto b = ItemAt(*tb, 2);
   const int x = b->hus_r.left.value() + 2, y = b->hus_r.top.value() + 2;
-  ASSERT_TRUE(pb::ui::input::MouseMove(*tb, x, y));
-  ASSERT_TRUE(pb::ui::input::MouseDown(*tb, x, y));
-  ASSERT_TRUE(pb::ui::input::MouseUp(*tb, x, y));
+  ASSERT_TRUE(rt::ui::input::MouseMove(*tb, x, y));
+  ASSERT_TRUE(rt::ui::input::MouseDown(*tb, x, y));
+  ASSERT_TRUE(rt::ui::input::MouseUp(*tb, x, y));
   EXPECT_EQ(Clicks(), (std::vector<std::string>{"乙"}));
   // Enabling through the control reaches the menu item.
   tb->of_setenabled(Long(1), false);
@@ -125,18 +125,18 @@ TEST_F(ToolbarReadMenu, WhatCannotBeMirrored) {
   MenuRef none;
   EXPECT_EQ(tb->of_readmenu(none).value(), -1);
   MenuRef gone = MenuRef::FromLife(runtime().Create("menu").life());
-  pb::Array<MenuRef> list;
-  pb::rt().Destroy(gone);
+  rt::Array<MenuRef> list;
+  rt::runtime().Destroy(gone);
   EXPECT_EQ(tb->of_readmenu(gone).value(), -2);
-  EXPECT_EQ(tb->of_getmenuitemlist(pb::RefOf<pb::ui::Menu>(m.line), list).value(), -3);
+  EXPECT_EQ(tb->of_getmenuitemlist(rt::RefOf<rt::ui::Menu>(m.line), list).value(), -3);
   EXPECT_EQ(list.UpperBound().value(), 0);
   // A single pictured command gives one bound button.
-  MenuRef c = pb::RefOf<pb::ui::Menu>(m.c);
+  MenuRef c = rt::RefOf<rt::ui::Menu>(m.c);
   EXPECT_EQ(tb->of_readmenu(c).value(), 1);
   EXPECT_EQ(ItemAt(*tb, 1)->hm_item.get(), &m.c);
   EXPECT_EQ(tb->of_setmenuitem(Long(0), c).value(), -1);
   EXPECT_EQ(tb->of_setmenuitem(Long(2), c).value(), -1);
-  EXPECT_EQ(tb->of_setmenuitem(Long(1), pb::RefOf<pb::ui::Menu>(m.a)).value(), 0);
+  EXPECT_EQ(tb->of_setmenuitem(Long(1), rt::RefOf<rt::ui::Menu>(m.a)).value(), 0);
 }
 
 }  // namespace

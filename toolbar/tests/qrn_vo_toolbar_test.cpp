@@ -7,14 +7,14 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Boolean;
-using pb::Long;
-using pb::String;
-using pb::ui::BorderStyle;
+using rt::Boolean;
+using rt::Long;
+using rt::String;
+using rt::ui::BorderStyle;
 
 // A toolbar whose clicks land on events of its own.
 class t_toolbar : public qrn_vo_toolbar {
-  PB_DECLARE_CLASS(t_toolbar)
+  RT_DECLARE_CLASS(t_toolbar)
 
  public:
   Long ue_save() {
@@ -23,10 +23,10 @@ class t_toolbar : public qrn_vo_toolbar {
   }
   int saves = 0;
 };
-PB_DEFINE_CLASS(t_toolbar, "qrn_vo_toolbar") { c.Event("ue_save", &t_toolbar::ue_save); }
+RT_DEFINE_CLASS(t_toolbar, "qrn_vo_toolbar") { c.Event("ue_save", &t_toolbar::ue_save); }
 
-class w_t_target : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_t_target)
+class w_t_target : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_target)
 
  public:
   Long ue_save() {
@@ -35,10 +35,10 @@ class w_t_target : public pb::ui::Window {
   }
   int saves = 0;
 };
-PB_DEFINE_CLASS(w_t_target, "window") { c.Event("ue_save", &w_t_target::ue_save); }
+RT_DEFINE_CLASS(w_t_target, "window") { c.Event("ue_save", &w_t_target::ue_save); }
 
 int FontHeight(const qrn_vo_toolbar& tb) {
-  return pb::win32::HandleTable::Get().Find<pb::win32::Font>(tb.hl_font.value())->logfont.height;
+  return rt::win32::HandleTable::Get().Find<rt::win32::Font>(tb.hl_font.value())->logfont.height;
 }
 
 using ToolbarControl = ToolbarTest;
@@ -53,17 +53,17 @@ TEST_F(ToolbarControl, ConstructionMakesFontBorderModeAndGripper) {
   EXPECT_EQ(tb->hus_left.right.value(), 5);
   EXPECT_EQ(tb->hus_left.top.value(), 3);
   EXPECT_EQ(tb->hus_left.bottom.value(), height - 4 - 3);
-  const auto* font = pb::win32::HandleTable::Get().Find<pb::win32::Font>(tb->hl_font.value());
+  const auto* font = rt::win32::HandleTable::Get().Find<rt::win32::Font>(tb->hl_font.value());
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->logfont.weight, 400);
   EXPECT_EQ(font->logfont.charset, 134);
-  EXPECT_EQ(font->logfont.face, pb::ToCp936("宋体"));
+  EXPECT_EQ(font->logfont.face, rt::ToCp936("宋体"));
   EXPECT_TRUE(tb->hnvo_tooltip.IsValid());
 }
 
 TEST_F(ToolbarControl, FontHeightIsNinePointsTruncated) {
   for (auto [ppi, height] : std::vector<std::pair<int, int>>{{96, -12}, {120, -15}, {100, -12}, {144, -18}}) {
-    pb::ui::Display().pixels_per_inch = ppi;
+    rt::ui::Display().pixels_per_inch = ppi;
     auto tb = Make();
     EXPECT_EQ(FontHeight(*tb), height) << ppi;
     runtime().Destroy(tb);
@@ -105,7 +105,7 @@ TEST_F(ToolbarControl, SetBorderKeepsTheReservedWidthInStep) {
     EXPECT_EQ(tb->Border.value(), c.border) << c.mode;
     EXPECT_EQ(tb->BorderStyle, c.style) << c.mode;
     EXPECT_EQ(tb->of_getborderwidth().value(), c.width);
-    EXPECT_EQ(pb::win32::BorderWidth(pb::win32::HandleOf(*tb)), c.width) << c.mode;
+    EXPECT_EQ(rt::win32::BorderWidth(rt::win32::HandleOf(*tb)), c.width) << c.mode;
   }
   // An unknown mode changes nothing at all.
   tb->of_setborder(Long(0));
@@ -205,8 +205,8 @@ TEST_F(ToolbarControl, ClickEventGoesToTheTargetOrTheControl) {
   runtime().DrainPosted();
   EXPECT_EQ(tb->saves, 1);
 
-  pb::Ref<pb::ui::Window> w;
-  ASSERT_EQ(pb::ui::Open(w, "w_t_target").value(), 1);
+  rt::Ref<rt::ui::Window> w;
+  ASSERT_EQ(rt::ui::Open(w, "w_t_target").value(), 1);
   tb->igo_event = w;
   EXPECT_EQ(tb->of_postevent("ue_save").value(), 1);
   EXPECT_EQ(tb->of_postevent("ue_nothing").value(), 1);
@@ -214,7 +214,7 @@ TEST_F(ToolbarControl, ClickEventGoesToTheTargetOrTheControl) {
   EXPECT_EQ(dynamic_cast<w_t_target&>(*w).saves, 1);
   EXPECT_EQ(tb->saves, 1);
   EXPECT_TRUE(runtime().Errors().empty());
-  pb::ui::Close(*w);
+  rt::ui::Close(*w);
 }
 
 TEST_F(ToolbarControl, ItemsGoBeforeTheTooltipWindowAndEveryObjectIsFreed) {
@@ -222,21 +222,21 @@ TEST_F(ToolbarControl, ItemsGoBeforeTheTooltipWindowAndEveryObjectIsFreed) {
   tb->of_add(Icon(), "保存", "ue_save", "保存文件");
   tb->of_add();
   tb->of_add(Icon("b.bmp"), "打印", "ue_print", "打印");
-  tb->of_setbkbmp(pb::String(Icon("bk.bmp")));
-  pb::win32::UpdateWindow(pb::win32::HandleOf(*tb));
+  tb->of_setbkbmp(rt::String(Icon("bk.bmp")));
+  rt::win32::UpdateWindow(rt::win32::HandleOf(*tb));
   tb->of_drawbutton(tb->h_button[1]);
-  const pb::win32::Handle tip_window = static_cast<pb::win32::Handle>(tb->hnvo_tooltip->hwndtt.value());
-  ASSERT_NE(pb::win32::TooltipOf(tip_window), nullptr);
-  EXPECT_EQ(pb::win32::TooltipOf(tip_window)->tools().size(), 2u);
+  const rt::win32::Handle tip_window = static_cast<rt::win32::Handle>(tb->hnvo_tooltip->hwndtt.value());
+  ASSERT_NE(rt::win32::TooltipOf(tip_window), nullptr);
+  EXPECT_EQ(rt::win32::TooltipOf(tip_window)->tools().size(), 2u);
   // Each button removes its tool while the tooltip window still exists.
-  pb::Ref<qrn_nvo_toolbar_button> first = ItemAt(*tb, 1);
+  rt::Ref<qrn_nvo_toolbar_button> first = ItemAt(*tb, 1);
   runtime().Destroy(first);
-  EXPECT_EQ(pb::win32::TooltipOf(tip_window)->tools().size(), 1u);
+  EXPECT_EQ(rt::win32::TooltipOf(tip_window)->tools().size(), 1u);
   tb->h_button[1] = nullptr;
   const size_t before = runtime().LiveObjects();
   runtime().Destroy(tb);
   EXPECT_EQ(runtime().LiveObjects(), before - 4);  // the control, two items, the wrapper
-  EXPECT_FALSE(pb::win32::IsWindow(tip_window));
+  EXPECT_FALSE(rt::win32::IsWindow(tip_window));
   EXPECT_EQ(LiveCounts::Now(), start_);
   EXPECT_TRUE(runtime().Errors().empty());
 }

@@ -7,16 +7,16 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Integer;
-using pb::Long;
-using pb::String;
+using rt::Integer;
+using rt::Long;
+using rt::String;
 
 class ToolbarVisible : public ToolbarTest {
  protected:
   void SetUp() override {
     ToolbarTest::SetUp();
     tb = Make();
-    tb->Resize(pb::Integer(800), pb::Integer(120));
+    tb->Resize(rt::Integer(800), rt::Integer(120));
     tb->hl_textmode = 1;
   }
   // Each item's left edge as of_getrect reports it.
@@ -32,11 +32,11 @@ class ToolbarVisible : public ToolbarTest {
   int Width(int i) { return tb->h_button[i]->hus_r.right.value() - tb->h_button[i]->hus_r.left.value(); }
   // The left edge of the area left to repaint, -1 for none.
   int Invalid() {
-    const pb::win32::Rect r = pb::win32::UpdateRect(pb::win32::HandleOf(*tb));
+    const rt::win32::Rect r = rt::win32::UpdateRect(rt::win32::HandleOf(*tb));
     return r.right > r.left ? r.left : -1;
   }
-  void Validate() { pb::win32::UpdateWindow(pb::win32::HandleOf(*tb)); }
-  pb::Ref<qrn_vo_toolbar> tb;
+  void Validate() { rt::win32::UpdateWindow(rt::win32::HandleOf(*tb)); }
+  rt::Ref<qrn_vo_toolbar> tb;
 };
 
 TEST_F(ToolbarVisible, HidingClosesTheRowAndShowingPutsTheItemBack) {
@@ -68,7 +68,7 @@ TEST_F(ToolbarVisible, HidingClosesTheRowAndShowingPutsTheItemBack) {
 }
 
 TEST_F(ToolbarVisible, TheChainFollowsSeparatorsAndArrowStrips) {
-  pb::Ref<pb::ui::Menu> menu = pb::Ref<pb::ui::Menu>::FromLife(runtime().Create("menu").life());
+  rt::Ref<rt::ui::Menu> menu = rt::Ref<rt::ui::Menu>::FromLife(runtime().Create("menu").life());
   tb->of_add("", "aaaa", "", "");             // 10..41
   tb->of_add();                               // slot 41..47
   tb->of_add("", "bbbb", "", "");             // 47..78

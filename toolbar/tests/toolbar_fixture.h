@@ -30,26 +30,26 @@
 
 namespace toolbar_testing {
 
-using pb::win32::ColorRef;
-using pb::win32::Rgb;
+using rt::win32::ColorRef;
+using rt::win32::Rgb;
 
 // Counts of the GDI objects a caller can create.
 struct LiveCounts {
   size_t bitmaps, dcs, pens, brushes, fonts, windows;
   static LiveCounts Now() {
-    auto& t = pb::win32::HandleTable::Get();
-    using K = pb::win32::HandleKind;
+    auto& t = rt::win32::HandleTable::Get();
+    using K = rt::win32::HandleKind;
     return {t.Live(K::kBitmap), t.Live(K::kDC), t.Live(K::kPen), t.Live(K::kBrush), t.Live(K::kFont), t.Live(K::kWindow)};
   }
   friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
 };
 
 // Pixels to layout units across and down.
-inline pb::Integer UnitsX(int px) {
-  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kXPixelsToUnits);
+inline rt::Integer UnitsX(int px) {
+  return rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(px)), rt::ui::ConvertType::kXPixelsToUnits);
 }
-inline pb::Integer UnitsY(int px) {
-  return pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(px)), pb::ui::ConvertType::kYPixelsToUnits);
+inline rt::Integer UnitsY(int px) {
+  return rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(px)), rt::ui::ConvertType::kYPixelsToUnits);
 }
 
 inline std::string Le(uint32_t v, int bytes) {
@@ -79,14 +79,14 @@ inline std::string Bmp24(int w, int h, const std::function<ColorRef(int, int)>& 
   return header + pixels;
 }
 
-class ToolbarTest : public pb::testing::RuntimeTest {
+class ToolbarTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(runtime().LoadLibrary("toolbar"), 1) << runtime().LastLoadError();
-    runtime().SetGlobal("g_api", pb::Any(runtime().Create<qrn_nvo_api>()));
+    runtime().SetGlobal("g_api", rt::Any(runtime().Create<qrn_nvo_api>()));
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              ("pb_toolbar_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+              ("rt_toolbar_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     start_ = LiveCounts::Now();
@@ -98,11 +98,11 @@ class ToolbarTest : public pb::testing::RuntimeTest {
 
   // A toolbar made by the runtime, its constructor run.
   template <class T = qrn_vo_toolbar>
-  pb::Ref<T> Make(bool border = true, pb::ui::BorderStyle style = pb::ui::BorderStyle::kLowered) {
+  rt::Ref<T> Make(bool border = true, rt::ui::BorderStyle style = rt::ui::BorderStyle::kLowered) {
     auto object = std::make_unique<T>();
     object->Border = border;
     object->BorderStyle = style;
-    return pb::Ref<T>::FromLife(runtime().Adopt(std::move(object)).life());
+    return rt::Ref<T>::FromLife(runtime().Adopt(std::move(object)).life());
   }
 
   std::string WriteBmp(const std::string& name, int w, int h, const std::function<ColorRef(int, int)>& px) {
@@ -120,15 +120,15 @@ class ToolbarTest : public pb::testing::RuntimeTest {
 
   // The toolbar's item at `index`, as the class it was made in.
   template <class I = qrn_nvo_toolbar_button>
-  static pb::Ref<I> ItemAt(qrn_vo_toolbar& tb, int64_t index) {
-    return pb::Ref<I>::FromLife(tb.h_button[index].life());
+  static rt::Ref<I> ItemAt(qrn_vo_toolbar& tb, int64_t index) {
+    return rt::Ref<I>::FromLife(tb.h_button[index].life());
   }
   static ColorRef Client(qrn_vo_toolbar& tb, int x, int y) {
-    const pb::win32::Handle h = pb::win32::HandleOf(tb);
-    const pb::win32::Rect c = pb::win32::ClientArea(h);
-    return pb::win32::SurfaceOf(h)->Get(x + c.left, y + c.top);
+    const rt::win32::Handle h = rt::win32::HandleOf(tb);
+    const rt::win32::Rect c = rt::win32::ClientArea(h);
+    return rt::win32::SurfaceOf(h)->Get(x + c.left, y + c.top);
   }
-  static ColorRef Sys(int index) { return pb::win32::GetSysColor(index); }
+  static ColorRef Sys(int index) { return rt::win32::GetSysColor(index); }
 
   std::filesystem::path folder_;
   LiveCounts start_{};

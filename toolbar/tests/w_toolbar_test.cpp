@@ -7,13 +7,13 @@
 namespace {
 
 using namespace toolbar_testing;
-using pb::Long;
+using rt::Long;
 
 class ToolbarWindow : public ToolbarTest {};
 
 TEST_F(ToolbarWindow, TextModeCyclesAndTheToolbarFitsItsFirstButton) {
-  pb::Ref<w_toolbar> w;
-  ASSERT_EQ(pb::ui::Open(w).value(), 1);
+  rt::Ref<w_toolbar> w;
+  ASSERT_EQ(rt::ui::Open(w).value(), 1);
   EXPECT_EQ(w->Title.str(), "工具条测试");
   qrn_vo_toolbar& tb = w->dw_toolbar;
   tb.of_add(Icon(), "保存", "ue_save", "");
@@ -28,8 +28,8 @@ TEST_F(ToolbarWindow, TextModeCyclesAndTheToolbarFitsItsFirstButton) {
   }
   EXPECT_EQ(modes, (std::vector<long>{(start + 1) % 3, (start + 2) % 3, start}));
   // The toolbar follows the window's width and keeps its height.
-  const pb::Integer height = tb.Height;
-  w->Resize(pb::Integer(3000), pb::Integer(1200));
+  const rt::Integer height = tb.Height;
+  w->Resize(rt::Integer(3000), rt::Integer(1200));
   EXPECT_EQ(tb.Height, height);
   EXPECT_GT(qrn_vo_toolbar::PixelsX(tb.Width), 500);
   for (const char* e : {"ue_add", "ue_insertrow", "ue_modifyrow"}) EXPECT_TRUE(w->TriggerEvent(e).ran) << e;

@@ -9,23 +9,23 @@
 
 namespace {
 
-class w_t_plain : public pb::ui::Window {
-  PB_DECLARE_CLASS(w_t_plain)
+class w_t_plain : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_plain)
 };
-PB_DEFINE_CLASS(w_t_plain, "window") {}
+RT_DEFINE_CLASS(w_t_plain, "window") {}
 
-class WindowCenter : public pb::testing::RuntimeTest {
+class WindowCenter : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(pb::ui::Open(window, "w_t_plain").value(), 1);
-    screen_w = pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pb::ui::Display().screen_width)),
-                                     pb::ui::ConvertType::kXPixelsToUnits)
+    ASSERT_EQ(rt::ui::Open(window, "w_t_plain").value(), 1);
+    screen_w = rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(rt::ui::Display().screen_width)),
+                                     rt::ui::ConvertType::kXPixelsToUnits)
                    .value();
-    screen_h = pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pb::ui::Display().screen_height)),
-                                     pb::ui::ConvertType::kYPixelsToUnits)
+    screen_h = rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(rt::ui::Display().screen_height)),
+                                     rt::ui::ConvertType::kYPixelsToUnits)
                    .value();
   }
-  pb::Ref<pb::ui::Window> window;
+  rt::Ref<rt::ui::Window> window;
   int screen_w = 0, screen_h = 0;
 };
 
@@ -36,8 +36,8 @@ TEST_F(WindowCenter, HalvesWhatTheScreenLeavesTruncatingTowardZero) {
   };
   const std::vector<Case> cases = {{0, 0, 0, 0}, {301, 300, 150, 150}, {-301, -100, -150, -50}, {2, 1, 1, 0}};
   for (const Case& c : cases) {
-    window->Width = pb::Integer(static_cast<int16_t>(screen_w - c.width_less));
-    window->Height = pb::Integer(static_cast<int16_t>(screen_h - c.height_less));
+    window->Width = rt::Integer(static_cast<int16_t>(screen_w - c.width_less));
+    window->Height = rt::Integer(static_cast<int16_t>(screen_h - c.height_less));
     EXPECT_EQ(window_center(window).value(), 1);
     EXPECT_EQ(window->X.value(), c.x) << c.width_less;
     EXPECT_EQ(window->Y.value(), c.y) << c.height_less;
@@ -45,8 +45,8 @@ TEST_F(WindowCenter, HalvesWhatTheScreenLeavesTruncatingTowardZero) {
 }
 
 TEST_F(WindowCenter, AFailedEnvironmentQueryTellsTheUserAndLeavesTheWindow) {
-  pb::ui::ScriptedUser user;
-  pb::ui::Display().environment_fails = true;
+  rt::ui::ScriptedUser user;
+  rt::ui::Display().environment_fails = true;
   window->X = 7;
   window->Y = 9;
   EXPECT_EQ(window_center(window).value(), 0);
@@ -55,15 +55,15 @@ TEST_F(WindowCenter, AFailedEnvironmentQueryTellsTheUserAndLeavesTheWindow) {
   ASSERT_EQ(user.message_boxes().size(), 1u);
   EXPECT_EQ(user.message_boxes()[0].title, "错误信息");
   EXPECT_EQ(user.message_boxes()[0].text, "环境配置错误，请退出重来！");
-  EXPECT_EQ(user.message_boxes()[0].icon, pb::ui::Icon::kStopSign);
-  EXPECT_EQ(user.message_boxes()[0].buttons, pb::ui::Buttons::kOK);
+  EXPECT_EQ(user.message_boxes()[0].icon, rt::ui::Icon::kStopSign);
+  EXPECT_EQ(user.message_boxes()[0].buttons, rt::ui::Buttons::kOK);
 }
 
 TEST_F(WindowCenter, OtherLibrariesCallItByName) {
-  pb::testing::LoadAllLibraries();
-  std::vector<pb::Any> args = {window};
-  EXPECT_EQ(runtime().CallGlobal("Window_Center", args).as<pb::Integer>().value(), 1);
-  EXPECT_THROW(window_center(pb::Ref<pb::ui::Window>()), pb::RuntimeError);
+  rt::testing::LoadAllLibraries();
+  std::vector<rt::Any> args = {window};
+  EXPECT_EQ(runtime().CallGlobal("Window_Center", args).as<rt::Integer>().value(), 1);
+  EXPECT_THROW(window_center(rt::Ref<rt::ui::Window>()), rt::RuntimeError);
 }
 
 }  // namespace

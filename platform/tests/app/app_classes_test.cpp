@@ -23,75 +23,75 @@ std::vector<std::string> journal;
 
 // A descendant of w_center that extends both events, and a u_button whose
 // clicked the window sees.
-class t_click_button : public pb::u_button {
-  PB_DECLARE_CLASS(t_click_button)
+class t_click_button : public rt::u_button {
+  RT_DECLARE_CLASS(t_click_button)
 
  public:
-  pb::Long clicked() override {
+  rt::Long clicked() override {
     journal.push_back("clicked");
-    return pb::Long(0);
+    return rt::Long(0);
   }
 };
-PB_DEFINE_CLASS(t_click_button, "u_button") {}
+RT_DEFINE_CLASS(t_click_button, "u_button") {}
 
-class w_t_postopen : public pb::w_center {
-  PB_DECLARE_CLASS(w_t_postopen)
+class w_t_postopen : public rt::w_center {
+  RT_DECLARE_CLASS(w_t_postopen)
 
  public:
   w_t_postopen() {
     Width = 1000;
     Height = 500;
   }
-  pb::Long open() override {
-    pb::w_center::open();
+  rt::Long open() override {
+    rt::w_center::open();
     journal.push_back("open continues, x=" + std::to_string(X.value()));
-    return pb::Long(0);
+    return rt::Long(0);
   }
-  pb::Long ue_postopen() override {
-    pb::w_center::ue_postopen();
+  rt::Long ue_postopen() override {
+    rt::w_center::ue_postopen();
     journal.push_back("ue_postopen");
-    return pb::Long(0);
+    return rt::Long(0);
   }
   t_click_button& uob_add = AddControl<t_click_button>("uob_add");
 };
-PB_DEFINE_CLASS(w_t_postopen, "w_center") {}
+RT_DEFINE_CLASS(w_t_postopen, "w_center") {}
 
-class AppClasses : public pb::testing::RuntimeTest {
+class AppClasses : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override { journal.clear(); }
 };
 
 TEST_F(AppClasses, CenterWindowRunsPostOpenInsideItsOpen) {
-  pb::ui::ScriptedUser user;
-  user.When("w_t_postopen").Do("ue_Click by name", [](pb::ui::Window& w) {
-    pb::ui::ScriptTarget(w, "uob_add").TriggerEvent("ue_Click");
+  rt::ui::ScriptedUser user;
+  user.When("w_t_postopen").Do("ue_Click by name", [](rt::ui::Window& w) {
+    rt::ui::ScriptTarget(w, "uob_add").TriggerEvent("ue_Click");
   });
-  pb::Ref<pb::ui::Window> w;
-  EXPECT_EQ(pb::ui::Open(w, "w_t_postopen").value(), 1);  // modal: back when closed
-  const int screen = pb::ui::PixelsToUnits(pb::Integer(static_cast<int16_t>(pb::ui::Display().screen_width)),
-                                           pb::ui::ConvertType::kXPixelsToUnits)
+  rt::Ref<rt::ui::Window> w;
+  EXPECT_EQ(rt::ui::Open(w, "w_t_postopen").value(), 1);  // modal: back when closed
+  const int screen = rt::ui::PixelsToUnits(rt::Integer(static_cast<int16_t>(rt::ui::Display().screen_width)),
+                                           rt::ui::ConvertType::kXPixelsToUnits)
                          .value();
   EXPECT_EQ(journal, (std::vector<std::string>{"ue_postopen", "open continues, x=" + std::to_string((screen - 1000) / 2),
                                                "clicked"}));
   ASSERT_EQ(user.windows().size(), 1u);
-  EXPECT_EQ(user.windows()[0].type, pb::ui::WindowType::kResponse);
+  EXPECT_EQ(user.windows()[0].type, rt::ui::WindowType::kResponse);
 }
 
 TEST_F(AppClasses, ResponseWindowCarriesItsTabPage) {
-  pb::Ref<pb::ui::Window> w;
-  pb::ui::ScriptedUser user;
-  user.When("w_response").Do("look", [](pb::ui::Window& win) {
+  rt::Ref<rt::ui::Window> w;
+  rt::ui::ScriptedUser user;
+  user.When("w_response").Do("look", [](rt::ui::Window& win) {
     EXPECT_NE(win.FindControl("tab_1.tabpage_1"), nullptr);
-    pb::ui::CloseWithReturn(win, pb::String("chosen"));
+    rt::ui::CloseWithReturn(win, rt::String("chosen"));
   });
-  EXPECT_EQ(pb::ui::Open(w, "w_response").value(), 1);
-  EXPECT_EQ(pb::message().StringParm.str(), "chosen");
-  pb::w_popup popup;
-  EXPECT_EQ(popup.WindowType, pb::ui::WindowType::kPopup);
+  EXPECT_EQ(rt::ui::Open(w, "w_response").value(), 1);
+  EXPECT_EQ(rt::message().StringParm.str(), "chosen");
+  rt::w_popup popup;
+  EXPECT_EQ(popup.WindowType, rt::ui::WindowType::kPopup);
 }
 
 TEST_F(AppClasses, GridCurrentRowFollowsClicks) {
-  pb::u_dw_grid grid;
+  rt::u_dw_grid grid;
   ASSERT_EQ(grid.engine().SetDefinition(R"src(release 9;
 datawindow()
 detail(height=80)
@@ -101,28 +101,28 @@ column(band=detail id=1 x="0" y="0" height="60" width="200" name=code tabsequenc
             1);
   for (int i = 0; i < 3; ++i) grid.InsertRow(0);
   EXPECT_EQ(grid.GetRow().value(), 1);
-  pb::dw::ClickGrid(grid, 3, "code");
+  rt::dw::ClickGrid(grid, 3, "code");
   EXPECT_EQ(grid.GetRow().value(), 3);
-  pb::dw::ClickGrid(grid, 0);  // outside the rows
+  rt::dw::ClickGrid(grid, 0);  // outside the rows
   EXPECT_EQ(grid.GetRow().value(), 3);
-  pb::dw::DataWindow plain;
+  rt::dw::DataWindow plain;
   ASSERT_EQ(plain.engine().SetDefinition(grid.Describe("DataWindow.Syntax").str()), 1);
   plain.InsertRow(0);
   plain.InsertRow(0);
-  pb::dw::ClickGrid(plain, 2, "code");  // a read-only column keeps the row
+  rt::dw::ClickGrid(plain, 2, "code");  // a read-only column keeps the row
   EXPECT_EQ(plain.GetRow().value(), 1);
 }
 
-class t_free : public pb::uo_dw_free {
-  PB_DECLARE_CLASS(t_free)
+class t_free : public rt::uo_dw_free {
+  RT_DECLARE_CLASS(t_free)
 
  public:
-  pb::Long buttonclicked(pb::Long row, pb::Long, pb::Ref<pb::dw::DwObject> dwo) override {
+  rt::Long buttonclicked(rt::Long row, rt::Long, rt::Ref<rt::dw::DwObject> dwo) override {
     journal.push_back("buttonclicked " + std::to_string(row.value()) + " " + dwo->name());
-    return pb::Long(0);
+    return rt::Long(0);
   }
 };
-PB_DEFINE_CLASS(t_free, "uo_dw_free") {}
+RT_DEFINE_CLASS(t_free, "uo_dw_free") {}
 
 TEST_F(AppClasses, FreeGridButtonsRaiseButtonClicked) {
   t_free grid;
@@ -134,43 +134,43 @@ button(band=detail text="清除" x="300" y="0" height="60" width="100" name=rowc
 )src"),
             1);
   grid.InsertRow(0);
-  pb::dw::ClickGridButton(grid, 1, "rowclear");
+  rt::dw::ClickGridButton(grid, 1, "rowclear");
   EXPECT_EQ(journal, std::vector<std::string>{"buttonclicked 1 rowclear"});
 }
 
 TEST_F(AppClasses, TooltipShowsTheRegisteredTextOfTheControlUnderThePointer) {
-  pb::nvo_tooltip tip;
-  pb::u_button ok, other;
-  EXPECT_EQ(tip.addtool(pb::RefOf<pb::ui::DragObject>(ok), "取消并返回", 0).value(), 1);
-  EXPECT_EQ(tip.relaymsg(pb::RefOf<pb::ui::DragObject>(ok)).value(), 1);
+  rt::nvo_tooltip tip;
+  rt::u_button ok, other;
+  EXPECT_EQ(tip.addtool(rt::RefOf<rt::ui::DragObject>(ok), "取消并返回", 0).value(), 1);
+  EXPECT_EQ(tip.relaymsg(rt::RefOf<rt::ui::DragObject>(ok)).value(), 1);
   EXPECT_EQ(tip.ShownText().str(), "取消并返回");
-  EXPECT_EQ(tip.relaymsg(pb::RefOf<pb::ui::DragObject>(other)).value(), -1);
+  EXPECT_EQ(tip.relaymsg(rt::RefOf<rt::ui::DragObject>(other)).value(), -1);
   EXPECT_EQ(tip.ShownText().str(), "");
-  EXPECT_EQ(tip.addtool(pb::Ref<pb::ui::DragObject>(), "x", 0).value(), -1);
+  EXPECT_EQ(tip.addtool(rt::Ref<rt::ui::DragObject>(), "x", 0).value(), -1);
 }
 
 TEST_F(AppClasses, FunctionsStructureAndGlobalsByName) {
   struct Case {
-    pb::String text;
+    rt::String text;
     bool is_null;
   };
-  for (const Case& c : std::vector<Case>{{pb::String::Null(), true}, {"", true}, {" ", false}, {"\t", false},
+  for (const Case& c : std::vector<Case>{{rt::String::Null(), true}, {"", true}, {" ", false}, {"\t", false},
                                          {"\r\n", false}, {"甲", false}}) {
-    EXPECT_EQ(pb::f_str_isnull(c.text).value(), c.is_null) << c.text.str();
-    std::vector<pb::Any> args = {c.text};
-    EXPECT_EQ(runtime().CallGlobal("f_str_isnull", args).as<pb::Boolean>().value(), c.is_null);
+    EXPECT_EQ(rt::f_str_isnull(c.text).value(), c.is_null) << c.text.str();
+    std::vector<rt::Any> args = {c.text};
+    EXPECT_EQ(runtime().CallGlobal("f_str_isnull", args).as<rt::Boolean>().value(), c.is_null);
   }
-  pb::Ref<pb::PowerObject> parm = runtime().Create("rpt_s_column");
-  pb::Deref<pb::rpt_s_column>(parm).code[2] = "model";
+  rt::Ref<rt::PowerObject> parm = runtime().Create("rpt_s_column");
+  rt::Deref<rt::rpt_s_column>(parm).code[2] = "model";
   EXPECT_EQ(parm->GetProperty("code").array().items.size(), 2u);
 
   for (const char* g : {"gs_currentpath", "gs_searchfile", "gs_userid", "gs_employee_name", "gs_employee_no",
                         "gs_program_id", "is_电话号码", "is_预约车主姓名"}) {
-    EXPECT_EQ(runtime().GetGlobal(g).as<pb::String>().str(), "") << g;
+    EXPECT_EQ(runtime().GetGlobal(g).as<rt::String>().str(), "") << g;
   }
-  runtime().SetGlobal("is_shoujicount", pb::Long(3));
-  EXPECT_EQ(runtime().GetGlobal("is_shoujicount").as<pb::Integer>().value(), 3);
-  EXPECT_EQ(runtime().GetGlobal("is_预约时间").type(), pb::Type::kDateTime);
+  runtime().SetGlobal("is_shoujicount", rt::Long(3));
+  EXPECT_EQ(runtime().GetGlobal("is_shoujicount").as<rt::Integer>().value(), 3);
+  EXPECT_EQ(runtime().GetGlobal("is_预约时间").type(), rt::Type::kDateTime);
 }
 
 }  // namespace

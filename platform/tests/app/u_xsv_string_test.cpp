@@ -9,7 +9,7 @@
 
 namespace {
 
-using pb::String;
+using rt::String;
 
 TEST(StringService, GetTokenTakesTheTextBeforeTheSeparator) {
   struct Case {
@@ -27,7 +27,7 @@ TEST(StringService, GetTokenTakesTheTextBeforeTheSeparator) {
       {"", ",", "", ""},
       {"a,b", "", "a,b", ""},
   };
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   for (const Case& c : cases) {
     String source = c.source;
     EXPECT_EQ(svc.uf_gettoken(source, c.separator).str(), c.token) << c.source;
@@ -39,7 +39,7 @@ TEST(StringService, GetTokenTakesTheTextBeforeTheSeparator) {
 }
 
 TEST(StringService, GetTokenAlwaysMakesProgress) {
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   String source = "x, y ,,z";
   std::vector<std::string> tokens;
   for (int guard = 0; !source.empty() && guard < 10; ++guard) tokens.push_back(svc.uf_gettoken(source, ",").str());
@@ -60,13 +60,13 @@ TEST(StringService, GlobalReplace) {
       {"车型车型", "车型", "型号", "型号型号"},
       {"abc", "", "z", "abc"},
   };
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   for (const Case& c : cases) EXPECT_EQ(svc.uf_globalreplace(c.source, c.old_text, c.new_text).str(), c.expected);
   EXPECT_TRUE(svc.uf_globalreplace(String::Null(), "a", "b").IsNull());
 }
 
 TEST(StringService, KeyValues) {
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   EXPECT_EQ(svc.uf_getkeyvalue("name = ab_c ", "name", "=").str(), " ab_c ");
   EXPECT_EQ(svc.uf_getkeyvalue("type = number", "type", "=").str(), " number");
   EXPECT_EQ(svc.uf_getkeyvalue("type number", "type", "=").str(), "");
@@ -92,9 +92,9 @@ TEST(StringService, ParseToArray) {
       {"a\t", {"a", ""}},
       {"", {}},
   };
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   for (const Case& c : cases) {
-    pb::Array<String> out;
+    rt::Array<String> out;
     out[5] = "left over";  // emptied first
     EXPECT_EQ(svc.uf_parsetoarray(c.source, "\t", out).value(), static_cast<int32_t>(c.pieces.size())) << c.source;
     std::vector<std::string> got;
@@ -104,25 +104,25 @@ TEST(StringService, ParseToArray) {
 }
 
 TEST(StringService, BooleanTexts) {
-  pb::u_xsv_string svc;
+  rt::u_xsv_string svc;
   EXPECT_EQ(svc.uf_boolean_to_string(true).str(), "true");
   EXPECT_EQ(svc.uf_boolean_to_string(false).str(), "false");
-  EXPECT_EQ(svc.uf_boolean_to_string(pb::Boolean::Null()).str(), "null");
+  EXPECT_EQ(svc.uf_boolean_to_string(rt::Boolean::Null()).str(), "null");
 }
 
-class StringServiceByName : public pb::testing::RuntimeTest {};
+class StringServiceByName : public rt::testing::RuntimeTest {};
 
 TEST_F(StringServiceByName, CallsWriteBackTheSourceAndTheArray) {
-  pb::Ref<pb::PowerObject> svc = runtime().Create("u_xsv_string");
-  std::vector<pb::Any> args = {String("a;b"), String(";")};
+  rt::Ref<rt::PowerObject> svc = runtime().Create("u_xsv_string");
+  std::vector<rt::Any> args = {String("a;b"), String(";")};
   EXPECT_EQ(svc->Call("uf_gettoken", args).as<String>().str(), "a");
   EXPECT_EQ(args[0].as<String>().str(), "b");
 
-  std::vector<pb::Any> parse = {String("x,y"), String(","), pb::Any()};
-  EXPECT_EQ(svc->Call("uf_parsetoarray", parse).as<pb::Long>().value(), 2);
-  const pb::AnyArray& pieces = parse[2].array();
+  std::vector<rt::Any> parse = {String("x,y"), String(","), rt::Any()};
+  EXPECT_EQ(svc->Call("uf_parsetoarray", parse).as<rt::Long>().value(), 2);
+  const rt::AnyArray& pieces = parse[2].array();
   ASSERT_EQ(pieces.items.size(), 2u);
-  EXPECT_EQ(pieces.element, pb::Type::kString);
+  EXPECT_EQ(pieces.element, rt::Type::kString);
   EXPECT_EQ(pieces.items[1].as<String>().str(), "y");
 }
 

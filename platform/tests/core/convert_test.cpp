@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pb {
+namespace rt {
 namespace {
 
 Decimal D(const char* text) { return Decimal::Parse(text).value(); }
@@ -236,4 +236,4 @@ TEST(Convert, ConvertTo) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace pb {
+namespace rt {
 namespace {
 
 constexpr int64_t kSecond = 1000000;
@@ -219,4 +219,4 @@ TEST_F(ClockTest, HooksRunAfterSetAndAdvance) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

@@ -9,7 +9,7 @@
 
 #include "core/error.h"
 
-namespace pb {
+namespace rt {
 namespace {
 
 Decimal D(const char* text) { return Decimal::Parse(text).value(); }
@@ -180,4 +180,4 @@ TEST(Decimal, PartsAndSign) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

@@ -4,7 +4,7 @@
 
 #include "core/convert.h"
 
-namespace pb {
+namespace rt {
 namespace {
 
 Decimal D(const char* text) { return Decimal::Parse(text).value(); }
@@ -183,4 +183,4 @@ TEST(Format, StringMaskDataDropsTheLiterals) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

@@ -9,15 +9,15 @@
 
 namespace {
 
-using pb::Any;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Long;
+using rt::String;
 
 // What the scripts below did, in order.
 std::vector<std::string> journal;
 
-class n_base : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(n_base)
+class n_base : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(n_base)
 
  public:
   virtual Long ue_work(Long al_step) {
@@ -34,7 +34,7 @@ class n_base : public pb::NonVisualObject {
   Long ue_fail() {
     journal.push_back("before");
     PostEvent("ue_work", {Long(7)});
-    pb::Ref<n_base> nothing;
+    rt::Ref<n_base> nothing;
     nothing->ue_work(Long(0));  // null object reference
     journal.push_back("after");
     return Long(0);
@@ -51,7 +51,7 @@ class n_base : public pb::NonVisualObject {
   String is_name = "base";
 };
 
-PB_DEFINE_CLASS(n_base, "nonvisualobject") {
+RT_DEFINE_CLASS(n_base, "nonvisualobject") {
   c.Event("ue_work", &n_base::ue_work)
       .Event("ue_post_twice", &n_base::ue_post_twice)
       .Event("ue_fail", &n_base::ue_fail)
@@ -64,7 +64,7 @@ PB_DEFINE_CLASS(n_base, "nonvisualobject") {
 
 // A C++ descendant extends the event: ancestor first, result ignored.
 class n_derived : public n_base {
-  PB_DECLARE_CLASS(n_derived)
+  RT_DECLARE_CLASS(n_derived)
 
  public:
   Long ue_work(Long al_step) override {
@@ -74,27 +74,27 @@ class n_derived : public n_base {
   }
 };
 
-PB_DEFINE_CLASS(n_derived, "n_base") {}
+RT_DEFINE_CLASS(n_derived, "n_base") {}
 
 // Descendants by name, as a library extends another library's class.
-PB_DESCENDANT("n_script_extends", "n_derived", [](pb::ScriptClassBuilder& c) {
-  c.ExtendEvent("ue_work", [](pb::PowerObject&, std::vector<Any>& args) {
+RT_DESCENDANT("n_script_extends", "n_derived", [](rt::ScriptClassBuilder& c) {
+  c.ExtendEvent("ue_work", [](rt::PowerObject&, std::vector<Any>& args) {
     journal.push_back("script " + std::to_string(args[0].as<Long>().value()));
     return Any(Long(3));
   });
 })
-PB_DESCENDANT("n_script_overrides", "n_base", [](pb::ScriptClassBuilder& c) {
-  c.OverrideEvent("ue_work", [](pb::PowerObject&, std::vector<Any>&) {
+RT_DESCENDANT("n_script_overrides", "n_base", [](rt::ScriptClassBuilder& c) {
+  c.OverrideEvent("ue_work", [](rt::PowerObject&, std::vector<Any>&) {
     journal.push_back("override only");
     return Any(Long(4));
   });
-  c.Function("of_kind", [](pb::PowerObject&, std::vector<Any>& args) {
+  c.Function("of_kind", [](rt::PowerObject&, std::vector<Any>& args) {
     return Any(String("script with " + std::to_string(args.size())));
   });
 })
-PB_DESCENDANT("n_empty_extension", "n_derived")
+RT_DESCENDANT("n_empty_extension", "n_derived")
 
-class ObjectModelTest : public pb::testing::RuntimeTest {
+class ObjectModelTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override { journal.clear(); }
 };
@@ -114,10 +114,10 @@ TEST_F(ObjectModelTest, EventsRunAncestorFirstThroughEveryKindOfDescendant) {
   };
   for (const Case& c : cases) {
     journal.clear();
-    pb::Ref<pb::PowerObject> obj = runtime().Create(c.cls);
+    rt::Ref<rt::PowerObject> obj = runtime().Create(c.cls);
     EXPECT_EQ(obj->ClassName().str(), c.cls);
     EXPECT_TRUE(obj->IsA("n_base")) << c.cls;
-    pb::EventResult r = obj->TriggerEvent("UE_WORK", {Long(1)});
+    rt::EventResult r = obj->TriggerEvent("UE_WORK", {Long(1)});
     EXPECT_TRUE(r.ran);
     EXPECT_EQ(r.value.as<Long>().value(), c.result) << c.cls;
     EXPECT_EQ(journal, c.expected) << c.cls;
@@ -125,22 +125,22 @@ TEST_F(ObjectModelTest, EventsRunAncestorFirstThroughEveryKindOfDescendant) {
 }
 
 TEST_F(ObjectModelTest, AnEventTheClassLacksIsIgnored) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
-  pb::EventResult r = obj->TriggerEvent("ue_nothing", {Long(1)});
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
+  rt::EventResult r = obj->TriggerEvent("ue_nothing", {Long(1)});
   EXPECT_FALSE(r.ran);
   EXPECT_TRUE(r.value.IsUnset());
 }
 
 TEST_F(ObjectModelTest, PostedEventsRunAfterTheTriggeredOneInOrder) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
   runtime().Deliver(*obj, "ue_post_twice");
   EXPECT_EQ(journal, (std::vector<std::string>{"posting", "posted", "base 10", "base 20"}));
   EXPECT_EQ(runtime().PendingPosted(), 0u);
 }
 
 TEST_F(ObjectModelTest, PostsToAnObjectDestroyedMeanwhileAreDropped) {
-  pb::Ref<pb::PowerObject> doomed = runtime().Create("n_base");
-  pb::Ref<pb::PowerObject> other = runtime().Create("n_derived");
+  rt::Ref<rt::PowerObject> doomed = runtime().Create("n_base");
+  rt::Ref<rt::PowerObject> other = runtime().Create("n_derived");
   doomed->PostEvent("ue_work", {Long(1)});
   other->PostEvent("ue_work", {Long(2)});
   EXPECT_EQ(runtime().Destroy(doomed), 1);
@@ -150,45 +150,45 @@ TEST_F(ObjectModelTest, PostsToAnObjectDestroyedMeanwhileAreDropped) {
 }
 
 TEST_F(ObjectModelTest, ARuntimeErrorEndsTheScriptAndReachesTheHook) {
-  std::vector<pb::ErrorInfo> seen;
-  runtime().SetErrorHook([&](const pb::ErrorInfo& e) { seen.push_back(e); });
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  std::vector<rt::ErrorInfo> seen;
+  runtime().SetErrorHook([&](const rt::ErrorInfo& e) { seen.push_back(e); });
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
   runtime().Deliver(*obj, "ue_fail");
   // The rest of the script never ran; what it posted still runs.
   EXPECT_EQ(journal, (std::vector<std::string>{"before", "base 7"}));
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].code, pb::ErrorCode::kNullObjectReference);
+  EXPECT_EQ(seen[0].code, rt::ErrorCode::kNullObjectReference);
   EXPECT_EQ(seen[0].object, "n_base");
   EXPECT_EQ(seen[0].script, "ue_fail");
   // A direct trigger from a script sees the error itself.
-  EXPECT_THROW(obj->TriggerEvent("ue_fail"), pb::RuntimeError);
+  EXPECT_THROW(obj->TriggerEvent("ue_fail"), rt::RuntimeError);
 }
 
 TEST_F(ObjectModelTest, FunctionsByNameChooseTheOverloadByCountAndType) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_derived");
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_derived");
   struct Case {
     std::vector<Any> args;
     const char* expected;
   };
   const std::vector<Case> cases = {
       {{Long(1)}, "long"},
-      {{pb::Integer(1)}, "long"},  // converted
+      {{rt::Integer(1)}, "long"},  // converted
       {{String("x")}, "string"},
       {{Long(1), Long(2)}, "two"},
   };
   for (Case c : cases) EXPECT_EQ(obj->Call("Of_Kind", c.args).as<String>().str(), c.expected);
   std::vector<Any> three = {Long(1), Long(2), Long(3)};
-  EXPECT_THROW(obj->Call("of_kind", three), pb::RuntimeError);
-  EXPECT_THROW(obj->Call("of_missing"), pb::RuntimeError);
-  std::vector<Any> date = {pb::Date(2026, 1, 1)};
-  EXPECT_THROW(obj->Call("of_kind", date), pb::RuntimeError);
+  EXPECT_THROW(obj->Call("of_kind", three), rt::RuntimeError);
+  EXPECT_THROW(obj->Call("of_missing"), rt::RuntimeError);
+  std::vector<Any> date = {rt::Date(2026, 1, 1)};
+  EXPECT_THROW(obj->Call("of_kind", date), rt::RuntimeError);
   // A script function replaces every overload of its name.
-  pb::Ref<pb::PowerObject> script = runtime().Create("n_script_overrides");
+  rt::Ref<rt::PowerObject> script = runtime().Create("n_script_overrides");
   EXPECT_EQ(script->Call("of_kind", {Long(1), Long(2), Long(3)}).as<String>().str(), "script with 3");
 }
 
 TEST_F(ObjectModelTest, ByReferenceArgumentsAreWrittenBack) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
   std::vector<Any> args = {String("left"), String("right")};
   EXPECT_EQ(obj->Call("of_swap", args).as<Long>().value(), 2);
   EXPECT_EQ(args[0].as<String>().str(), "right");
@@ -196,94 +196,94 @@ TEST_F(ObjectModelTest, ByReferenceArgumentsAreWrittenBack) {
 }
 
 TEST_F(ObjectModelTest, PropertiesByName) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_derived");
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_derived");
   EXPECT_EQ(obj->GetProperty("IS_NAME").as<String>().str(), "base");
   obj->SetProperty("is_name", String("changed"));
-  EXPECT_EQ(pb::Deref<n_base>(obj).is_name.str(), "changed");
-  EXPECT_THROW(obj->GetProperty("is_missing"), pb::RuntimeError);
+  EXPECT_EQ(rt::Deref<n_base>(obj).is_name.str(), "changed");
+  EXPECT_THROW(obj->GetProperty("is_missing"), rt::RuntimeError);
 }
 
 TEST_F(ObjectModelTest, ReferencesGoInvalidWhenTheObjectDies) {
-  pb::Ref<pb::PowerObject> obj = runtime().Create("n_base");
-  pb::Ref<pb::PowerObject> copy = obj;
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
+  rt::Ref<rt::PowerObject> copy = obj;
   EXPECT_TRUE(copy.IsValid());
   EXPECT_EQ(runtime().Destroy(obj), 1);
   EXPECT_FALSE(copy.IsValid());
-  EXPECT_THROW(copy->ClassName(), pb::RuntimeError);
+  EXPECT_THROW(copy->ClassName(), rt::RuntimeError);
   EXPECT_EQ(runtime().Destroy(copy), -1);
   {
     n_base value_object;  // a value-type object dies with its scope
-    copy = pb::RefOf<pb::PowerObject>(value_object);
+    copy = rt::RefOf<rt::PowerObject>(value_object);
     EXPECT_TRUE(copy.IsValid());
   }
   EXPECT_FALSE(copy.IsValid());
-  EXPECT_THROW(runtime().Create("n_no_such_class"), pb::RuntimeError);
+  EXPECT_THROW(runtime().Create("n_no_such_class"), rt::RuntimeError);
 }
 
 TEST_F(ObjectModelTest, GlobalsConvertToTheirDeclaredType) {
-  runtime().DeclareGlobal("gs_userid", pb::Type::kString);
-  runtime().DeclareGlobal("gi_count", pb::Type::kInteger);
+  runtime().DeclareGlobal("gs_userid", rt::Type::kString);
+  runtime().DeclareGlobal("gi_count", rt::Type::kInteger);
   EXPECT_EQ(runtime().GetGlobal("GS_USERID").as<String>().str(), "");
   runtime().SetGlobal("gs_userid", String("admin"));
   runtime().SetGlobal("gi_count", Long(7));
   EXPECT_EQ(runtime().GetGlobal("gs_userid").as<String>().str(), "admin");
-  EXPECT_EQ(runtime().GetGlobal("gi_count").as<pb::Integer>().value(), 7);
-  EXPECT_THROW(runtime().GetGlobal("gs_nobody"), pb::RuntimeError);
-  EXPECT_THROW(runtime().SetGlobal("gi_count", String("x")), pb::RuntimeError);
+  EXPECT_EQ(runtime().GetGlobal("gi_count").as<rt::Integer>().value(), 7);
+  EXPECT_THROW(runtime().GetGlobal("gs_nobody"), rt::RuntimeError);
+  EXPECT_THROW(runtime().SetGlobal("gi_count", String("x")), rt::RuntimeError);
 }
 
 // A value-type record, and a service that fills arrays of them.
-class n_record : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(n_record)
+class n_record : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(n_record)
 
  public:
   String is_name;
 };
-PB_DEFINE_CLASS(n_record, "nonvisualobject") { c.Property("is_name", &n_record::is_name); }
+RT_DEFINE_CLASS(n_record, "nonvisualobject") { c.Property("is_name", &n_record::is_name); }
 
-class n_filler : public pb::NonVisualObject {
-  PB_DECLARE_CLASS(n_filler)
+class n_filler : public rt::NonVisualObject {
+  RT_DECLARE_CLASS(n_filler)
 
  public:
-  Long of_fill(pb::Array<n_record>& records, n_record model) {
+  Long of_fill(rt::Array<n_record>& records, n_record model) {
     model.is_name = model.is_name + " copy";
     records[records.size() + 1] = model;
     return records.UpperBound();
   }
 };
-PB_DEFINE_CLASS(n_filler, "nonvisualobject") { c.Function("of_fill", &n_filler::of_fill); }
+RT_DEFINE_CLASS(n_filler, "nonvisualobject") { c.Function("of_fill", &n_filler::of_fill); }
 
 TEST_F(ObjectModelTest, RecordsTravelByValueAndArraysOfThemByReference) {
-  pb::Ref<pb::PowerObject> filler = runtime().Create("n_filler");
+  rt::Ref<rt::PowerObject> filler = runtime().Create("n_filler");
   n_record model;
   model.is_name = "first";
-  std::vector<Any> args = {Any(), pb::ArgTraits<n_record>::To(model)};
+  std::vector<Any> args = {Any(), rt::ArgTraits<n_record>::To(model)};
   EXPECT_EQ(filler->Call("of_fill", args).as<Long>().value(), 1);
   EXPECT_EQ(model.is_name.str(), "first");  // the callee had a copy
-  pb::Array<n_record> out = pb::ArgTraits<pb::Array<n_record>>::From(args[0]);
+  rt::Array<n_record> out = rt::ArgTraits<rt::Array<n_record>>::From(args[0]);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[1].is_name.str(), "first copy");
   EXPECT_EQ(args[0].array().items[0].object()->GetProperty("is_name").as<String>().str(), "first copy");
   std::vector<Any> wrong = {Any(), Any(String("x"))};
-  EXPECT_THROW(filler->Call("of_fill", wrong), pb::RuntimeError);
+  EXPECT_THROW(filler->Call("of_fill", wrong), rt::RuntimeError);
 }
 
 Long f_twice(Long& al_value) {
   al_value = al_value * Long(2);
   return al_value;
 }
-PB_GLOBAL_FUNCTION("f_twice", f_twice)
+RT_GLOBAL_FUNCTION("f_twice", f_twice)
 
 TEST_F(ObjectModelTest, GlobalAndExternalFunctionsByName) {
   std::vector<Any> args = {Long(21)};
   EXPECT_EQ(runtime().CallGlobal("F_TWICE", args).as<Long>().value(), 42);
   EXPECT_EQ(args[0].as<Long>().value(), 42);
-  EXPECT_THROW(runtime().CallGlobal("f_none"), pb::RuntimeError);
+  EXPECT_THROW(runtime().CallGlobal("f_none"), rt::RuntimeError);
 
   runtime().DeclareExternal("user32.dll", "GetCapture", +[]() -> Long { return Long(99); });
   std::vector<Any> none;
   EXPECT_EQ(runtime().CallExternal("USER32", "getcapture", none).as<Long>().value(), 99);
-  EXPECT_THROW(runtime().CallExternal("user32", "SetCapture", none), pb::RuntimeError);
+  EXPECT_THROW(runtime().CallExternal("user32", "SetCapture", none), rt::RuntimeError);
 }
 
 }  // namespace

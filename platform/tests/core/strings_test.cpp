@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pb {
+namespace rt {
 namespace {
 
 const String kNull = String::Null();
@@ -273,4 +273,4 @@ TEST(String, CompareOrdersByCp936BytesWithNullFirst) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

@@ -6,10 +6,10 @@
 
 namespace {
 
-using pb::Any;
-using pb::Boolean;
-using pb::Long;
-using pb::String;
+using rt::Any;
+using rt::Boolean;
+using rt::Long;
+using rt::String;
 
 TEST(Values, NullPropagatesThroughArithmeticAndConcatenation) {
   const Long null_long = Long::Null();
@@ -17,9 +17,9 @@ TEST(Values, NullPropagatesThroughArithmeticAndConcatenation) {
   EXPECT_TRUE((Long(1) * null_long).IsNull());
   EXPECT_TRUE((-null_long).IsNull());
   EXPECT_TRUE((String("a") + String::Null()).IsNull());
-  EXPECT_TRUE((pb::Decimal(1) + pb::Decimal::Null()).IsNull());
-  EXPECT_EQ((Long(40) + pb::Integer(2)).value(), 42);  // widening is implicit
-  EXPECT_THROW(Long(1) / Long(0), pb::RuntimeError);
+  EXPECT_TRUE((rt::Decimal(1) + rt::Decimal::Null()).IsNull());
+  EXPECT_EQ((Long(40) + rt::Integer(2)).value(), 42);  // widening is implicit
+  EXPECT_THROW(Long(1) / Long(0), rt::RuntimeError);
   EXPECT_TRUE((null_long / Long(0)).IsNull());  // null wins over the zero
 }
 
@@ -31,7 +31,7 @@ TEST(Values, NoComparisonWithNullIsTrue) {
   EXPECT_FALSE(n >= Long(1));
   EXPECT_FALSE(String::Null() == String::Null());
   EXPECT_FALSE(String::Null() != String("x"));
-  EXPECT_FALSE(pb::Date::Null() < pb::Date(2026, 1, 1));
+  EXPECT_FALSE(rt::Date::Null() < rt::Date(2026, 1, 1));
   EXPECT_FALSE(static_cast<bool>(Boolean::Null()));
 }
 
@@ -46,11 +46,11 @@ TEST(Values, ThreeValuedLogic) {
   };
   auto same = [](Boolean x, Boolean y) { return x.IsNull() ? y.IsNull() : (!y.IsNull() && x.value() == y.value()); };
   for (const Case& c : cases) {
-    EXPECT_TRUE(same(pb::And(c.a, c.b), c.and_));
-    EXPECT_TRUE(same(pb::And(c.b, c.a), c.and_));
-    EXPECT_TRUE(same(pb::Or(c.a, c.b), c.or_));
+    EXPECT_TRUE(same(rt::And(c.a, c.b), c.and_));
+    EXPECT_TRUE(same(rt::And(c.b, c.a), c.and_));
+    EXPECT_TRUE(same(rt::Or(c.a, c.b), c.or_));
   }
-  EXPECT_TRUE(pb::Not(n).IsNull());
+  EXPECT_TRUE(rt::Not(n).IsNull());
 }
 
 TEST(Values, AnyCarriesItsTypeAndCanBeUnset) {
@@ -58,27 +58,27 @@ TEST(Values, AnyCarriesItsTypeAndCanBeUnset) {
   EXPECT_TRUE(unset.IsUnset());
   EXPECT_TRUE(unset.IsNull());
   EXPECT_STREQ(unset.TypeName(), "any");
-  Any typed_null = Any::NullOf(pb::Type::kString);
-  EXPECT_EQ(typed_null.type(), pb::Type::kString);
+  Any typed_null = Any::NullOf(rt::Type::kString);
+  EXPECT_EQ(typed_null.type(), rt::Type::kString);
   EXPECT_TRUE(typed_null.IsNull());
-  EXPECT_EQ(Any(int16_t{3}).type(), pb::Type::kInteger);
-  EXPECT_EQ(Any(3).type(), pb::Type::kLong);
+  EXPECT_EQ(Any(int16_t{3}).type(), rt::Type::kInteger);
+  EXPECT_EQ(Any(3).type(), rt::Type::kLong);
   EXPECT_EQ(Any("x").as<String>().str(), "x");
-  EXPECT_THROW(Any(3).as<String>(), pb::RuntimeError);
-  EXPECT_TRUE(Any(pb::Ref<pb::PowerObject>()).IsNull());
-  EXPECT_EQ(Any::DefaultOf(pb::Type::kDate).as<pb::Date>(), pb::Date(1900, 1, 1));
+  EXPECT_THROW(Any(3).as<String>(), rt::RuntimeError);
+  EXPECT_TRUE(Any(rt::Ref<rt::PowerObject>()).IsNull());
+  EXPECT_EQ(Any::DefaultOf(rt::Type::kDate).as<rt::Date>(), rt::Date(1900, 1, 1));
 }
 
 TEST(Values, ArraysGrowOnWriteAndCheckReads) {
-  pb::Array<String> a;
+  rt::Array<String> a;
   a[3] = "third";
   EXPECT_EQ(a.UpperBound().value(), 3);
   EXPECT_EQ(a.Get(1).str(), "");  // fresh elements
   EXPECT_EQ(a.Get(3).str(), "third");
-  EXPECT_THROW(a.Get(4), pb::RuntimeError);
-  EXPECT_THROW(a[0], pb::RuntimeError);
-  const pb::Array<String>& ca = a;
-  EXPECT_THROW(ca[5], pb::RuntimeError);
+  EXPECT_THROW(a.Get(4), rt::RuntimeError);
+  EXPECT_THROW(a[0], rt::RuntimeError);
+  const rt::Array<String>& ca = a;
+  EXPECT_THROW(ca[5], rt::RuntimeError);
 }
 
 }  // namespace

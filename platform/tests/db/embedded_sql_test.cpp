@@ -6,16 +6,16 @@
 
 namespace {
 
-using pb::Any;
-using pb::Long;
-using pb::String;
-using pb::db::Transaction;
+using rt::Any;
+using rt::Long;
+using rt::String;
+using rt::db::Transaction;
 
 class EmbeddedSql : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(trans.Connect().value(), 0);
-    ASSERT_EQ(pb::db::Execute(trans, "create table car (id integer primary key, model text, price numeric, sold date)")
+    ASSERT_EQ(rt::db::Execute(trans, "create table car (id integer primary key, model text, price numeric, sold date)")
                   .value(),
               0);
   }
@@ -25,43 +25,43 @@ class EmbeddedSql : public ::testing::Test {
 TEST_F(EmbeddedSql, ParametersAreBoundNeverSpliced) {
   const std::vector<String> awkward = {"O'Brien", "帕萨特 \"豪华\"", "x'); drop table car; --", ""};
   for (const String& model : awkward) {
-    EXPECT_EQ(pb::db::Execute(trans, "insert into car (model, price) values (?, ?)", {model, pb::Decimal(1)}).value(), 0);
+    EXPECT_EQ(rt::db::Execute(trans, "insert into car (model, price) values (?, ?)", {model, rt::Decimal(1)}).value(), 0);
     EXPECT_EQ(trans.SQLNRows.value(), 1);
   }
   for (const String& model : awkward) {
     Long count;
-    EXPECT_EQ(pb::db::SelectIntoVars(trans, "select count(*) from car where model = ?", {model}, count).value(), 0);
+    EXPECT_EQ(rt::db::SelectIntoVars(trans, "select count(*) from car where model = ?", {model}, count).value(), 0);
     EXPECT_EQ(count.value(), 1) << model.str();
   }
 }
 
 TEST_F(EmbeddedSql, SelectIntoAnswersZeroNotFoundOrError) {
-  pb::db::Execute(trans, "insert into car (model, price, sold) values ('途观', 226500.5, '2026-06-01'), ('A4', 3, null)");
+  rt::db::Execute(trans, "insert into car (model, price, sold) values ('途观', 226500.5, '2026-06-01'), ('A4', 3, null)");
   String model;
-  pb::Decimal price;
-  pb::Date sold;
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model, price, sold from car where id = ?", {Long(1)}, model, price, sold)
+  rt::Decimal price;
+  rt::Date sold;
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select model, price, sold from car where id = ?", {Long(1)}, model, price, sold)
                 .value(),
             0);
   EXPECT_EQ(model.str(), "途观");
   EXPECT_EQ(price.ToString(), "226500.5");
-  EXPECT_EQ(sold, pb::Date(2026, 6, 1));
+  EXPECT_EQ(sold, rt::Date(2026, 6, 1));
 
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select sold from car where id = 2", {}, sold).value(), 0);
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select sold from car where id = 2", {}, sold).value(), 0);
   EXPECT_TRUE(sold.IsNull());
 
   model = "kept";
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from car where id = 99", {}, model).value(), 100);
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select model from car where id = 99", {}, model).value(), 100);
   EXPECT_EQ(model.str(), "kept");  // not found leaves the variable alone
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from car", {}, model).value(), -1);
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select model from nowhere", {}, model).value(), -1);
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select model from car", {}, model).value(), -1);
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select model from nowhere", {}, model).value(), -1);
   EXPECT_NE(trans.SQLErrText.str().find("nowhere"), std::string::npos) << trans.SQLErrText.str();
   EXPECT_NE(trans.SQLDBCode.value(), 0);
 }
 
 TEST_F(EmbeddedSql, CursorsFetchUntilOneHundred) {
-  pb::db::Execute(trans, "insert into car (model) values ('a'), ('b'), ('c')");
-  pb::db::Cursor cur(trans, "select id, model from car where id >= ? order by id");
+  rt::db::Execute(trans, "insert into car (model) values ('a'), ('b'), ('c')");
+  rt::db::Cursor cur(trans, "select id, model from car where id >= ? order by id");
   String model;
   Long id;
   EXPECT_EQ(cur.FetchVars(id, model).value(), -1);  // not open yet
@@ -76,38 +76,38 @@ TEST_F(EmbeddedSql, CursorsFetchUntilOneHundred) {
 
 TEST_F(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
   EXPECT_EQ(trans.Commit().value(), 0);
-  pb::db::Execute(trans, "insert into car (model) values ('kept')");
+  rt::db::Execute(trans, "insert into car (model) values ('kept')");
   EXPECT_EQ(trans.Commit().value(), 0);
-  pb::db::Execute(trans, "insert into car (model) values ('undone')");
+  rt::db::Execute(trans, "insert into car (model) values ('undone')");
   EXPECT_EQ(trans.Rollback().value(), 0);
   Long count;
-  pb::db::SelectIntoVars(trans, "select count(*) from car", {}, count);
+  rt::db::SelectIntoVars(trans, "select count(*) from car", {}, count);
   EXPECT_EQ(count.value(), 1);
 }
 
 TEST_F(EmbeddedSql, OneStatementAtATime) {
-  EXPECT_EQ(pb::db::Execute(trans, "insert into car (model) values ('a'); -- done\n;").value(), 0);
-  EXPECT_EQ(pb::db::Execute(trans, "  -- nothing\n").value(), -1);
+  EXPECT_EQ(rt::db::Execute(trans, "insert into car (model) values ('a'); -- done\n;").value(), 0);
+  EXPECT_EQ(rt::db::Execute(trans, "  -- nothing\n").value(), -1);
   EXPECT_FALSE(trans.SQLErrText.empty());
-  EXPECT_EQ(pb::db::Execute(trans, "insert into car (model) values ('b');; delete from car").value(), -1);
+  EXPECT_EQ(rt::db::Execute(trans, "insert into car (model) values ('b');; delete from car").value(), -1);
   Long count;
-  EXPECT_EQ(pb::db::SelectIntoVars(trans, "select count(*) from car;", {}, count).value(), 0);
+  EXPECT_EQ(rt::db::SelectIntoVars(trans, "select count(*) from car;", {}, count).value(), 0);
   EXPECT_EQ(count.value(), 1);  // neither half of the refused text ran
 }
 
 TEST_F(EmbeddedSql, DisconnectReportsACommitThatFails) {
-  ASSERT_EQ(pb::db::Execute(trans, "create table sale (car integer references car (id) deferrable initially deferred)")
+  ASSERT_EQ(rt::db::Execute(trans, "create table sale (car integer references car (id) deferrable initially deferred)")
                 .value(),
             0);
   ASSERT_EQ(trans.Commit().value(), 0);
-  ASSERT_EQ(pb::db::Execute(trans, "insert into sale values (42)").value(), 0);  // no car 42
+  ASSERT_EQ(rt::db::Execute(trans, "insert into sale values (42)").value(), 0);  // no car 42
   EXPECT_EQ(trans.Disconnect().value(), -1);
   EXPECT_FALSE(trans.IsConnected());
 }
 
 TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   Transaction t;
-  EXPECT_EQ(pb::db::Execute(t, "select 1").value(), -1);  // not connected
+  EXPECT_EQ(rt::db::Execute(t, "select 1").value(), -1);  // not connected
   t.DBMS = "ORA";
   EXPECT_EQ(t.Connect().value(), -1);
   t.DBMS = "SQLite";
@@ -116,17 +116,17 @@ TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   EXPECT_FALSE(t.SQLErrText.empty());
   EXPECT_EQ(t.Disconnect().value(), -1);
 
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "pb_transaction_test.db";
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "rt_transaction_test.db";
   std::filesystem::remove(file);
   t.Database = file.string();
   t.AutoCommit = true;
   ASSERT_EQ(t.Connect().value(), 0);
-  pb::db::Execute(t, "create table x (a)");
-  pb::db::Execute(t, "insert into x values (1)");
+  rt::db::Execute(t, "create table x (a)");
+  rt::db::Execute(t, "insert into x values (1)");
   EXPECT_EQ(t.Disconnect().value(), 0);
   ASSERT_EQ(t.Connect().value(), 0);
   Long a;
-  EXPECT_EQ(pb::db::SelectIntoVars(t, "select a from x", {}, a).value(), 0);
+  EXPECT_EQ(rt::db::SelectIntoVars(t, "select a from x", {}, a).value(), 0);
   EXPECT_EQ(a.value(), 1);
   t.Disconnect();
   std::filesystem::remove(file);

@@ -2,13 +2,13 @@
 
 #include "core/library.h"
 
-namespace pb::dw::testing {
+namespace rt::dw::testing {
 
 namespace {
 std::string N(const Long& v) { return v.IsNull() ? "null" : std::to_string(v.value()); }
 }  // namespace
 
-PB_DEFINE_CLASS(u_dw_dbrecorder, "datawindow") {
+RT_DEFINE_CLASS(u_dw_dbrecorder, "datawindow") {
   c.Event("retrievestart", &u_dw_dbrecorder::retrievestart)
       .Event("retrieveend", &u_dw_dbrecorder::retrieveend)
       .Event("sqlpreview", &u_dw_dbrecorder::sqlpreview)
@@ -63,4 +63,4 @@ column(band=detail id=5 name=rate tabsequence=50 x="400" y="0" width="100" heigh
 )src";
 }
 
-}  // namespace pb::dw::testing
+}  // namespace rt::dw::testing

@@ -13,12 +13,12 @@
 #include "db/transaction.h"
 #include "dw/datawindow.h"
 
-namespace pb::dw::testing {
+namespace rt::dw::testing {
 
 // Declares the database events as the application's grids do; each answer
 // is what the next event of that kind returns.
 class u_dw_dbrecorder : public DataWindow {
-  PB_DECLARE_CLASS(u_dw_dbrecorder)
+  RT_DECLARE_CLASS(u_dw_dbrecorder)
 
  public:
   std::vector<std::string> journal;
@@ -72,4 +72,4 @@ class CarDatabase : public ::testing::Test {
 std::string CarSource(std::string_view table_extra = "update=\"car\" updatewhere=0",
                       std::string_view retrieve = "SELECT name, price, qty, sold, rate FROM car ORDER BY name");
 
-}  // namespace pb::dw::testing
+}  // namespace rt::dw::testing

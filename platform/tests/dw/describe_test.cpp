@@ -6,7 +6,7 @@
 
 #include "dw/properties.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 constexpr std::string_view kSource = R"src(release 9;
@@ -144,4 +144,4 @@ TEST(Describe, EditStyleHelpers) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -12,14 +12,14 @@
 #include "dw/grid_input.h"
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 const EmbeddedObject kObjects[] = {{"d_event_cars", testing::kCars}, {"", {}}};
 const ObjectResources kRegistered(kObjects);
 
 class u_dw_recorder : public DataWindow {
-  PB_DECLARE_CLASS(u_dw_recorder)
+  RT_DECLARE_CLASS(u_dw_recorder)
 
  public:
   std::vector<std::string> journal;
@@ -59,7 +59,7 @@ class u_dw_recorder : public DataWindow {
   void Note(std::string s) { journal.push_back(std::move(s)); }
 };
 
-PB_DEFINE_CLASS(u_dw_recorder, "datawindow") {
+RT_DEFINE_CLASS(u_dw_recorder, "datawindow") {
   c.Event("itemchanged", &u_dw_recorder::itemchanged)
       .Event("itemerror", &u_dw_recorder::itemerror)
       .Event("rowfocuschanging", &u_dw_recorder::rowfocuschanging)
@@ -238,4 +238,4 @@ TEST_F(EngineEvents, TheDwObjectOfAnEventDescribesItsObject) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -2,7 +2,7 @@
 
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::MakeEngine;
@@ -207,4 +207,4 @@ TEST(EngineTrace, KeepsTheTextsReceived) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

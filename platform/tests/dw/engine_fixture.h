@@ -9,7 +9,7 @@
 
 #include "dw/engine.h"
 
-namespace pb::dw::testing {
+namespace rt::dw::testing {
 
 // name (key, initial "new"), price decimal(2), qty long with a code table
 // and initial 1, sold date, rate number (no tab order), and a computed
@@ -64,4 +64,4 @@ inline std::string Names(const Engine& e, Buffer buffer = Buffer::kPrimary) {
   return out;
 }
 
-}  // namespace pb::dw::testing
+}  // namespace rt::dw::testing

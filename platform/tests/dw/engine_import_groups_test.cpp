@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::kCarRows;
@@ -160,4 +160,4 @@ TEST(EngineGroups, DetailHeights) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

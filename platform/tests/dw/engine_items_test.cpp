@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::MakeEngine;
@@ -144,4 +144,4 @@ compute(band=detail name=pair2 expression="pair1 + 1" ))");
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

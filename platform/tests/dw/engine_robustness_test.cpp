@@ -6,7 +6,7 @@
 
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 TEST(EngineRobustness, RandomCallsNeverCrash) {
@@ -52,4 +52,4 @@ TEST(EngineRobustness, RandomCallsNeverCrash) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

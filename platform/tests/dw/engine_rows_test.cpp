@@ -2,7 +2,7 @@
 
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::MakeEngine;
@@ -183,4 +183,4 @@ TEST(EngineRows, Selection) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

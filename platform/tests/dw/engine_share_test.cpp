@@ -9,7 +9,7 @@
 #include "testing/runtime_fixture.h"
 #include "tests/dw/engine_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::MakeEngine;
@@ -124,7 +124,7 @@ TEST(EngineShare, PrimaryGoingAwayLeavesSecondaryEmpty) {
   EXPECT_EQ(secondary->InsertRow(0), 1);
 }
 
-class EngineOwners : public pb::testing::RuntimeTest {};
+class EngineOwners : public rt::testing::RuntimeTest {};
 
 TEST_F(EngineOwners, DataStoreByName) {
   Ref<PowerObject> ds = runtime().Create("datastore");
@@ -176,4 +176,4 @@ TEST_F(EngineOwners, GetChildHandsOutAChildThatDiesWithItsColumn) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -3,7 +3,7 @@
 #include "dw/expression.h"
 #include "tests/dw/expr_test_table.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::ExpectAll;
@@ -86,4 +86,4 @@ TEST(ExpressionAggregates, ResultsAreKeptWhileTheDataStaysTheSame) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -5,7 +5,7 @@
 #include "dw/expression.h"
 #include "tests/dw/expr_test_table.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::ExpectAll;
@@ -144,4 +144,4 @@ TEST(ExpressionFunctions, DatesAndTimes) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

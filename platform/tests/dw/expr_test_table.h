@@ -11,7 +11,7 @@
 #include "dw/expr_table_context.h"
 #include "dw/expression.h"
 
-namespace pb::dw::testing {
+namespace rt::dw::testing {
 
 //  id  name      price  qty  rate   born        at                   clock     kind  note
 //  1   apple     1.50   4    0.5    1990-05-17  2020-01-02 03:04:05  12:00:00  A     null
@@ -67,4 +67,4 @@ inline void ExpectAll(const ExpressionContext& ctx, const std::vector<EvalCase>&
   for (const EvalCase& c : cases) EXPECT_EQ(Eval(ctx, c.text, c.row), c.shown) << c.text << " at row " << c.row;
 }
 
-}  // namespace pb::dw::testing
+}  // namespace rt::dw::testing

@@ -7,7 +7,7 @@
 #include "dw/expr_fuzz.h"
 #include "tests/dw/expr_test_table.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::Eval;
@@ -372,4 +372,4 @@ TEST(Expression, GarbledTextNeverCrashes) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

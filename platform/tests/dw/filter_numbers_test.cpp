@@ -7,7 +7,7 @@
 
 #include "dw/engine.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 constexpr std::string_view kNumbers = R"src(release 9;
@@ -68,4 +68,4 @@ TEST(FilterNumbers, ColumnAgainstLiteralMatchesTheGeneralComparison) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

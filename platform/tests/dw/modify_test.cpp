@@ -5,7 +5,7 @@
 
 #include "dw/properties.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 constexpr std::string_view kSource = R"src(release 9;
@@ -184,4 +184,4 @@ TEST(Modify, TellsTheHostOnlyWhenSomethingChanged) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

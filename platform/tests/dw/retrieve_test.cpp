@@ -10,7 +10,7 @@
 #include "dw/sql_arguments.h"
 #include "tests/dw/db_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::CarSource;
@@ -272,4 +272,4 @@ TEST(SqlArguments, RewritesOnlyRealPlaceholders) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -7,7 +7,7 @@
 
 #include "tests/dw/db_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 class SyntaxFromSql : public testing::CarDatabase {
@@ -132,4 +132,4 @@ TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

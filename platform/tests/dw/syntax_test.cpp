@@ -5,7 +5,7 @@
 
 #include "dw/definition.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 // Quoted values next to each other without a blank, an expression in a
@@ -302,4 +302,4 @@ TEST(Syntax, CreateAddsObjectsOrNothing) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -7,7 +7,7 @@
 
 #include "tests/dw/db_fixture.h"
 
-namespace pb::dw {
+namespace rt::dw {
 namespace {
 
 using testing::CarSource;
@@ -221,4 +221,4 @@ TEST_F(Update, AcceptsThePendingEditFirst) {
 }
 
 }  // namespace
-}  // namespace pb::dw
+}  // namespace rt::dw

@@ -11,9 +11,9 @@
 
 namespace {
 
-using pb::Boolean;
-using pb::Integer;
-using pb::Long;
+using rt::Boolean;
+using rt::Integer;
+using rt::Long;
 
 const char* kRows = R"src(release 9;
 datawindow(units=0 processing=1 )
@@ -22,12 +22,12 @@ table(column=(type=char(10) name=a dbname="t.a" ) )
 column(band=detail id=1 x="0" y="0" height="60" width="200" name=a tabsequence=10 )
 )src";
 
-class RowSelectionTest : public pb::testing::RuntimeTest {
+class RowSelectionTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(grid.engine().SetDefinition(kRows), 1);
     grid.ImportString("1\n2\n3\n4\n5\n");
-    ASSERT_EQ(svc.of_setrequestor(pb::RefOf(grid)).value(), 1);
+    ASSERT_EQ(svc.of_setrequestor(rt::RefOf(grid)).value(), 1);
   }
   std::vector<int> Selected() {
     std::vector<int> out;
@@ -35,13 +35,13 @@ class RowSelectionTest : public pb::testing::RuntimeTest {
     return out;
   }
 
-  pb::u_dw grid;
-  pb::pfc_n_cst_dwsrv_rowselection svc;
+  rt::u_dw grid;
+  rt::pfc_n_cst_dwsrv_rowselection svc;
 };
 
 TEST_F(RowSelectionTest, RequestorAndStyles) {
-  pb::pfc_n_cst_dwsrv_rowselection other;
-  EXPECT_EQ(other.of_setrequestor(pb::Ref<pb::u_dw>()).value(), -1);
+  rt::pfc_n_cst_dwsrv_rowselection other;
+  EXPECT_EQ(other.of_setrequestor(rt::Ref<rt::u_dw>()).value(), -1);
   EXPECT_FALSE(other.idw_requestor.IsValid());
   EXPECT_EQ(other.of_rowselect(Long(1)).value(), -1);
   struct Case {
@@ -84,11 +84,11 @@ TEST_F(RowSelectionTest, ExtendedSelectionReadsTheKeys) {
       {3, false, false, {3}},
   };
   for (const Step& s : steps) {
-    pb::HeldKeys keys(s.ctrl, s.shift);
+    rt::HeldKeys keys(s.ctrl, s.shift);
     EXPECT_EQ(svc.of_rowselect(Long(s.row)).value(), 1);
     EXPECT_EQ(Selected(), s.selected) << "row " << s.row;
   }
-  EXPECT_FALSE(pb::KeyDown(pb::ModifierKey::kControl));
+  EXPECT_FALSE(rt::KeyDown(rt::ModifierKey::kControl));
   // An anchor on a row that is gone starts the range at the click.
   grid.Reset();
   grid.ImportString("1\n2\n");
@@ -98,39 +98,39 @@ TEST_F(RowSelectionTest, ExtendedSelectionReadsTheKeys) {
 }
 
 TEST_F(RowSelectionTest, LeftClicksThroughTheGrid) {
-  grid.inv_rowselect = pb::RefOf(svc);
-  pb::dw::ClickGrid(grid, 3, "a");
+  grid.inv_rowselect = rt::RefOf(svc);
+  rt::dw::ClickGrid(grid, 3, "a");
   EXPECT_EQ(Selected(), std::vector<int>{3});
   EXPECT_EQ(svc.il_currclickedrow.value(), 3);
-  EXPECT_EQ(svc.pfc_clicked(Integer(0), Integer(0), Long(2), pb::Ref<pb::dw::DwObject>()).value(), -1);
+  EXPECT_EQ(svc.pfc_clicked(Integer(0), Integer(0), Long(2), rt::Ref<rt::dw::DwObject>()).value(), -1);
   EXPECT_EQ(svc.pfc_clicked(Integer(0), Integer(0), Long(0), grid.ObjectOf("a")).value(), -1);
   EXPECT_EQ(Selected(), std::vector<int>{3});
 
-  svc.pfc_lbuttondown(pb::ULong(1), Integer(0), Integer(0));
+  svc.pfc_lbuttondown(rt::ULong(1), Integer(0), Integer(0));
   EXPECT_TRUE(svc.ib_lbuttonpressed.value());
   EXPECT_FALSE(svc.ib_rbuttonpressed.value());
-  svc.pfc_lbuttonup(pb::ULong(0), Integer(0), Integer(0));
+  svc.pfc_lbuttonup(rt::ULong(0), Integer(0), Integer(0));
   EXPECT_FALSE(svc.ib_lbuttonpressed.value());
 }
 
 // A service that records the events the grid raises on it.
 std::vector<std::string> raised;
 
-class t_recording_service : public pb::n_cst_dwsrv {
-  PB_DECLARE_CLASS(t_recording_service)
+class t_recording_service : public rt::n_cst_dwsrv {
+  RT_DECLARE_CLASS(t_recording_service)
 
  public:
-  void pfc_editchanged(Long row, pb::Ref<pb::dw::DwObject> dwo, pb::String data) {
+  void pfc_editchanged(Long row, rt::Ref<rt::dw::DwObject> dwo, rt::String data) {
     raised.push_back("edit " + std::to_string(row.value()) + " " + dwo->name() + " " + data.str());
   }
-  void pfc_itemfocuschanged(Long row, pb::Ref<pb::dw::DwObject> dwo) {
+  void pfc_itemfocuschanged(Long row, rt::Ref<rt::dw::DwObject> dwo) {
     raised.push_back("item " + std::to_string(row.value()) + " " + (dwo.IsValid() ? dwo->name() : "-"));
   }
-  void pfc_rbuttondown(Integer x, Integer y, Long row, pb::Ref<pb::dw::DwObject> dwo) {
+  void pfc_rbuttondown(Integer x, Integer y, Long row, rt::Ref<rt::dw::DwObject> dwo) {
     raised.push_back("right " + std::to_string(row.value()));
   }
 };
-PB_DEFINE_CLASS(t_recording_service, "n_cst_dwsrv") {
+RT_DEFINE_CLASS(t_recording_service, "n_cst_dwsrv") {
   c.Event("pfc_editchanged", &t_recording_service::pfc_editchanged)
       .Event("pfc_itemfocuschanged", &t_recording_service::pfc_itemfocuschanged)
       .Event("pfc_rbuttondown", &t_recording_service::pfc_rbuttondown);
@@ -139,9 +139,9 @@ PB_DEFINE_CLASS(t_recording_service, "n_cst_dwsrv") {
 TEST_F(RowSelectionTest, TheGridRaisesItsServicesEvents) {
   raised.clear();
   t_recording_service search, select;
-  grid.inv_dropdownsearch = pb::RefOf(search);
-  grid.inv_rowselect = pb::RefOf(select);
-  grid.SetColumn(pb::Any(pb::String("a")));
+  grid.inv_dropdownsearch = rt::RefOf(search);
+  grid.inv_rowselect = rt::RefOf(select);
+  grid.SetColumn(rt::Any(rt::String("a")));
   grid.SetRow(Long(2));  // a new row is a new current item
   grid.engine().Type("xy");
   grid.TriggerEvent("rbuttondown", {Integer(1), Integer(2), Long(4), grid.ObjectOf("a")});

@@ -12,7 +12,7 @@
 #include "ui/input.h"
 #include "ui/static_controls.h"
 
-namespace pb::ui {
+namespace rt::ui {
 namespace {
 
 using testing::Journal;
@@ -25,7 +25,7 @@ using testing::t_radio;
 using testing::t_tree;
 
 class w_t_form : public Window {
-  PB_DECLARE_CLASS(w_t_form)
+  RT_DECLARE_CLASS(w_t_form)
 
  public:
   w_t_form() {
@@ -63,7 +63,7 @@ class w_t_form : public Window {
   t_ddlb& ddlb_1 = AddControl<t_ddlb>("ddlb_1");
   StaticText& st_1 = AddControl<StaticText>("st_1");
 };
-PB_DEFINE_CLASS(w_t_form, "window") {}
+RT_DEFINE_CLASS(w_t_form, "window") {}
 
 class ControlsTest : public testing::UiTest {
  protected:
@@ -253,7 +253,7 @@ TEST_F(ControlsTest, MultiLineEditCountsItsWrappedLines) {
 }
 
 class w_t_tree : public Window {
-  PB_DECLARE_CLASS(w_t_tree)
+  RT_DECLARE_CLASS(w_t_tree)
 
  public:
   t_tree& tv_1 = AddControl<t_tree>("tv_1");
@@ -262,7 +262,7 @@ class w_t_tree : public Window {
   UserObject& page_b = tab_1.AddPage("tabpage_b", "乙");
   t_button& cb_inner = page_b.AddControl<t_button>("cb_inner");
 };
-PB_DEFINE_CLASS(w_t_tree, "window") {}
+RT_DEFINE_CLASS(w_t_tree, "window") {}
 
 TEST_F(ControlsTest, TreeViewNavigatesExpandsEditsLabelsAndTakesDrops) {
   Ref<w_t_tree> tw;
@@ -346,7 +346,7 @@ TEST_F(ControlsTest, TabPagesAreSelectedAndTheirControlsFoundByPath) {
 }
 
 // A drawn control that takes the mouse itself, as a toolbar does.
-PB_DESCENDANT("u_t_drawn", "userobject", [](ScriptClassBuilder& c) {
+RT_DESCENDANT("u_t_drawn", "userobject", [](ScriptClassBuilder& c) {
   for (const char* event : {"mousemove", "lbuttondown", "lbuttonup"}) {
     c.OverrideEvent(event, [event](PowerObject& self, std::vector<Any>& args) {
       const auto& control = Deref<WindowObject>(RefOf(self));
@@ -372,7 +372,7 @@ TEST_F(ControlsTest, MouseInputInPixelsArrivesInLayoutUnitsRelativeToTheControl)
 }
 
 class w_t_centered : public Window {
-  PB_DECLARE_CLASS(w_t_centered)
+  RT_DECLARE_CLASS(w_t_centered)
 
  public:
   w_t_centered() {
@@ -381,7 +381,7 @@ class w_t_centered : public Window {
     Height = 1000;
   }
 };
-PB_DEFINE_CLASS(w_t_centered, "window") {}
+RT_DEFINE_CLASS(w_t_centered, "window") {}
 
 TEST_F(ControlsTest, ACenteredWindowOpensInTheMiddleOfTheScreen) {
   Ref<w_t_centered> c;
@@ -393,13 +393,13 @@ TEST_F(ControlsTest, ACenteredWindowOpensInTheMiddleOfTheScreen) {
 // A button made in one fixed slot of memory while the slot is free, so that
 // the next one made lies where the last one died.
 class t_slot_button : public CommandButton {
-  PB_DECLARE_CLASS(t_slot_button)
+  RT_DECLARE_CLASS(t_slot_button)
 
  public:
   static void* operator new(std::size_t size);
   static void operator delete(void* p);
 };
-PB_DEFINE_CLASS(t_slot_button, "commandbutton") {}
+RT_DEFINE_CLASS(t_slot_button, "commandbutton") {}
 
 alignas(t_slot_button) unsigned char slot[sizeof(t_slot_button)];
 bool slot_used = false;
@@ -435,4 +435,4 @@ TEST_F(ControlsTest, AControlMadeWhereAClosedOneDiedStartsAtTheBottomOfTheZOrder
 }
 
 }  // namespace
-}  // namespace pb::ui
+}  // namespace rt::ui

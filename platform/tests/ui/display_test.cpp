@@ -8,7 +8,7 @@
 #include "ui/display.h"
 #include "ui/pointer.h"
 
-namespace pb::ui {
+namespace rt::ui {
 namespace {
 
 using DisplayTest = testing::UiTest;
@@ -89,4 +89,4 @@ TEST_F(DisplayTest, YieldRunsPostedWorkFromInsideAScript) {
 }
 
 }  // namespace
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -9,14 +9,14 @@
 #include "ui/desktop.h"
 #include "ui/timers.h"
 
-namespace pb::ui {
+namespace rt::ui {
 namespace {
 
 using testing::Journal;
 using testing::Note;
 
 class w_t_clock : public Window {
-  PB_DECLARE_CLASS(w_t_clock)
+  RT_DECLARE_CLASS(w_t_clock)
 
  public:
   Long timer() override {
@@ -27,10 +27,10 @@ class w_t_clock : public Window {
   int ticks = 0;
   int stop_after = -1;
 };
-PB_DEFINE_CLASS(w_t_clock, "window") {}
+RT_DEFINE_CLASS(w_t_clock, "window") {}
 
 class n_t_timing : public Timing {
-  PB_DECLARE_CLASS(n_t_timing)
+  RT_DECLARE_CLASS(n_t_timing)
 
  public:
   Long timer() override {
@@ -38,7 +38,7 @@ class n_t_timing : public Timing {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(n_t_timing, "timing") {}
+RT_DEFINE_CLASS(n_t_timing, "timing") {}
 
 class TimersTest : public testing::UiTest {
  protected:
@@ -117,4 +117,4 @@ TEST_F(TimersTest, TimingObjectsRecurUntilStopAndAreDroppedWhenDestroyed) {
 }
 
 }  // namespace
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 
-namespace pb::ui::testing {
+namespace rt::ui::testing {
 
 std::vector<std::string>& Journal() {
   static std::vector<std::string> journal;
@@ -11,12 +11,12 @@ std::vector<std::string>& Journal() {
 
 void Note(const std::string& entry) { Journal().push_back(entry); }
 
-PB_DEFINE_CLASS(t_button, "commandbutton") {}
-PB_DEFINE_CLASS(t_edit, "singlelineedit") {}
-PB_DEFINE_CLASS(t_mle, "multilineedit") {}
-PB_DEFINE_CLASS(t_radio, "radiobutton") {}
-PB_DEFINE_CLASS(t_check, "checkbox") {}
-PB_DEFINE_CLASS(t_ddlb, "dropdownlistbox") {}
-PB_DEFINE_CLASS(t_tree, "treeview") {}
+RT_DEFINE_CLASS(t_button, "commandbutton") {}
+RT_DEFINE_CLASS(t_edit, "singlelineedit") {}
+RT_DEFINE_CLASS(t_mle, "multilineedit") {}
+RT_DEFINE_CLASS(t_radio, "radiobutton") {}
+RT_DEFINE_CLASS(t_check, "checkbox") {}
+RT_DEFINE_CLASS(t_ddlb, "dropdownlistbox") {}
+RT_DEFINE_CLASS(t_tree, "treeview") {}
 
-}  // namespace pb::ui::testing
+}  // namespace rt::ui::testing

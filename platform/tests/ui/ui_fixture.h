@@ -15,12 +15,12 @@
 #include "ui/tab.h"
 #include "ui/tree_view.h"
 
-namespace pb::ui::testing {
+namespace rt::ui::testing {
 
 std::vector<std::string>& Journal();
 void Note(const std::string& entry);
 
-class UiTest : public pb::testing::RuntimeTest {
+class UiTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override { Journal().clear(); }
 };
@@ -47,33 +47,33 @@ class Logged : public Base {
 };
 
 class t_button : public Logged<CommandButton> {
-  PB_DECLARE_CLASS(t_button)
+  RT_DECLARE_CLASS(t_button)
 };
 
 class t_edit : public Logged<SingleLineEdit> {
-  PB_DECLARE_CLASS(t_edit)
+  RT_DECLARE_CLASS(t_edit)
 
  public:
   Long modified() override { return Log("modified"); }
 };
 
 class t_mle : public Logged<MultiLineEdit> {
-  PB_DECLARE_CLASS(t_mle)
+  RT_DECLARE_CLASS(t_mle)
 
  public:
   Long modified() override { return Log("modified"); }
 };
 
 class t_radio : public Logged<RadioButton> {
-  PB_DECLARE_CLASS(t_radio)
+  RT_DECLARE_CLASS(t_radio)
 };
 
 class t_check : public Logged<CheckBox> {
-  PB_DECLARE_CLASS(t_check)
+  RT_DECLARE_CLASS(t_check)
 };
 
 class t_ddlb : public Logged<DropDownListBox> {
-  PB_DECLARE_CLASS(t_ddlb)
+  RT_DECLARE_CLASS(t_ddlb)
 
  public:
   Long modified() override { return Log("modified"); }
@@ -81,7 +81,7 @@ class t_ddlb : public Logged<DropDownListBox> {
 };
 
 class t_tree : public Logged<TreeView> {
-  PB_DECLARE_CLASS(t_tree)
+  RT_DECLARE_CLASS(t_tree)
 
  public:
   // Answers for the events that can refuse.
@@ -105,4 +105,4 @@ class t_tree : public Logged<TreeView> {
   }
 };
 
-}  // namespace pb::ui::testing
+}  // namespace rt::ui::testing

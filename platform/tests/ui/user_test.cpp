@@ -11,7 +11,7 @@
 #include "ui/message_box.h"
 #include "ui/scripted_user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 namespace {
 
 using testing::Journal;
@@ -95,7 +95,7 @@ TEST_F(UserTest, FileDialogsTakeTheQueuedAnswers) {
 
 // A popup menu whose items ask their window to act.
 class m_t_grid_item : public Menu {
-  PB_DECLARE_CLASS(m_t_grid_item)
+  RT_DECLARE_CLASS(m_t_grid_item)
 
  public:
   Long clicked() override {
@@ -104,10 +104,10 @@ class m_t_grid_item : public Menu {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(m_t_grid_item, "menu") {}
+RT_DEFINE_CLASS(m_t_grid_item, "menu") {}
 
 class m_t_grid : public Menu {
-  PB_DECLARE_CLASS(m_t_grid)
+  RT_DECLARE_CLASS(m_t_grid)
 
  public:
   m_t_grid() {
@@ -120,10 +120,10 @@ class m_t_grid : public Menu {
   m_t_grid_item& m_hidden = AddItem<m_t_grid_item>("m_hidden", "隐藏");
   m_t_grid_item& m_disabled = AddItem<m_t_grid_item>("m_disabled", "禁用");
 };
-PB_DEFINE_CLASS(m_t_grid, "menu") {}
+RT_DEFINE_CLASS(m_t_grid, "menu") {}
 
 class w_t_grid : public Window {
-  PB_DECLARE_CLASS(w_t_grid)
+  RT_DECLARE_CLASS(w_t_grid)
 
  public:
   w_t_grid() { Title = "车辆档案"; }
@@ -132,7 +132,7 @@ class w_t_grid : public Window {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(w_t_grid, "window") { c.Event("ue_request", &w_t_grid::ue_request); }
+RT_DEFINE_CLASS(w_t_grid, "window") { c.Event("ue_request", &w_t_grid::ue_request); }
 
 TEST_F(UserTest, PopupMenuRunsTheChosenItemsClickedWithItsParentWindowSet) {
   struct Case {
@@ -197,4 +197,4 @@ TEST_F(UserTest, WindowScriptsAreTakenPerOpeningAndReportStepsThatCannotBeDone) 
 }
 
 }  // namespace
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -9,7 +9,7 @@
 #include "ui/menu.h"
 #include "ui/scripted_user.h"
 
-namespace pb::ui {
+namespace rt::ui {
 namespace {
 
 using testing::Journal;
@@ -20,7 +20,7 @@ using testing::t_edit;
 // A dialog that shows its string parameter and hands back what the user
 // leaves in the edit, a number, or nothing.
 class w_t_ask : public Window {
-  PB_DECLARE_CLASS(w_t_ask)
+  RT_DECLARE_CLASS(w_t_ask)
 
  public:
   w_t_ask() {
@@ -42,7 +42,7 @@ class w_t_ask : public Window {
   t_button& cb_number = AddControl<t_button>("cb_number");
   t_button& cb_cancel = AddControl<t_button>("cb_cancel");
 };
-PB_DEFINE_CLASS(w_t_ask, "window") {}
+RT_DEFINE_CLASS(w_t_ask, "window") {}
 
 using WindowTest = testing::UiTest;
 
@@ -98,7 +98,7 @@ TEST_F(WindowTest, ParametersOfEachKindGoWhereTheyBelong) {
 
 // Records its life; closes itself in open or in ue_postopen, as asked.
 class w_t_life : public Window {
-  PB_DECLARE_CLASS(w_t_life)
+  RT_DECLARE_CLASS(w_t_life)
 
  public:
   w_t_life() {
@@ -136,7 +136,7 @@ class w_t_life : public Window {
   bool Asked(const char* what) const { return parm_.find(what) != std::string::npos; }
   std::string parm_ = message().StringParm.str();
 };
-PB_DEFINE_CLASS(w_t_life, "window") {
+RT_DEFINE_CLASS(w_t_life, "window") {
   c.Event("ue_triggered", &w_t_life::ue_triggered).Event("ue_postopen", &w_t_life::ue_postopen);
 }
 
@@ -176,7 +176,7 @@ TEST_F(WindowTest, OpenRunsConstructorsOpenActivateThenPostedEventsAndStopsSafel
 
 // A button that closes its own window and goes on afterwards.
 class w_t_closer : public Window {
-  PB_DECLARE_CLASS(w_t_closer)
+  RT_DECLARE_CLASS(w_t_closer)
 
  public:
   w_t_closer() {
@@ -192,7 +192,7 @@ class w_t_closer : public Window {
   }
   t_button& cb_close = AddControl<t_button>("cb_close");
 };
-PB_DEFINE_CLASS(w_t_closer, "window") {}
+RT_DEFINE_CLASS(w_t_closer, "window") {}
 
 TEST_F(WindowTest, CloseFromInsideAHandlerIsCarriedOutAfterItUnwinds) {
   ScriptedUser user;
@@ -207,7 +207,7 @@ TEST_F(WindowTest, CloseFromInsideAHandlerIsCarriedOutAfterItUnwinds) {
 }
 
 class w_t_query : public Window {
-  PB_DECLARE_CLASS(w_t_query)
+  RT_DECLARE_CLASS(w_t_query)
 
  public:
   w_t_query() {
@@ -219,7 +219,7 @@ class w_t_query : public Window {
   }
   bool refuse = true;
 };
-PB_DEFINE_CLASS(w_t_query, "window") {}
+RT_DEFINE_CLASS(w_t_query, "window") {}
 
 TEST_F(WindowTest, CloseQueryRefusesButAModalWindowWhoseScriptRunsDryIsClosedAnyway) {
   Ref<Window> w;
@@ -239,7 +239,7 @@ TEST_F(WindowTest, CloseQueryRefusesButAModalWindowWhoseScriptRunsDryIsClosedAny
 
 // A main window whose button opens a dialog that closes the main window.
 class w_t_opener : public Window {
-  PB_DECLARE_CLASS(w_t_opener)
+  RT_DECLARE_CLASS(w_t_opener)
 
  public:
   w_t_opener() {
@@ -255,10 +255,10 @@ class w_t_opener : public Window {
   }
   t_button& cb_open = AddControl<t_button>("cb_open");
 };
-PB_DEFINE_CLASS(w_t_opener, "window") {}
+RT_DEFINE_CLASS(w_t_opener, "window") {}
 
 class w_t_killer : public Window {
-  PB_DECLARE_CLASS(w_t_killer)
+  RT_DECLARE_CLASS(w_t_killer)
 
  public:
   w_t_killer() {
@@ -270,7 +270,7 @@ class w_t_killer : public Window {
   }
   t_button& cb_kill = AddControl<t_button>("cb_kill");
 };
-PB_DEFINE_CLASS(w_t_killer, "window") {}
+RT_DEFINE_CLASS(w_t_killer, "window") {}
 
 TEST_F(WindowTest, AWindowWaitingForItsDialogIsDestroyedOnlyAfterItsScriptReturns) {
   ScriptedUser user;
@@ -288,17 +288,17 @@ TEST_F(WindowTest, AWindowWaitingForItsDialogIsDestroyedOnlyAfterItsScriptReturn
 }
 
 class w_t_frame : public Window {
-  PB_DECLARE_CLASS(w_t_frame)
+  RT_DECLARE_CLASS(w_t_frame)
 
  public:
   w_t_frame() { WindowType = ui::WindowType::kMdi; }
 };
-PB_DEFINE_CLASS(w_t_frame, "window") {}
+RT_DEFINE_CLASS(w_t_frame, "window") {}
 
 class w_t_sheet : public Window {
-  PB_DECLARE_CLASS(w_t_sheet)
+  RT_DECLARE_CLASS(w_t_sheet)
 };
-PB_DEFINE_CLASS(w_t_sheet, "window") {}
+RT_DEFINE_CLASS(w_t_sheet, "window") {}
 
 TEST_F(WindowTest, SheetsListMostRecentlyActiveFirstAndCloseWithTheirFrame) {
   Ref<w_t_frame> frame;
@@ -327,7 +327,7 @@ TEST_F(WindowTest, SheetsListMostRecentlyActiveFirstAndCloseWithTheirFrame) {
 
 // A window whose activate event closes another window.
 class w_t_activator : public Window {
-  PB_DECLARE_CLASS(w_t_activator)
+  RT_DECLARE_CLASS(w_t_activator)
 
  public:
   Long activate() override {
@@ -340,7 +340,7 @@ class w_t_activator : public Window {
   }
   Ref<Window> victim;
 };
-PB_DEFINE_CLASS(w_t_activator, "window") {}
+RT_DEFINE_CLASS(w_t_activator, "window") {}
 
 TEST_F(WindowTest, TheEventLoopSkipsAWindowDestroyedWhileAnotherIsActivated) {
   ScriptedUser user;
@@ -356,7 +356,7 @@ TEST_F(WindowTest, TheEventLoopSkipsAWindowDestroyedWhileAnotherIsActivated) {
   EXPECT_EQ(Desktop::Get().OpenWindows(), std::vector<Window*>{first.get()});
 }
 
-PB_DESCENDANT("u_t_panel", "userobject", [](ScriptClassBuilder& c) {
+RT_DESCENDANT("u_t_panel", "userobject", [](ScriptClassBuilder& c) {
   c.OverrideEvent("constructor", [](PowerObject& self, std::vector<Any>&) {
     Note(self.ClassName().str() + " constructed with " + message().StringParm.str());
     return Any(Long(0));
@@ -417,7 +417,7 @@ TEST_F(WindowTest, AUserObjectClosedTwiceInOneScriptIsDestructedOnce) {
 
 // A menu bar whose item gives its window a new menu bar and goes on.
 class m_t_swap : public Menu {
-  PB_DECLARE_CLASS(m_t_swap)
+  RT_DECLARE_CLASS(m_t_swap)
 
  public:
   Long clicked() override {
@@ -426,10 +426,10 @@ class m_t_swap : public Menu {
     return Long(0);
   }
 };
-PB_DEFINE_CLASS(m_t_swap, "menu") {}
+RT_DEFINE_CLASS(m_t_swap, "menu") {}
 
 class m_t_bar : public Menu {
-  PB_DECLARE_CLASS(m_t_bar)
+  RT_DECLARE_CLASS(m_t_bar)
 
  public:
   Long destructor() {
@@ -438,7 +438,7 @@ class m_t_bar : public Menu {
   }
   m_t_swap& m_swap = AddItem<m_t_swap>("m_swap", "换菜单");
 };
-PB_DEFINE_CLASS(m_t_bar, "menu") { c.Event("destructor", &m_t_bar::destructor); }
+RT_DEFINE_CLASS(m_t_bar, "menu") { c.Event("destructor", &m_t_bar::destructor); }
 
 TEST_F(WindowTest, AMenuChangedFromItsOwnItemIsDestroyedAfterTheItemsScriptReturns) {
   ScriptedUser user;
@@ -458,4 +458,4 @@ TEST_F(WindowTest, AMenuChangedFromItsOwnItemIsDestroyedAfterTheItemsScriptRetur
 }
 
 }  // namespace
-}  // namespace pb::ui
+}  // namespace rt::ui

@@ -11,7 +11,7 @@
 #include "win32/dir_listing.h"
 #include "win32/path_map.h"
 
-namespace pb {
+namespace rt {
 namespace {
 
 using FilesTest = testing::DriveTest;
@@ -187,4 +187,4 @@ TEST_F(FilesTest, DirectoryListingsShowFilesThenFoldersThenDrives) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

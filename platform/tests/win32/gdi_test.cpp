@@ -15,7 +15,7 @@
 #include "win32/raster.h"
 #include "win32/text_output.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 namespace {
 
 std::string Le(uint32_t v, int bytes) {
@@ -298,7 +298,7 @@ TEST_F(Gdi, MalformedBmpFilesAreRefused) {
 }
 
 TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
-  const auto dir = std::filesystem::temp_directory_path() / ("pb_gdi_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("rt_gdi_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string bmp = (dir / "a.bmp").string();
   std::ofstream(bmp, std::ios::binary) << Bmp(2, 1, 24, "", std::string("\x00\x00\xff\xff\xff\xff\0\0", 8));
@@ -326,4 +326,4 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
 }
 
 }  // namespace
-}  // namespace pb::win32
+}  // namespace rt::win32

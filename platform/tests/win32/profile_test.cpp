@@ -8,7 +8,7 @@
 #include "core/strings.h"
 #include "tests/win32/win32_fixture.h"
 
-namespace pb {
+namespace rt {
 namespace {
 
 using ProfileTest = testing::DriveTest;
@@ -102,4 +102,4 @@ TEST_F(ProfileTest, WritesThatWouldBreakTheFormatOrCannotBeDoneFail) {
 }
 
 }  // namespace
-}  // namespace pb
+}  // namespace rt

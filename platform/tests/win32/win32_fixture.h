@@ -14,14 +14,14 @@
 #include "win32/files.h"
 #include "win32/path_map.h"
 
-namespace pb::testing {
+namespace rt::testing {
 
 class DriveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            ("pb_drive_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+            ("rt_drive_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "c");
     std::filesystem::create_directories(root_ / "d");
@@ -46,4 +46,4 @@ class DriveTest : public ::testing::Test {
   std::filesystem::path root_;
 };
 
-}  // namespace pb::testing
+}  // namespace rt::testing

@@ -14,12 +14,12 @@
 #include "win32/tooltip_control.h"
 #include "win32/window_manager.h"
 
-namespace pb::win32 {
+namespace rt::win32 {
 namespace {
 
 // A control that answers its window messages with `answer`.
 class t_painted : public ui::DragObject {
-  PB_DECLARE_CLASS(t_painted)
+  RT_DECLARE_CLASS(t_painted)
 
  public:
   Long ncpaint() {
@@ -45,18 +45,18 @@ class t_painted : public ui::DragObject {
   bool erase_visible_outside = false;
   std::vector<Move> moves;
 };
-PB_DEFINE_CLASS(t_painted, "dragobject") {
+RT_DEFINE_CLASS(t_painted, "dragobject") {
   c.Event("ncpaint", &t_painted::ncpaint).Event("erasebkgnd", &t_painted::erasebkgnd).Event("mousemove", &t_painted::mousemove);
 }
 
 // A record with the RECT fields, as a script would declare one.
 class t_rect : public NonVisualObject {
-  PB_DECLARE_CLASS(t_rect)
+  RT_DECLARE_CLASS(t_rect)
 
  public:
   Long left = 0, top = 0, right = 0, bottom = 0;
 };
-PB_DEFINE_CLASS(t_rect, "nonvisualobject") {
+RT_DEFINE_CLASS(t_rect, "nonvisualobject") {
   c.Property("left", &t_rect::left).Property("top", &t_rect::top).Property("right", &t_rect::right).Property("bottom", &t_rect::bottom);
 }
 
@@ -243,4 +243,4 @@ TEST_F(Windowing, ExternalFunctionsAnswerByLibraryAndEntry) {
 }
 
 }  // namespace
-}  // namespace pb::win32
+}  // namespace rt::win32
