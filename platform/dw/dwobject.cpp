@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "dw/dw_members.h"
-#include "dw/properties.h"
+#include "dw/syntax/properties.h"
 
 namespace rt::dw {
 

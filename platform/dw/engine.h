@@ -60,11 +60,11 @@
 #include <vector>
 
 #include "core/value.h"
-#include "dw/definition.h"
-#include "dw/events.h"
-#include "dw/expression.h"
-#include "dw/properties.h"
-#include "dw/row_storage.h"
+#include "dw/syntax/definition.h"
+#include "dw/data/events.h"
+#include "dw/expr/expression.h"
+#include "dw/syntax/properties.h"
+#include "dw/data/row_storage.h"
 #include "dw/trace.h"
 
 namespace rt::db {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/value.h"
-#include "dw/expression.h"
-#include "dw/row_storage.h"
+#include "dw/expr/expression.h"
+#include "dw/data/row_storage.h"
 
 namespace rt::dw {
 

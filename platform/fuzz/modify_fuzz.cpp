@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dw/definition.h"
+#include "dw/syntax/definition.h"
 #include "dw/engine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dw/properties.h"
+#include "dw/syntax/properties.h"
 
 namespace rt::dw {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dw/expression.h"
+#include "dw/expr/expression.h"
 #include "tests/dw/expr_test_table.h"
 
 namespace rt::dw {

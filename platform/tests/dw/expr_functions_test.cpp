@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/datetime.h"
-#include "dw/expression.h"
+#include "dw/expr/expression.h"
 #include "tests/dw/expr_test_table.h"
 
 namespace rt::dw {

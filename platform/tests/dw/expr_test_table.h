@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/convert.h"
-#include "dw/expr_table_context.h"
-#include "dw/expression.h"
+#include "dw/expr/expr_table_context.h"
+#include "dw/expr/expression.h"
 
 namespace rt::dw::testing {
 

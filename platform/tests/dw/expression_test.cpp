@@ -1,10 +1,10 @@
-#include "dw/expression.h"
+#include "dw/expr/expression.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "dw/expr_fuzz.h"
+#include "dw/expr/expr_fuzz.h"
 #include "tests/dw/expr_test_table.h"
 
 namespace rt::dw {

@@ -7,7 +7,7 @@
 
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
-#include "dw/sql_arguments.h"
+#include "dw/sql/sql_arguments.h"
 #include "tests/dw/db_fixture.h"
 
 namespace rt::dw {

@@ -1,6 +1,6 @@
 // SyntaxFromSQL: grid sources from a SELECT's result columns, and their
 // composition with Create and Retrieve.
-#include "dw/syntax_from_sql.h"
+#include "dw/sql/syntax_from_sql.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dw/definition.h"
+#include "dw/syntax/definition.h"
 
 namespace rt::dw {
 namespace {

@@ -1,0 +1,258 @@
+// Retrieval: the table's SELECT with its arguments bound, its rows read
+// straight from the statement into the typed column storage.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/convert.h"
+#include "db/embedded_sql.h"
+#include "db/transaction.h"
+#include "dw/engine.h"
+#include "dw/expr/expr_values.h"
+#include "dw/syntax/properties.h"
+#include "dw/sql/sql_arguments.h"
+
+namespace rt::dw {
+
+namespace {
+
+// Children of children are retrieved too, to this depth, so that an object
+// whose drop-down names itself cannot recurse without end.
+constexpr int kChildDepth = 3;
+
+// n digits at s as a number; -1 when any is no digit.
+int Digits(std::string_view s, size_t at, size_t n) {
+  if (at + n > s.size()) return -1;
+  int v = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    if (s[i] < '0' || s[i] > '9') return -1;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+// "yyyy-mm-dd" at the start of the text; false for anything else.
+bool LeadingDate(std::string_view t, int32_t* serial) {
+  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return false;
+  const int y = Digits(t, 0, 4), m = Digits(t, 5, 2), d = Digits(t, 8, 2);
+  if (y < 0 || m < 0 || d < 0 || !Date::Valid(y, m, d)) return false;
+  *serial = Date(y, m, d).Serial();
+  return true;
+}
+
+// "hh:mm:ss" with an optional fraction of up to six digits, alone.
+bool WholeTime(std::string_view t, int64_t* us) {
+  if (t.size() < 8 || t[2] != ':' || t[5] != ':') return false;
+  const int h = Digits(t, 0, 2), mi = Digits(t, 3, 2), s = Digits(t, 6, 2);
+  int fraction = 0;
+  if (t.size() > 8) {
+    const size_t places = t.size() - 9;
+    if (t[8] != '.' || places < 1 || places > 6) return false;
+    fraction = Digits(t, 9, places);
+    if (fraction < 0) return false;
+    for (size_t p = places; p < 6; ++p) fraction *= 10;
+  }
+  if (h < 0 || mi < 0 || s < 0 || !Time::Valid(h, mi, s, fraction)) return false;
+  *us = Time(h, mi, s, fraction).MicrosecondsOfDay();
+  return true;
+}
+
+std::string_view TextOf(sqlite3_stmt* stmt, int index) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+  return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))) : std::string_view();
+}
+
+// A database REAL as the decimal its shortest text reads as: the scaled
+// whole number directly while the double is exact to the column's places
+// (below 2^52 scaled, the one decimal of those places that rounds to it).
+void SetDecimalFromReal(ColumnData& column, uint32_t slot, double d) {
+  const double scaled = d * static_cast<double>(expr::PowerOfTen(column.places()));
+  if (std::fabs(scaled) < 4.0e15) {
+    const auto whole = static_cast<int64_t>(std::llround(scaled));
+    if (static_cast<double>(whole) / static_cast<double>(expr::PowerOfTen(column.places())) == d) {
+      column.SetOrdinal(slot, whole);
+      return;
+    }
+  }
+  column.Set(slot, Decimal::FromDouble(d));
+}
+
+// Item `index` of the statement's current row into a fresh (null) slot,
+// converted to the column's type as an assignment would: a decimal exact
+// from its text, dates and times from the default texts.
+void ReadItem(sqlite3_stmt* stmt, int index, ColumnData& column, uint32_t slot) {
+  if (column.is_text()) {  // the text alone tells a null, one call fewer per item
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    if (p) column.SetText(slot, std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+    return;
+  }
+  const int kind = sqlite3_column_type(stmt, index);
+  if (kind == SQLITE_NULL) return;
+  switch (column.type().kind) {
+    case ColumnKind::kChar: return;
+    case ColumnKind::kInt:
+    case ColumnKind::kLong:
+    case ColumnKind::kULong:
+      if (kind == SQLITE_INTEGER) {
+        column.SetOrdinal(slot, sqlite3_column_int64(stmt, index));
+      } else if (kind == SQLITE_FLOAT) {
+        column.Set(slot, Double(sqlite3_column_double(stmt, index)));
+      } else {
+        column.Set(slot, ToDouble(String(TextOf(stmt, index))));
+      }
+      return;
+    case ColumnKind::kNumber:
+    case ColumnKind::kReal:
+      if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+        column.SetFloat(slot, sqlite3_column_double(stmt, index));
+      } else {
+        column.Set(slot, ToDouble(String(TextOf(stmt, index))));
+      }
+      return;
+    case ColumnKind::kDecimal: {
+      if (kind == SQLITE_INTEGER) {
+        int64_t scaled = 0;
+        const int64_t v = sqlite3_column_int64(stmt, index);
+        if (!__builtin_mul_overflow(v, expr::PowerOfTen(column.places()), &scaled)) {
+          column.SetOrdinal(slot, scaled);
+        } else {
+          column.Set(slot, Decimal(v));
+        }
+      } else if (kind == SQLITE_FLOAT) {
+        SetDecimalFromReal(column, slot, sqlite3_column_double(stmt, index));
+      } else {
+        column.Set(slot, ToDec(String(TextOf(stmt, index))));
+      }
+      return;
+    }
+    case ColumnKind::kDate: {
+      const std::string_view text = TextOf(stmt, index);
+      int32_t serial = 0;
+      if (LeadingDate(text, &serial) && (text.size() == 10 || text[10] == ' ' || text[10] == 'T')) {
+        column.SetOrdinal(slot, serial);
+      } else {
+        column.Set(slot, ToDate(String(text)));
+      }
+      return;
+    }
+    case ColumnKind::kDateTime:
+    case ColumnKind::kTimestamp: {
+      const std::string_view text = TextOf(stmt, index);
+      int32_t serial = 0;
+      int64_t us = 0;
+      if (LeadingDate(text, &serial) &&
+          (text.size() == 10 || ((text[10] == ' ' || text[10] == 'T') && WholeTime(text.substr(11), &us)))) {
+        column.SetOrdinal(slot, TotalMicroseconds(serial, us));
+      } else {
+        column.Set(slot, ToDateTime(String(text)));
+      }
+      return;
+    }
+    case ColumnKind::kTime: {
+      const std::string_view text = TextOf(stmt, index);
+      int64_t us = 0;
+      if (WholeTime(text, &us)) {
+        column.SetOrdinal(slot, us);
+      } else {
+        column.Set(slot, ToTime(String(text)));
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int Engine::SetTransObject(db::Transaction* trans) {
+  if (!trans) return -1;
+  trans_ = Ref<db::Transaction>(trans);
+  return 1;
+}
+
+db::Transaction* Engine::transaction() const { return trans_.get(); }
+
+int Engine::DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
+  db_error_ = std::move(text);
+  events().DbError(code, db_error_, sql, buffer, row);
+  return -1;
+}
+
+int64_t Engine::Retrieve(const std::vector<Any>& args) { return RetrieveThrough(transaction(), args, 0); }
+
+int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth) {
+  db_error_.clear();
+  if (!has_definition_ || ColumnCount() == 0) return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
+  const std::string retrieve = def_->table.Get("retrieve");
+  if (retrieve.empty()) return DbFailure(-1, "The DataWindow object has no retrieve statement", "", Buffer::kPrimary, 0);
+  if (IsPbSelect(retrieve)) {
+    return DbFailure(-1, "A PBSELECT retrieve is not supported; the retrieve must be SQL", retrieve, Buffer::kPrimary, 0);
+  }
+  BoundSql select;
+  std::string why;
+  if (!BindArguments(retrieve, def_->arguments, args, &select, &why)) {
+    return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
+  }
+  if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", select.sql, Buffer::kPrimary, 0);
+  if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
+
+  // Scripts run in the events; one may destroy the transaction.
+  const Ref<db::Transaction> alive(trans);
+  const int start = events().RetrieveStart();
+  if (start == 1) return -1;
+  if (start != 2) Reset();
+  const int preview = events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
+  if (preview == 1) return -1;
+  if (!alive.get()) return DbFailure(-1, "The transaction was destroyed", select.sql, Buffer::kPrimary, 0);
+  if (preview != 2 && ReadRows(*trans, select) < 0) return -1;
+
+  RowsArrived();
+  if (!def_->table.Get("filter").empty()) Filter();
+  if (!def_->table.Get("sort").empty()) Sort();
+  edit_ = Edit();
+  Changed();
+  if (depth < kChildDepth && alive.get()) RetrieveChildren(*trans, depth + 1);
+  events().RetrieveEnd(RowCount());
+  return RowCount();
+}
+
+int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
+  db::Statement stmt(trans, select.sql, select.params);
+  if (!stmt.ok()) {
+    return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);
+  }
+  sqlite3_stmt* handle = stmt.handle();
+  const int n = std::min(ColumnCount(), stmt.ColumnCount());
+  std::vector<ColumnData*> columns;
+  for (int c = 0; c < n; ++c) columns.push_back(&storage_->column(c));
+  int64_t count = 0;
+  while (stmt.Step()) {
+    const uint32_t slot = AppendRetrievedRow();
+    for (int c = 0; c < n; ++c) ReadItem(handle, c, *columns[static_cast<size_t>(c)], slot);
+    ++count;
+  }
+  if (stmt.failed()) {
+    // The rows read so far stay.
+    return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);
+  }
+  trans.Succeed(count);
+  return count;
+}
+
+// Drop-down lists that have no rows yet follow their column's grid, as the
+// runtime does when the grid retrieves; a child that needs arguments, or
+// has no SQL to run, waits for its own Retrieve. Their failures are theirs and do not fail this one.
+void Engine::RetrieveChildren(db::Transaction& trans, int depth) {
+  for (int col = 1; col <= ColumnCount(); ++col) {
+    const Clause* object = def_->ColumnObject(col);
+    if (!object || EditStyleOf(*object) != "dddw") continue;
+    Engine* child = GetChild(ColumnName(col));
+    if (!child || child->RowCount() > 0 || !child->def_->arguments.empty()) continue;
+    const std::string retrieve = child->def_->table.Get("retrieve");
+    if (retrieve.empty() || IsPbSelect(retrieve)) continue;  // filled by script, or not ours to run
+    db::Transaction* own = child->transaction();
+    child->RetrieveThrough(own ? own : &trans, {}, depth);
+  }
+}
+
+}  // namespace rt::dw
