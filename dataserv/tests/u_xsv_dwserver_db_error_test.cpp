@@ -23,10 +23,11 @@ class DbErrorReport : public rt::testing::RuntimeTest {
     trans.DBParm = "ConnectString='DSN=dealer;UID=dba;PWD=Hidden3',DisableBind=1,Password=Hidden4";
     trans.AutoCommit = false;
   }
-  // Runs uf_db_error with a user that reads the error window's text.
+  // Runs uf_db_error with a user that reads the error window's text, if
+  // one opens.
   int Run(const String& text) {
     rt::ui::ScriptedUser user;
-    user.When("w_system_error").Do("read", [this](rt::ui::Window& w) {
+    user.When("w_system_error").Optional().Do("read", [this](rt::ui::Window& w) {
       shown = dynamic_cast<rt::w_system_error&>(w).is_text.str();
       opened = true;
     });

@@ -1,5 +1,7 @@
 #include "ui/scripted_user.h"
 
+#include <cstdio>
+
 #include "core/names.h"
 #include "ui/desktop.h"
 #include "ui/menu.h"
@@ -107,11 +109,60 @@ WindowScript& WindowScript::Then(Action action) {
   return *this;
 }
 
+WindowScript& WindowScript::Optional() {
+  optional_ = true;
+  return *this;
+}
+
+WindowScript& WindowScript::OptionalStep() {
+  if (!steps_.empty()) steps_.back().optional = true;
+  return *this;
+}
+
+namespace {
+
+void WriteUnfinished(const std::vector<std::string>& unfinished) {
+  for (const std::string& line : unfinished) std::fprintf(stderr, "scripted user: %s\n", line.c_str());
+}
+
+UnfinishedScriptHandler& UnfinishedHandler() {
+  static UnfinishedScriptHandler handler = WriteUnfinished;
+  return handler;
+}
+
+}  // namespace
+
+UnfinishedScriptHandler SetUnfinishedScriptHandler(UnfinishedScriptHandler handler) {
+  UnfinishedScriptHandler previous = std::move(UnfinishedHandler());
+  UnfinishedHandler() = handler ? std::move(handler) : WriteUnfinished;
+  return previous;
+}
+
 // --- ScriptedUser ---
 
 ScriptedUser::ScriptedUser() : previous_(SetUser(this)) {}
 
-ScriptedUser::~ScriptedUser() { SetUser(previous_); }
+ScriptedUser::~ScriptedUser() {
+  SetUser(previous_);
+  const std::vector<std::string> unfinished = Unfinished();
+  if (!unfinished.empty()) UnfinishedHandler()(unfinished);
+}
+
+std::vector<std::string> ScriptedUser::Unfinished() const {
+  std::vector<std::string> out;
+  auto steps_of = [&](const WindowScript& script) {
+    if (script.optional()) return;
+    for (const Action& step : script.steps()) {
+      if (!step.optional) out.push_back(script.class_name() + ": step never ran: " + step.what);
+    }
+  };
+  for (const auto& script : waiting_) {
+    if (!script->optional()) out.push_back(script->class_name() + ": no window used this script");
+    steps_of(*script);
+  }
+  for (const Assigned& a : assigned_) steps_of(*a.script);
+  return out;
+}
 
 WindowScript& ScriptedUser::When(std::string class_name) {
   waiting_.push_back(std::make_unique<WindowScript>(std::move(class_name)));

@@ -22,6 +22,11 @@
 //
 // Steps are Actions, so other kinds of input (a grid's rows and objects)
 // are added as functions that make an Action, and Do runs any code.
+//
+// When the user dies, every script that no window took and every step that
+// never ran is reported to the unfinished-script handler (tests fail on
+// it), unless it was marked optional: Optional() marks the whole script,
+// OptionalStep() the step added last.
 #pragma once
 
 #include <deque>
@@ -42,6 +47,7 @@ namespace rt::ui {
 struct Action {
   std::string what;
   std::function<void(Window& w)> run;
+  bool optional = false;
 };
 
 // A step that cannot be carried out.
@@ -82,14 +88,28 @@ class WindowScript {
   WindowScript& CloseBox();
   WindowScript& Do(std::string what, std::function<void(Window& w)> fn);
   WindowScript& Then(Action action);
+  // The script may go unused and its steps may not run.
+  WindowScript& Optional();
+  // The step added last may not run.
+  WindowScript& OptionalStep();
 
   const std::string& class_name() const { return class_name_; }
   std::deque<Action>& steps() { return steps_; }
+  const std::deque<Action>& steps() const { return steps_; }
+  bool optional() const { return optional_; }
 
  private:
   std::string class_name_;
   std::deque<Action> steps_;
+  bool optional_ = false;
 };
+
+// Receives, when a scripted user dies, what it was given and never did (one
+// line each). The default handler writes the lines to standard error; test
+// programs install one that fails the running test.
+using UnfinishedScriptHandler = std::function<void(const std::vector<std::string>& unfinished)>;
+// Answers the previous handler; nullptr restores the default.
+UnfinishedScriptHandler SetUnfinishedScriptHandler(UnfinishedScriptHandler handler);
 
 struct ShownWindow {
   std::string class_name;
@@ -139,6 +159,8 @@ class ScriptedUser : public User {
   const std::vector<std::string>& errors() const { return errors_; }
   // Everything shown and done, one line each, in order.
   const std::vector<std::string>& transcript() const { return transcript_; }
+  // The scripts no window took and the steps that never ran, not optional.
+  std::vector<std::string> Unfinished() const;
 
   // User.
   void WindowOpened(Window& w) override;

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,6 +195,40 @@ TEST_F(UserTest, WindowScriptsAreTakenPerOpeningAndReportStepsThatCannotBeDone) 
   ASSERT_EQ(user.errors().size(), 1u);
   EXPECT_NE(user.errors()[0].find("no_such_control"), std::string::npos);
   EXPECT_EQ(user.transcript().front(), "window w_t_grid \"车辆档案\" Main!");
+}
+
+TEST_F(UserTest, WhatNeverRanIsReportedUnlessOptional) {
+  std::vector<std::string> reported;
+  UnfinishedScriptHandler previous =
+      SetUnfinishedScriptHandler([&](const std::vector<std::string>& lines) { reported = lines; });
+  {
+    ScriptedUser user;
+    user.When("w_t_grid").Do("done", [](Window&) {}).Do("left", [](Window&) {}).Do("maybe", [](Window&) {}).OptionalStep();
+    user.When("w_never").Click("cb_ok");
+    user.When("w_maybe").Optional().Click("cb_ok");
+    Ref<w_t_grid> a;
+    Open(a);
+    ASSERT_TRUE(user.Act(*a));
+    EXPECT_EQ(user.Unfinished(), (std::vector<std::string>{"w_never: no window used this script",
+                                                           "w_never: step never ran: click cb_ok",
+                                                           "w_t_grid: step never ran: left"}));
+  }
+  EXPECT_EQ(reported.size(), 3u);
+  SetUnfinishedScriptHandler(previous);
+  {
+    ScriptedUser finished;
+    finished.When("w_maybe").Optional();
+  }
+  EXPECT_EQ(reported.size(), 3u);
+}
+
+TEST_F(UserTest, AStepThatNeverRanFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedUser user;
+        user.When("w_t_grid").Do("check", [](Window&) { ADD_FAILURE() << "never reached"; });
+      },
+      "w_t_grid: step never ran: check");
 }
 
 }  // namespace
