@@ -19,9 +19,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/convert.h"
@@ -326,7 +328,8 @@ std::string Render(const NumberPattern& p, const Digits& v, int power, bool minu
   return out;
 }
 
-String FormatNumber(const Any& v, const std::vector<std::string_view>& sections) {
+String FormatNumber(const Any& v, const std::vector<std::string_view>& sections,
+                    const std::vector<NumberPattern>& patterns) {
   if (v.IsNull()) return NullSection(sections, 3);
   const auto digits = NumberDigits(v);
   if (!digits) return ToString(v);
@@ -335,16 +338,13 @@ String FormatNumber(const Any& v, const std::vector<std::string_view>& sections)
   value.neg = false;
   int power = 0;
   if (neg && sections.size() >= 2) {
-    const NumberPattern p = ParseNumber(sections[1]);
+    const NumberPattern& p = patterns[1];
     const Digits r = Prepare(p, value, power);
     if (!r.IsZero()) return Render(p, r, power, false);
   }
-  const NumberPattern p = ParseNumber(sections[0]);
+  const NumberPattern& p = patterns[0];
   const Digits r = Prepare(p, value, power);
-  if (r.IsZero() && sections.size() >= 3) {
-    const NumberPattern z = ParseNumber(sections[2]);
-    return Render(z, Digits(), 0, false);
-  }
+  if (r.IsZero() && sections.size() >= 3) return Render(patterns[2], Digits(), 0, false);
   return Render(p, r, power, neg && sections.size() < 2 && !r.IsZero());
 }
 
@@ -486,10 +486,10 @@ std::string RenderDate(const std::vector<DateToken>& tokens, const Date& d, cons
   return out;
 }
 
-String FormatDate(const Any& v, const String& format, const std::vector<std::string_view>& sections) {
+String FormatDate(const Any& v, const std::vector<std::string_view>& sections, const std::vector<DateToken>& tokens,
+                  bool digit_placeholder) {
   if (v.IsNull()) return NullSection(sections, 1);
-  const auto tokens = ParseDate(sections[0]);
-  if (!HasDateTokens(tokens) && HasDigitPlaceholder(format.str())) return ToString(v);
+  if (!HasDateTokens(tokens) && digit_placeholder) return ToString(v);
   Date d;
   Time t;
   if (v.is<Date>()) d = v.as<Date>();
@@ -538,19 +538,56 @@ bool IsGeneral(const std::string& f) {
   return lower.empty() || lower == "[general]";
 }
 
+// A display format parsed once: its sections, the number pattern of the
+// first three and the date tokens of the first.
+struct ParsedFormat {
+  explicit ParsedFormat(std::string f) : text(std::move(f)) {
+    general = IsGeneral(text);
+    sections = Sections(text);
+    for (size_t i = 0; i < sections.size() && i < 3; ++i) numbers.push_back(ParseNumber(sections[i]));
+    dates = ParseDate(sections[0]);
+    digit_placeholder = HasDigitPlaceholder(text);
+    date_tokens = HasDateTokens(ParseDate(text));
+    at = HasAt(text);
+  }
+  ParsedFormat(const ParsedFormat&) = delete;
+  ParsedFormat& operator=(const ParsedFormat&) = delete;
+
+  const std::string text;  // the sections point into it
+  bool general = false;
+  std::vector<std::string_view> sections;
+  std::vector<NumberPattern> numbers;
+  std::vector<DateToken> dates;
+  bool digit_placeholder = false;
+  bool date_tokens = false;  // anywhere in the whole text
+  bool at = false;
+};
+
+// Grids format every cell with a handful of formats; the cache is emptied
+// when it fills so that odd texts cannot grow it without bound.
+const ParsedFormat& Parsed(const std::string& format) {
+  constexpr size_t kMaxFormats = 256;
+  thread_local std::unordered_map<std::string, std::unique_ptr<ParsedFormat>> cache;
+  auto it = cache.find(format);
+  if (it != cache.end()) return *it->second;
+  if (cache.size() >= kMaxFormats) cache.clear();
+  return *cache.emplace(format, std::make_unique<ParsedFormat>(format)).first->second;
+}
+
 }  // namespace
 
 String ToString(const Any& v, const String& format) {
   if (format.IsNull()) return String::Null();
-  if (IsGeneral(format.str())) return ToString(v);
-  const auto sections = Sections(format.str());
+  const ParsedFormat& f = Parsed(format.str());
+  if (f.general) return ToString(v);
   const Type t = v.type();
   if (IsNumeric(t)) {
-    if (!HasDigitPlaceholder(format.str()) && HasDateTokens(ParseDate(format.str()))) return ToString(v);
-    return FormatNumber(v, sections);
+    if (!f.digit_placeholder && f.date_tokens) return ToString(v);
+    return FormatNumber(v, f.sections, f.numbers);
   }
-  if (t == Type::kDate || t == Type::kTime || t == Type::kDateTime) return FormatDate(v, format, sections);
-  if (t == Type::kString && HasAt(format.str())) return FormatText(v.as<String>(), sections);
+  if (t == Type::kDate || t == Type::kTime || t == Type::kDateTime)
+    return FormatDate(v, f.sections, f.dates, f.digit_placeholder);
+  if (t == Type::kString && f.at) return FormatText(v.as<String>(), f.sections);
   return ToString(v);
 }
 
