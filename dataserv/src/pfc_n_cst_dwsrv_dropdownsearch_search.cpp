@@ -5,8 +5,8 @@
 #include "core/convert.h"
 #include "core/strings.h"
 #include "db/transaction.h"
+#include "dw/expr/quoted_text.h"
 #include "pfc_n_cst_dwsrv_dropdownsearch.h"
-#include "quoted_text.h"
 
 using rt::Integer;
 using rt::Long;
@@ -83,7 +83,7 @@ void pfc_n_cst_dwsrv_dropdownsearch::pfc_editchanged(Long, rt::Ref<rt::dw::DwObj
     return;
   }
   is_textprev = typed;
-  const String lowered = dataserv::QuotedText(rt::Lower(typed));
+  const String lowered = rt::dw::QuotedText(rt::Lower(typed));
   String found = String::Null();
   if (entry->s_editstyle == String("dddw")) {
     const String display = PropertyOf(adwo_obj, "dddw.displaycolumn");
@@ -127,7 +127,7 @@ Integer pfc_n_cst_dwsrv_dropdownsearch::of_update(String coldata) {
   if (!child.IsValid()) return Integer(-1);
   const String value = coldata.IsNull() ? String("") : coldata;
   const String display = idw_requestor->Describe(Entry(ii_index)->s_columnname + ".dddw.displaycolumn");
-  const Long found = child->Find(display + " = '" + dataserv::QuotedText(value) + "'", Long(0), child->RowCount());
+  const Long found = child->Find(display + " = '" + rt::dw::QuotedText(value) + "'", Long(0), child->RowCount());
   if (!(found > Long(0))) {
     UseSqlca(*child);
     const Long row = child->InsertRow(Long(0));

@@ -5,7 +5,7 @@
 #include "core/convert.h"
 #include "core/strings.h"
 #include "db/transaction.h"
-#include "quoted_text.h"
+#include "dw/expr/quoted_text.h"
 #include "u_xsv_dwserver.h"
 
 using rt::Any;
@@ -87,7 +87,7 @@ Integer u_xsv_dwserver::uf_add_ddlb(Grid& adw_datawindow, const String& as_colum
     return 1;
   }
   SendEach(grid, as_column,
-           {".values = \"" + dataserv::QuotedText(au_dwobject.is_value) + "\"", ".ddlb.allowedit = yes"});
+           {".values = \"" + rt::dw::QuotedText(au_dwobject.is_value) + "\"", ".ddlb.allowedit = yes"});
   return 1;
 }
 

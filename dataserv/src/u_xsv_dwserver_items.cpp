@@ -7,7 +7,7 @@
 #include "app/u_xsv_string.h"
 #include "core/convert.h"
 #include "core/strings.h"
-#include "quoted_text.h"
+#include "dw/expr/quoted_text.h"
 #include "u_xsv_dwserver.h"
 
 using rt::Any;
@@ -108,7 +108,7 @@ String u_xsv_dwserver::uf_getitem(const Grid& adw, const Long& al_row, const Str
   } else {
     if (grid.Describe(as_column + ".Type") != String("compute")) return "";
     const String expression = grid.Describe(as_column + ".Expression");
-    return rt::ToString(Any(grid.Describe(EvaluateText(dataserv::QuotedText(expression), al_row))), ls_string_format);
+    return rt::ToString(Any(grid.Describe(EvaluateText(rt::dw::QuotedText(expression), al_row))), ls_string_format);
   }
 
   if (adw_buffer.value() != kPrimary || adw_buffer.IsNull()) return result;
@@ -148,7 +148,7 @@ Any u_xsv_dwserver::uf_getitemany(const Grid& adw, const Long& al_row, const Str
   if (IsTimeKey(key)) return grid.GetItemTimeIn(al_row, as_column, adw_buffer, ab_orig_value);
   if (grid.Describe(as_column + ".Type") != String("compute")) return Any();
   const String expression = grid.Describe(as_column + ".Expression");
-  return grid.Describe(EvaluateText(dataserv::QuotedText(expression), al_row));
+  return grid.Describe(EvaluateText(rt::dw::QuotedText(expression), al_row));
 }
 
 Integer u_xsv_dwserver::uf_setitem(const Grid& adw, const Long& al_row, const Integer& ai_column,

@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/runtime.h"
 #include "core/strings.h"
+#include "dw/syntax/describe_answer.h"
 #include "u_xsv_dwselectcodeattrib.h"
 #include "u_xsv_dwserver.h"
 #include "ui/desktop.h"
@@ -15,12 +16,6 @@ using rt::Any;
 using rt::Integer;
 using rt::Long;
 using rt::String;
-
-namespace {
-
-bool Missing(const String& answer) { return answer.empty() || answer == String("?") || answer == String("!"); }
-
-}  // namespace
 
 Integer u_xsv_dwserver::uf_selectcode(const Grid& adw, const rt::Ref<rt::dw::DwObject>& dwo, const Long& row) {
   rt::dw::DataWindow& grid = *adw;
@@ -31,9 +26,9 @@ Integer u_xsv_dwserver::uf_selectcode(const Grid& adw, const rt::Ref<rt::dw::DwO
   if (tab.value() == 0 || tab.value() > 30000) return 0;
   if (rt::Left(grid.Describe(name + ".coltype"), 4) != String("char")) return 1;
   const String dataobject = grid.Describe(name + ".dddw.name");
-  if (Missing(dataobject)) return 0;
+  if (rt::dw::NoDescribeAnswer(dataobject)) return 0;
   const String datacolumn = grid.Describe(name + ".dddw.datacolumn");
-  if (Missing(datacolumn)) return 0;
+  if (rt::dw::NoDescribeAnswer(datacolumn)) return 0;
 
   const String value = grid.GetItemString(row, name);
   const String parameter = "[dataobject=" + dataobject + "][valuecolumn=" + datacolumn + "]" +

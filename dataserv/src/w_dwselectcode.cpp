@@ -6,7 +6,8 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
-#include "quoted_text.h"
+#include "dw/expr/quoted_text.h"
+#include "dw/syntax/describe_answer.h"
 #include "u_xsv_dwselectcodeattrib.h"
 #include "u_xsv_dwserver.h"
 #include "ui/desktop.h"
@@ -26,13 +27,6 @@ w_dwselectcode& Dialog(const rt::ui::GraphicObject& control) {
   return dynamic_cast<w_dwselectcode&>(*control.GetParent());
 }
 
-void Place(rt::ui::WindowObject& control, int x, int y, int width, int height) {
-  control.X = static_cast<int16_t>(x);
-  control.Y = static_cast<int16_t>(y);
-  control.Width = static_cast<int16_t>(width);
-  control.Height = static_cast<int16_t>(height);
-}
-
 void Label(rt::ui::StaticText& text, const char* caption) {
   text.Text = caption;
   text.Enabled = false;
@@ -40,12 +34,9 @@ void Label(rt::ui::StaticText& text, const char* caption) {
   text.BackColor = kBackground;
 }
 
-// "?", "!", empty or null: no usable answer.
-bool Missing(const String& answer) {
-  return answer.IsNull() || answer.empty() || answer == String("?") || answer == String("!");
-}
-
 }  // namespace
+
+using rt::ui::Place;
 
 RT_DEFINE_CLASS(w_dwselectcode_cb_query, "commandbutton") {}
 RT_DEFINE_CLASS(w_dwselectcode_cb_ok, "commandbutton") {}
@@ -136,12 +127,12 @@ bool w_dwselectcode::FromRecord(String& object, String& value) {
     return false;
   }
   object = grid.Describe(column + ".dddw.name");
-  if (Missing(object)) {
+  if (rt::dw::NoDescribeAnswer(object)) {
     Fail(-1);
     return false;
   }
   is_valuecol = grid.Describe(column + ".dddw.datacolumn");
-  if (Missing(is_valuecol)) {
+  if (rt::dw::NoDescribeAnswer(is_valuecol)) {
     Fail(-1);
     return false;
   }
@@ -170,7 +161,7 @@ Long w_dwselectcode::open() {
   } else if (!FromRecord(object, value)) {
     return Long(0);
   }
-  if (Missing(object) || Missing(is_valuecol)) {
+  if (rt::dw::NoDescribeAnswer(object) || rt::dw::NoDescribeAnswer(is_valuecol)) {
     Fail(-1);
     return Long(0);
   }
@@ -215,7 +206,7 @@ Long w_dwselectcode_cb_query::clicked() {
   w_dwselectcode& w = Dialog(*this);
   const String typed = w.sle_curr.Text;
   const String pattern =
-      typed.empty() ? String(" like \"%\"") : rt::Lower(" like \"%" + dataserv::QuotedText(typed) + "%\"");
+      typed.empty() ? String(" like \"%\"") : rt::Lower(" like \"%" + rt::dw::QuotedText(typed) + "%\"");
   rt::dw::DataWindow& list = w.dw_source;
   list.SelectRow(0, false);
   const String column = w.is_cols.Get(w.ii_currsele.value());

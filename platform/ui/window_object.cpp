@@ -90,4 +90,11 @@ Integer WindowObject::SetPosition(ZPosition position, WindowObject* other) {
   return Integer(siblings->Restack(*this, position, other) ? 1 : -1);
 }
 
+void Place(WindowObject& control, int x, int y, int width, int height) {
+  control.X = static_cast<int16_t>(x);
+  control.Y = static_cast<int16_t>(y);
+  control.Width = static_cast<int16_t>(width);
+  control.Height = static_cast<int16_t>(height);
+}
+
 }  // namespace rt::ui

@@ -42,4 +42,8 @@ class WindowObject : public GraphicObject {
   static void SetGeometryHook(GeometryHook hook);
 };
 
+// Lays a control out as a window's constructor does: position and size set
+// directly, no geometry hook and no events.
+void Place(WindowObject& control, int x, int y, int width, int height);
+
 }  // namespace rt::ui

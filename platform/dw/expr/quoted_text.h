@@ -7,16 +7,16 @@
 
 #include "core/string.h"
 
-namespace dataserv {
+namespace rt::dw {
 
-inline rt::String QuotedText(const rt::String& text) {
+inline String QuotedText(const String& text) {
   if (text.IsNull()) return text;
   std::string out;
   for (char ch : text.str()) {
     if (ch == '~' || ch == '\'' || ch == '"') out += '~';
     out += ch;
   }
-  return rt::String(out);
+  return String(out);
 }
 
-}  // namespace dataserv
+}  // namespace rt::dw
