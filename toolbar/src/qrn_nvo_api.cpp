@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 #include "core/runtime.h"
-#include "external_call.h"
+#include "win32/external_call.h"
 
 using rt::Boolean;
 using rt::Integer;
@@ -10,7 +10,7 @@ using rt::Long;
 using rt::String;
 using rt::ULong;
 
-using toolbar_internal::Bind;
+using rt::win32::Bind;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/library.h"
 #include "core/runtime.h"
 #include "core/strings.h"
-#include "external_call.h"
+#include "win32/external_call.h"
 #include "win32/window_manager.h"
 
 using T = qrn_nvo_tooltip;
@@ -12,7 +12,7 @@ using rt::Integer;
 using rt::Long;
 using rt::String;
 using rt::ULong;
-using toolbar_internal::Bind;
+using rt::win32::Bind;
 
 namespace {
 

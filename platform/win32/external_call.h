@@ -11,23 +11,23 @@
 #include "core/runtime.h"
 #include "win32/externals.h"
 
-namespace toolbar_internal {
+namespace rt::win32 {
 
 template <class T>
-void WriteBack(const T&, const rt::Any&) {}
+void WriteBack(const T&, const Any&) {}
 template <class T>
-void WriteBack(T& v, const rt::Any& a) {
-  v = rt::ArgTraits<T>::From(a);
+void WriteBack(T& v, const Any& a) {
+  v = ArgTraits<T>::From(a);
 }
 
 template <class R, class... A>
 R Bind(std::string_view library, std::string_view entry, A&&... a) {
-  rt::win32::DeclareExternals();
-  std::vector<rt::Any> args = {rt::ArgTraits<std::remove_cvref_t<A>>::To(a)...};
-  const rt::Any r = rt::runtime().CallExternal(library, entry, args);
+  DeclareExternals();
+  std::vector<Any> args = {ArgTraits<std::remove_cvref_t<A>>::To(a)...};
+  const Any r = runtime().CallExternal(library, entry, args);
   [[maybe_unused]] size_t i = 0;
   (WriteBack(a, args[i++]), ...);
-  if constexpr (!std::is_void_v<R>) return rt::ArgTraits<R>::From(r);
+  if constexpr (!std::is_void_v<R>) return ArgTraits<R>::From(r);
 }
 
-}  // namespace toolbar_internal
+}  // namespace rt::win32
