@@ -5,7 +5,6 @@
 #include "core/library.h"
 #include "core/names.h"
 #include "core/runtime.h"
-#include "win32/dir_listing.h"
 
 namespace rt::ui {
 
@@ -128,9 +127,21 @@ String ListControl::SelectedItem() const {
   return i.value() > 0 ? items_[static_cast<size_t>(i.value() - 1)] : String("");
 }
 
+namespace {
+
+ListControl::DirectoryLister& Lister() {
+  static ListControl::DirectoryLister lister = nullptr;
+  return lister;
+}
+
+}  // namespace
+
+void ListControl::SetDirectoryLister(DirectoryLister lister) { Lister() = lister; }
+
 Boolean ListControl::DirList(String filespec, ULong filetype) {
   if (filespec.IsNull() || filetype.IsNull()) return Boolean::Null();
-  std::optional<std::vector<std::string>> entries = ListDirectory(filespec.str(), filetype.value());
+  if (!Lister()) return Boolean(false);
+  std::optional<std::vector<std::string>> entries = Lister()(filespec.str(), filetype.value());
   if (!entries) return Boolean(false);
   Reset();
   for (const std::string& e : *entries) {

@@ -6,6 +6,10 @@
 // a choice once the focus leaves or on Enter.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/drag_object.h"
@@ -48,6 +52,9 @@ class ListControl : public DragObject {
   // ("C:\data\*.ini"); `filetype` as the runtime's (16 folders, 16384
   // drives, 32768 folders and drives only). False for a malformed path.
   Boolean DirList(String filespec, ULong filetype);
+  // The file layer lists folders for DirList; without one DirList fails.
+  using DirectoryLister = std::optional<std::vector<std::string>> (*)(std::string_view filespec, uint32_t filetype);
+  static void SetDirectoryLister(DirectoryLister lister);
 
   const std::vector<String>& items() const { return items_; }
 

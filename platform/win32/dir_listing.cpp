@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/names.h"
+#include "ui/list_boxes.h"
 #include "win32/path_map.h"
 
 namespace rt {
@@ -87,5 +88,14 @@ std::optional<std::vector<std::string>> ListDirectory(std::string_view filespec,
   out.insert(out.end(), drives.begin(), drives.end());
   return out;
 }
+
+namespace {
+
+const bool kListerInstalled = [] {
+  ui::ListControl::SetDirectoryLister(&ListDirectory);
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace rt
