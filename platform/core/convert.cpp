@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/names.h"
+
 namespace rt {
 
 namespace {
@@ -178,13 +180,6 @@ std::optional<Date> ScanDate(std::string_view s, size_t& i) {
   return Date(y, m, d);
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if ((a[i] | 0x20) != b[i]) return false;
-  return true;
-}
-
 // A time text as a whole.
 std::optional<Time> ScanTime(std::string_view s) {
   size_t i = 0;
@@ -210,8 +205,8 @@ std::optional<Time> ScanTime(std::string_view s) {
   int hour = *h;
   const std::string_view rest = TrimBlanks(s.substr(i));
   if (!rest.empty()) {
-    const bool pm = EqualsNoCase(rest, "pm");
-    if ((!pm && !EqualsNoCase(rest, "am")) || hour < 1 || hour > 12) return std::nullopt;
+    const bool pm = EqualsIgnoreCase(rest, "pm");
+    if ((!pm && !EqualsIgnoreCase(rest, "am")) || hour < 1 || hour > 12) return std::nullopt;
     hour = hour % 12 + (pm ? 12 : 0);
   }
   if (!Time::Valid(hour, *m, sec, us)) return std::nullopt;

@@ -28,12 +28,11 @@
 
 #include "core/convert.h"
 #include "core/strings.h"
+#include "core/names.h"
 
 namespace rt {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Reads a quoted or escaped literal at f[i] into out; false when f[i] is
 // neither. i is left after it.
@@ -367,7 +366,7 @@ void TokenizeDate(std::string_view f, std::vector<DateToken>& out) {
     if (f[i] == '[') {
       const size_t end = f.find(']', i);
       std::string name;
-      for (char c : f.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1)) name += Lower(c);
+      for (char c : f.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1)) name += ToLowerAscii(c);
       const char* expansion = name == "shortdate" ? "yyyy-mm-dd"
                               : name == "longdate" ? "yyyy\"年\"m\"月\"d\"日\""
                               : name == "time"     ? "hh:mm:ss"
@@ -378,10 +377,10 @@ void TokenizeDate(std::string_view f, std::vector<DateToken>& out) {
         continue;
       }
     }
-    const char c = Lower(f[i]);
+    const char c = ToLowerAscii(f[i]);
     if (c == 'a') {
       std::string ahead;
-      for (char x : f.substr(i, 5)) ahead += Lower(x);
+      for (char x : f.substr(i, 5)) ahead += ToLowerAscii(x);
       const int len = ahead == "am/pm" ? 2 : ahead.compare(0, 3, "a/p") == 0 ? 1 : 0;
       if (len) {
         out.push_back({DateToken::kAmPm, len, std::string(1, f[i])});
@@ -398,7 +397,7 @@ void TokenizeDate(std::string_view f, std::vector<DateToken>& out) {
       continue;
     }
     int len = 0;
-    while (i < f.size() && Lower(f[i]) == c) ++len, ++i;
+    while (i < f.size() && ToLowerAscii(f[i]) == c) ++len, ++i;
     out.push_back({kKinds[k], len, ""});
   }
 }
@@ -533,8 +532,7 @@ bool HasAt(std::string_view f) {
 }
 
 bool IsGeneral(const std::string& f) {
-  std::string lower;
-  for (char c : f) lower += Lower(c);
+  const std::string lower = ToLowerAscii(f);
   return lower.empty() || lower == "[general]";
 }
 
@@ -630,7 +628,7 @@ String ApplyStringMask(const String& text, const String& mask) {
     } else if (place == '!' && c.size() == 1) {
       out += (c[0] >= 'a' && c[0] <= 'z') ? static_cast<char>(c[0] - 32) : c[0];
     } else if (place == '^' && c.size() == 1) {
-      out += Lower(c[0]);
+      out += ToLowerAscii(c[0]);
     } else {
       out += c;
     }

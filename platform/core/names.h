@@ -7,6 +7,7 @@
 
 namespace rt {
 
+char ToLowerAscii(char c);
 std::string ToLowerAscii(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

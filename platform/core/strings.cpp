@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/names.h"
 
 namespace rt {
 
@@ -298,10 +299,7 @@ String Upper(const String& s) {
 
 String Lower(const String& s) {
   if (s.IsNull()) return s;
-  std::string t = s.str();
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return String(std::move(t));
+  return String(ToLowerAscii(s.str()));
 }
 
 String Char(const Long& code) {

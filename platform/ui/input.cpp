@@ -1,11 +1,11 @@
 #include "ui/input.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "core/runtime.h"
 #include "ui/buttons.h"
 #include "ui/desktop.h"
@@ -102,7 +102,7 @@ bool HasAccessKey(const std::string& text, char letter) {
       ++i;
       continue;
     }
-    return std::tolower(static_cast<unsigned char>(text[i + 1])) == std::tolower(static_cast<unsigned char>(letter));
+    return ToLowerAscii(text[i + 1]) == ToLowerAscii(letter);
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #include "win32/dir_listing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -14,8 +13,6 @@ namespace rt {
 namespace fs = std::filesystem;
 
 namespace {
-
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // Built piecewise: GCC 12 warns falsely about "[" + name.
 std::string Bracketed(const std::string& name) {
@@ -34,7 +31,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   // Iterative wildcard match with one backtrack point.
   size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || ToLowerAscii(pattern[p]) == ToLowerAscii(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
