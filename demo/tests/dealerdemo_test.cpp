@@ -108,6 +108,16 @@ TEST_F(DealerDemo, NamesABadOption) {
   EXPECT_NE(missing.err.find("--data-dir needs a folder"), std::string::npos) << missing.err;
 }
 
+// The script answers these before it installs or builds anything.
+TEST_F(DealerDemo, ScriptExplainsAndChecksItsOptions) {
+  const Outcome help = Start("--help", "help", RT_DEMO_SCRIPT);
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_NE(help.out.find("--data-dir FOLDER"), std::string::npos) << help.out;
+  const Outcome bad = Start("--colour red", "bad", RT_DEMO_SCRIPT);
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
+}
+
 TEST_F(DealerDemo, NamesAMissingSchema) {
   const fs::path copy = dir_ / "dealerdemo";
   fs::copy_file(RT_DEALERDEMO, copy);
