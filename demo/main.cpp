@@ -102,7 +102,10 @@ bool SetUpDatabase(const fs::path& file, const std::string& schema) {
     ok = false;
   }
   sqlite3_close(db);
-  if (ok) std::printf("%s the database %s, which holds %d vehicles\n", created ? "created" : "opened", file.c_str(), vehicles);
+  if (ok) {
+    std::printf("%s the database %s, which holds %d vehicles\n", created ? "created" : "opened", file.c_str(),
+                vehicles);
+  }
   return ok;
 }
 

@@ -162,7 +162,9 @@ RT_DEFINE_CLASS(w_toolbar_demo, "window") {
 bool SaveShot(Story& story, rt::ui::WindowObject& toolbar, const std::filesystem::path& file) {
   const rt::win32::Handle h = rt::win32::HandleOf(toolbar);
   rt::win32::UpdateWindow(h);
-  if (!rt::win32::SaveWindowPng(h, file)) return story.Check(false, "the picture saved as " + file.string(), "it cannot be written");
+  if (!rt::win32::SaveWindowPng(h, file)) {
+    return story.Check(false, "the picture saved as " + file.string(), "that it cannot be written");
+  }
   Wrote(file);
   const rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
   story.Tell("saved the picture " + file.string() + " (" + std::to_string(s->width()) + " x " +
@@ -348,7 +350,9 @@ bool RunMenuToolbar(std::ostream& out) {
   rt::ui::ScriptedUser user;
   Story story(out, user);
   const std::filesystem::path strip = g_folder / "strip.bmp";
-  if (!WriteBmp(strip, 64, 16, StripPixel)) return story.Check(false, "the image strip written to " + strip.string(), "it cannot be written");
+  if (!WriteBmp(strip, 64, 16, StripPixel)) {
+    return story.Check(false, "the image strip written to " + strip.string(), "that it cannot be written");
+  }
   Wrote(strip);
   g_commands.clear();
   std::string before, after;

@@ -65,7 +65,9 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
   const Outcome run = Start(Data());
   ASSERT_EQ(run.exit, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
-  for (const char* code : {"rc=", "returned", "-> 1", "check failed"}) EXPECT_EQ(run.out.find(code), std::string::npos) << code;
+  for (const char* code : {"rc=", "returned", "-> 1", "check failed"}) {
+    EXPECT_EQ(run.out.find(code), std::string::npos) << code;
+  }
   const fs::path data = dir_ / "data";
   std::string files = "-- files written\n";
   for (const char* file : {"dealer.db", "new.bmp", "open.bmp", "save.bmp", "print.bmp", "exit.bmp", "toolbar.png",
