@@ -109,9 +109,7 @@ bool SetUpDatabase(const fs::path& file, const std::string& schema) {
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   fs::path folder = DefaultDataFolder();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -123,6 +121,8 @@ int main(int argc, char** argv) {
     if (i + 1 == argc) return BadUsage("the option --data-dir needs a folder");
     folder = argv[++i];
   }
+  std::string schema;
+  if (!ReadSchema(schema)) return 1;
   std::error_code ec;
   folder = fs::absolute(folder, ec).lexically_normal();
   if (!ec) fs::create_directories(folder, ec);
@@ -131,9 +131,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("data folder %s\n", folder.c_str());
-  std::string schema;
   const fs::path database = folder / "dealer.db";
-  if (!ReadSchema(schema) || !SetUpDatabase(database, schema)) return 1;
+  if (!SetUpDatabase(database, schema)) return 1;
 
   rt::Runtime& runtime = rt::Runtime::Get();
   runtime.Register(rt::LocalClasses(), "demo");
@@ -182,4 +181,16 @@ int main(int argc, char** argv) {
   }
   std::cout << "all " << scenes.size() << " scenes ran as expected\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "dealerdemo: stopped by an unexpected error: %s\n", e.what());
+    return 1;
+  }
 }
