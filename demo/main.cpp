@@ -136,6 +136,13 @@ int Run(int argc, char** argv) {
 
   rt::Runtime& runtime = rt::Runtime::Get();
   runtime.Register(rt::LocalClasses(), "demo");
+  for (const char* object : {"d_vehicle_list", "d_vehicle_model", "d_editstyle", "d_linkage_order", "d_province",
+                             "d_city", "d_car_brand"}) {
+    if (!runtime.FindObjectSource(object)) {
+      std::fprintf(stderr, "dealerdemo: the DataWindow object %s is not built into the program\n", object);
+      return 1;
+    }
+  }
   for (const char* lib : {"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}) {
     if (runtime.LoadLibrary(lib) != 1) {
       std::fprintf(stderr, "dealerdemo: cannot load the library %s: %s\n", lib, runtime.LastLoadError().c_str());
