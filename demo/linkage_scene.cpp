@@ -1,8 +1,10 @@
 // The order entry scene: a province and a city drop-down linked by the
 // grid service library's cascading drop-downs, and a brand drop-down that
 // completes as the user types, through the drop-down search service.
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/u_dw.h"
 #include "core/library.h"
@@ -85,12 +87,17 @@ RT_DEFINE_NAMED_CLASS(w_linkage_order::order_grid, "w_linkage_order_dw_order", "
       .Event("rowfocuschanged", &w_linkage_order::order_grid::rowfocuschanged);
 }
 
-int RunLinkageScene(std::ostream& out) {
+bool RunLinkageScene(std::ostream& out) {
   out << "-- scene: linked drop-downs and a drop-down search\n";
   rt::ui::ScriptedUser user;
-  const auto show = [&out](const char* what, std::function<std::string(w_linkage_order&)> fn) {
-    return rt::ui::Action{what, [&out, what, fn](rt::ui::Window& w) {
-                            out << "  " << what << ": " << fn(dynamic_cast<w_linkage_order&>(w)) << "\n";
+  Story story(out, user);
+  std::vector<std::string> seen;
+  // A step that tells what the user sees in the grid.
+  const auto look = [&](std::string what, std::function<std::string(w_linkage_order&)> fn) {
+    return rt::ui::Action{"looks at the " + what, [&story, &seen, fn](rt::ui::Window& w) {
+                            std::string shown = fn(dynamic_cast<w_linkage_order&>(w));
+                            story.Tell(shown.empty() ? "(empty)" : shown);
+                            seen.push_back(std::move(shown));
                           }};
   };
   const auto offered = [](w_linkage_order& w) { return w.OfferedCities(); };
@@ -101,18 +108,23 @@ int RunLinkageScene(std::ostream& out) {
   };
   user.When("w_linkage_order")
       .Then(rt::dw::GridClick("dw_order", 2, "city"))
-      .Then(show("cities offered in row 2", offered))
+      .Then(look("cities offered in row 2", offered))
       .Then(rt::dw::GridClick("dw_order", 1, "city"))
-      .Then(show("cities offered in row 1", offered))
+      .Then(look("cities offered in row 1", offered))
       .Then(rt::dw::GridEdit("dw_order", 1, "province", "江苏"))
-      .Then(show("city of row 1 after the province changed", cell(1, "city")))
-      .Then(show("cities offered in row 1", offered))
+      .Then(look("city of row 1 after the province changed", cell(1, "city")))
+      .Then(look("cities offered in row 1", offered))
       .Then(rt::dw::GridEdit("dw_order", 2, "brand", "bu"))
-      .Then(show("brand of row 2 after typing bu", cell(2, "brand")))
+      .Then(look("brand of row 2 after typing bu", cell(2, "brand")))
       .CloseBox();
-  const bool ran = RunWindow(out, user, "w_linkage_order");
-  for (const rt::ErrorInfo& error : rt::Runtime::Get().Errors()) out << "  runtime error: " << error.text << "\n";
-  return ran && rt::Runtime::Get().Errors().empty() ? 0 : 1;
+  if (!RunWindow(story, user, "w_linkage_order")) return false;
+  const std::vector<std::string> expected = {"南京 苏州 无锡", "杭州 宁波", "", "南京 苏州 无锡", "Buick"};
+  const auto list = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& e : v) s += (s.empty() ? "\"" : ", \"") + e + "\"";
+    return s;
+  };
+  return story.Check(seen == expected, "the user to see " + list(expected), list(seen));
 }
 
 }  // namespace demo

@@ -1,10 +1,12 @@
 // The sample application's scenes: each builds on the database and the
-// loaded libraries, lets the scripted user work, and prints what the user
-// was shown.
+// loaded libraries, lets the scripted user work, and tells what the user
+// did and was shown, in order, and any check that failed.
 #pragma once
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace rt::ui {
 class ScriptedUser;
@@ -12,25 +14,53 @@ class ScriptedUser;
 
 namespace demo {
 
-// Opens `window` for the user's steps, runs the event loop until the user
-// is done, and prints the steps taken and any that failed; false when the
-// window did not open or a step failed.
-bool RunWindow(std::ostream& out, rt::ui::ScriptedUser& user, const char* window);
+// One scene's account: the user's steps and what the windows showed, with
+// the scene's own remarks in between, and the checks that failed.
+class Story {
+ public:
+  Story(std::ostream& out, rt::ui::ScriptedUser& user) : out_(out), user_(user) {}
+
+  // Prints what the user did and was shown since the last call.
+  void Flush();
+  // Prints one remark of the scene's own, after what came before it.
+  void Tell(const std::string& line);
+  // Says which check failed and what was found instead; answers `ok`.
+  bool Check(bool ok, const std::string& expected, const std::string& found);
+  bool failed() const { return failed_; }
+
+ private:
+  std::ostream& out_;
+  rt::ui::ScriptedUser& user_;
+  size_t told_ = 0;        // transcript lines printed
+  size_t boxes_told_ = 0;  // message boxes printed
+  size_t popups_told_ = 0;
+  bool failed_ = false;
+};
+
+// Opens `window` for the user's steps and runs the event loop until the
+// user is done; false (and said why) when the window did not open, a step
+// could not be carried out or a script raised a runtime error.
+bool RunWindow(Story& story, rt::ui::ScriptedUser& user, const char* window);
+
+// The files the scenes wrote, in order.
+void Wrote(const std::filesystem::path& file);
+const std::vector<std::filesystem::path>& WrittenFiles();
 
 // The vehicle list: a grid of the database's vehicles, a note dialog and a
 // message box.
-int RunVehicleScene(std::ostream& out);
-// A model column given a drop-down at run time and a code chosen through
-// the code-selection dialog.
-int RunSelectCodeScene(std::ostream& out);
+bool RunVehicleScene(std::ostream& out);
+// A model column given a drop-down at run time and a model chosen through
+// the code-selection dialog, saved to the database in `database` and read
+// back from it.
+bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
-int RunLinkageScene(std::ostream& out);
+bool RunLinkageScene(std::ostream& out);
 // A drawn toolbar: captions, a separator, a disabled button, the pointer
 // resting on one button and another pressed; then a toolbar mirrored from a
 // menu through an image strip, a report picked from its drop-down item and
 // a splitter dragged between two grids. The surfaces are saved as
 // toolbar.png and toolbar_menu.png in `folder`.
-int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
+bool RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace demo

@@ -1,6 +1,9 @@
 // The vehicle grid whose model column gets the stored drop-down style at
 // run time; the user picks a model for a vehicle in the code-selection
-// dialog and is told what changed.
+// dialog; the model is saved and read back from the database.
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,24 +30,30 @@ class w_selectcode_vehicles : public rt::ui::Window {
   RT_DECLARE_CLASS(w_selectcode_vehicles)
 
  public:
-  class vehicle_grid : public rt::u_dw_grid {
-    RT_DECLARE_CLASS(vehicle_grid)
-
-   public:
-    Long itemchanged(Long row, rt::Ref<rt::dw::DwObject> dwo, String data) {
-      rt::ui::MessageBox("提示", GetItemString(row, String("vin")) + " 的车型改为 " + data);
-      return Long(0);
-    }
-  };
+  // Lets the user pick the current vehicle's model, saves it and says
+  // whether it was saved.
   class model_button : public rt::u_button {
     RT_DECLARE_CLASS(model_button)
 
    public:
     Long clicked() override {
       auto& w = dynamic_cast<w_selectcode_vehicles&>(*GetParent());
-      std::vector<Any> args{Any(rt::RefOf<rt::dw::DataWindow>(w.dw_list)), Any(w.dw_list.ObjectOf("model")),
-                            Any(w.dw_list.GetRow())};
-      w.rc_select = rt::ToString(w.server->Call("uf_selectcode", args)).str();
+      const Long row = w.dw_list.GetRow();
+      std::vector<Any> args{Any(rt::RefOf<rt::dw::DataWindow>(w.dw_list)), Any(w.dw_list.ObjectOf("model")), Any(row)};
+      if (rt::ToWholeValue(w.server->Call("uf_selectcode", args)) != 1) return Long(0);
+      const String vin = w.dw_list.GetItemString(row, String("vin"));
+      const String model = w.dw_list.GetItemString(row, String("model"));
+      rt::db::Transaction& sqlca = rt::db::sqlca();
+      // Ends the read the retrievals began, so that the save starts a
+      // transaction of its own, which waits its turn on a busy database.
+      sqlca.Commit();
+      if (w.dw_list.Update() == Long(1) && sqlca.Commit() == Long(0)) {
+        rt::ui::MessageBox("提示", vin + " 的车型已改为 " + model + " 并保存");
+      } else {
+        const String why = sqlca.SQLErrText;
+        sqlca.Rollback();
+        rt::ui::MessageBox("提示", vin + " 的车型未保存，仍为原车型：" + why);
+      }
       return Long(0);
     }
   };
@@ -63,43 +72,75 @@ class w_selectcode_vehicles : public rt::ui::Window {
     // The model becomes a column the user edits, as the code selection asks.
     dw_list.Modify("model.tabsequence=10 model.protect=0");
     std::vector<Any> style{Any(dw_list.ObjectOf("model")), Any(String("车型"))};
-    rc_style = rt::ToString(server->Call("uf_setdwoeditstyle", style)).str();
+    style_set = rt::ToWholeValue(server->Call("uf_setdwoeditstyle", style)) == 0;
     std::vector<Any> grid{Any(rt::RefOf<rt::dw::DataWindow>(dw_list))};
-    rc_retrieve = rt::ToString(server->Call("uf_dwc_retrieve", grid)).str();
+    dropdowns = rt::ToWholeValue(server->Call("uf_dwc_retrieve", grid));
     return Long(0);
   }
 
   rt::Ref<rt::PowerObject> server;
-  std::string rc_style, rc_retrieve, rc_select;
-  vehicle_grid& dw_list = AddControl<vehicle_grid>("dw_list");
+  bool style_set = false;
+  int64_t dropdowns = 0;  // drop-down grids retrieved
+  rt::u_dw_grid& dw_list = AddControl<rt::u_dw_grid>("dw_list");
   model_button& cb_model = AddControl<model_button>("cb_model");
 };
 RT_DEFINE_CLASS(w_selectcode_vehicles, "window") {}
-RT_DEFINE_NAMED_CLASS(w_selectcode_vehicles::vehicle_grid, "w_selectcode_vehicles_dw_list", "u_dw_grid") {
-  c.Event("itemchanged", &w_selectcode_vehicles::vehicle_grid::itemchanged);
-}
 RT_DEFINE_NAMED_CLASS(w_selectcode_vehicles::model_button, "w_selectcode_vehicles_cb_model", "u_button") {}
 
-int RunSelectCodeScene(std::ostream& out) {
+namespace {
+
+// The model the database file holds for `vin`, read on a connection of its
+// own; the error text instead when it cannot be read.
+std::string StoredModel(const std::filesystem::path& database, const char* vin) {
+  sqlite3* db = nullptr;
+  std::string model;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT model FROM vehicle WHERE vin = ?", -1, &query, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(query, 1, vin, -1, SQLITE_STATIC);
+      const int rc = sqlite3_step(query);
+      if (rc == SQLITE_ROW) model = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+      else model = rc == SQLITE_DONE ? "no such vehicle" : sqlite3_errmsg(db);
+    } else {
+      model = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(query);
+  } else {
+    model = db ? sqlite3_errmsg(db) : "cannot open the database";
+  }
+  sqlite3_close(db);
+  return model;
+}
+
+}  // namespace
+
+bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database) {
   out << "-- scene: model chosen by code selection\n";
   rt::ui::ScriptedUser user;
-  std::string report;
+  Story story(out, user);
+  const char* vin = "LSVAU2180N2000002";
   user.When("w_selectcode_vehicles")
+      .Do("looks at the model column",
+          [&story](rt::ui::Window& w) {
+            auto& v = dynamic_cast<w_selectcode_vehicles&>(w);
+            story.Tell(std::string(v.style_set ? "it has the stored drop-down style 车型" : "it has no stored style") +
+                       ", listing " + v.dw_list.Describe("model.dddw.name").str() + "; " +
+                       std::to_string(v.dropdowns) + " drop-down list(s) filled from the database");
+          })
       .Then(rt::dw::GridClick("dw_list", 2, "vin"))
       .Click("cb_model")
-      .Do("read the grid",
-          [&report](rt::ui::Window& w) {
+      .Do("looks at row 2",
+          [&story](rt::ui::Window& w) {
             auto& v = dynamic_cast<w_selectcode_vehicles&>(w);
-            report = "style " + v.rc_style + ", drop-downs retrieved " + v.rc_retrieve + ", selection " + v.rc_select +
-                     ", row 2 model " + v.dw_list.GetItemString(2, String("model")).str() + ", drop-down " +
-                     v.dw_list.Describe("model.dddw.name").str();
+            story.Tell("row 2 shows the model " + v.dw_list.GetItemString(2, String("model")).str());
           })
       .CloseBox();
   user.When("w_dwselectcode").Type("sle_curr", "迈").Click("cb_query").Click("cb_ok");
-  const bool ran = RunWindow(out, user, "w_selectcode_vehicles");
-  out << "  " << report << "\n";
-  const bool chosen = report.find("row 2 model 迈腾") != std::string::npos;
-  return ran && chosen ? 0 : 1;
+  if (!RunWindow(story, user, "w_selectcode_vehicles")) return false;
+  const std::string stored = StoredModel(database, vin);
+  story.Tell("read back from " + database.string() + ": " + vin + " is a " + stored);
+  return story.Check(stored == "迈腾", "the database to hold the model 迈腾 for " + std::string(vin), stored);
 }
 
 }  // namespace demo

@@ -29,8 +29,6 @@
 
 namespace demo {
 
-int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
-
 namespace {
 
 using rt::Any;
@@ -159,21 +157,33 @@ RT_DEFINE_CLASS(w_toolbar_demo, "window") {
       .Event("ue_exit", &w_toolbar_demo::ue_exit);
 }
 
-// Where the toolbar's pixels went, or why they did not.
-std::string SaveShot(rt::ui::WindowObject& toolbar, const std::filesystem::path& file) {
+// Saves the toolbar's pixels in `file` and tells where they went, or
+// that they did not.
+bool SaveShot(Story& story, rt::ui::WindowObject& toolbar, const std::filesystem::path& file) {
   const rt::win32::Handle h = rt::win32::HandleOf(toolbar);
   rt::win32::UpdateWindow(h);
-  if (!rt::win32::SaveWindowPng(h, file)) return "cannot write " + file.string();
+  if (!rt::win32::SaveWindowPng(h, file)) {
+    return story.Check(false, "the picture saved as " + file.string(), "that it cannot be written");
+  }
+  Wrote(file);
   const rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
-  return "saved " + file.string() + " (" + std::to_string(s->width()) + " x " + std::to_string(s->height()) +
-         " pixels)";
+  story.Tell("saved the picture " + file.string() + " (" + std::to_string(s->width()) + " x " +
+             std::to_string(s->height()) + " pixels)");
+  return true;
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string s;
+  for (const std::string& item : items) s += (s.empty() ? "" : ", ") + item;
+  return s.empty() ? "none" : s;
 }
 
 
-int RunButtonToolbar(std::ostream& out) {
-  std::string shot;
+bool RunButtonToolbar(std::ostream& out) {
+  bool shot = false;
   std::vector<std::string> clicks;
   rt::ui::ScriptedUser user;
+  Story story(out, user);
   // Buttons are 31 pixels wide from x 10: 打开 is the second, 保存 the third.
   user.When("w_toolbar_demo")
       .MouseMove("uo_toolbar", 80, 12)
@@ -184,13 +194,13 @@ int RunButtonToolbar(std::ostream& out) {
           [&](rt::ui::Window& w) {
             auto& demo = dynamic_cast<w_toolbar_demo&>(w);
             clicks = demo.clicks;
-            shot = SaveShot(demo.toolbar, g_folder / "toolbar.png");
+            story.Tell("buttons that answered a click: " + Listed(clicks));
+            shot = SaveShot(story, demo.toolbar, g_folder / "toolbar.png");
           })
       .CloseBox();
-  if (!RunWindow(out, user, "w_toolbar_demo")) return 1;
-  for (const std::string& click : clicks) out << "  clicked: " << click << "\n";
-  out << "  " << shot << "\n";
-  return clicks == std::vector<std::string>{"保存"} && shot.rfind("saved", 0) == 0 ? 0 : 1;
+  if (!RunWindow(story, user, "w_toolbar_demo")) return false;
+  const bool clicked = story.Check(clicks == std::vector<std::string>{"保存"}, "a click on 保存 only", Listed(clicks));
+  return clicked && shot;
 }
 
 // ---- the toolbar mirrored from a menu, and the splitter
@@ -336,25 +346,29 @@ rt::ui::Action PressItem(int index, std::string caption) {
           }};
 }
 
-int RunMenuToolbar(std::ostream& out) {
-  if (!WriteBmp(g_folder / "strip.bmp", 64, 16, StripPixel)) {
-    out << "  cannot write " << (g_folder / "strip.bmp").string() << "\n";
-    return 1;
+bool RunMenuToolbar(std::ostream& out) {
+  rt::ui::ScriptedUser user;
+  Story story(out, user);
+  const std::filesystem::path strip = g_folder / "strip.bmp";
+  if (!WriteBmp(strip, 64, 16, StripPixel)) {
+    return story.Check(false, "the image strip written to " + strip.string(), "that it cannot be written");
   }
+  Wrote(strip);
   g_commands.clear();
-  std::string shot, before, after;
+  std::string before, after;
+  bool shot = false;
   int64_t mirrored = 0;
   std::vector<std::string> problems;
-  rt::ui::ScriptedUser user;
   user.ChoosePopupItems({"销售日报"});
   // The mirrored row: 新建, 保存, a separator, 打印, a separator, 报表 (buttons 1 to 4).
   user.When("w_dealer_frame")
-      .Do("note the layout",
+      .Do("looks at the layout",
           [&](rt::ui::Window& w) {
             auto& frame = dynamic_cast<w_dealer_frame&>(w);
             before = frame.Layout();
             mirrored = frame.mirrored;
             problems = frame.problems;
+            story.Tell(std::to_string(mirrored) + " toolbar items mirrored from the menu; " + before);
           })
       .Then(PressItem(2, "保存"))
       .Then(PressItem(4, "报表"))
@@ -365,40 +379,43 @@ int RunMenuToolbar(std::ostream& out) {
           [&](rt::ui::Window& w) {
             auto& frame = dynamic_cast<w_dealer_frame&>(w);
             after = frame.Layout();
-            shot = SaveShot(frame.uo_menubar, g_folder / "toolbar_menu.png");
+            story.Tell("menu commands run: " + Listed(g_commands));
+            story.Tell("after the drag: " + after);
+            shot = SaveShot(story, frame.uo_menubar, g_folder / "toolbar_menu.png");
           })
       .CloseBox();
-  const bool ran = RunWindow(out, user, "w_dealer_frame");
-  for (const std::string& problem : problems) out << "  problem: " << problem << "\n";
-  out << "  mirrored " << mirrored << " toolbar items from the menu\n";
-  for (const std::string& command : g_commands) out << "  command: " << command << "\n";
-  out << "  before the drag: " << before << "\n  after the drag: " << after << "\n  " << shot << "\n";
-  const bool moved = before != after && !after.empty();
-  return ran && problems.empty() && mirrored == 6 && moved &&
-                 g_commands == std::vector<std::string>{"保存单据", "销售日报"} && shot.rfind("saved", 0) == 0
-             ? 0
-             : 1;
+  bool ok = RunWindow(story, user, "w_dealer_frame");
+  ok &= story.Check(problems.empty(), "the window to set up its toolbar and grids", Listed(problems));
+  ok &= story.Check(mirrored == 6, "6 toolbar items mirrored from the menu", std::to_string(mirrored));
+  ok &= story.Check(before != after && !after.empty(), "the grids to move with the splitter", after);
+  ok &= story.Check(g_commands == std::vector<std::string>{"保存单据", "销售日报"}, "the commands 保存单据, 销售日报",
+                    Listed(g_commands));
+  return ok && shot;
 }
 
 }  // namespace
 
-int RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
+bool RunToolbarScene(std::ostream& out, const std::filesystem::path& folder) {
   out << "-- scene: toolbar\n";
   if (!rt::runtime().FindClass("qrn_vo_toolbar")) {
-    out << "  the toolbar library is not loaded\n";
-    return 1;
+    out << "  check failed: expected the class qrn_vo_toolbar, found that the toolbar library does not have it\n";
+    return false;
   }
   for (const Icon& icon : Icons()) {
     if (!WriteBmp(folder / icon.file, 16, 16, icon.px)) {
-      out << "  cannot write " << (folder / icon.file).string() << "\n";
-      return 1;
+      out << "  check failed: expected the image written to " << (folder / icon.file).string()
+          << ", found that it cannot be written\n";
+      return false;
     }
+    Wrote(folder / icon.file);
   }
+  out << "  wrote the button images new.bmp, open.bmp, save.bmp, print.bmp and exit.bmp\n";
   // The application's start-up makes the Win32 wrapper every toolbar draws
   // through; it stays, as it must outlive every toolbar.
   rt::runtime().SetGlobal("g_api", Any(rt::runtime().Create("qrn_nvo_api")));
   g_folder = folder;
-  return RunButtonToolbar(out) | RunMenuToolbar(out);
+  const bool buttons = RunButtonToolbar(out);
+  return RunMenuToolbar(out) && buttons;
 }
 
 }  // namespace demo

@@ -108,12 +108,17 @@ class w_vehicle_list : public rt::ui::Window {
 RT_DEFINE_CLASS(w_vehicle_list, "window") {}
 RT_DEFINE_NAMED_CLASS(w_vehicle_list::note_button, "w_vehicle_list_cb_note", "u_button") {}
 
-int RunVehicleScene(std::ostream& out) {
+bool RunVehicleScene(std::ostream& out) {
   out << "-- scene: vehicle list\n";
   rt::ui::ScriptedUser user;
+  Story story(out, user);
   user.When("w_vehicle_list").Then(rt::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
   user.When("w_vehicle_note").Type("sle_note", "客户要求周五提车").Click("cb_ok");
-  return RunWindow(out, user, "w_vehicle_list") ? 0 : 1;
+  if (!RunWindow(story, user, "w_vehicle_list")) return false;
+  const auto& boxes = user.message_boxes();
+  const std::string expected = "已为 LSVAU2180N2000002 记下备注：客户要求周五提车";
+  return story.Check(boxes.size() == 1 && boxes[0].text == expected, "one message box saying \"" + expected + "\"",
+                     boxes.empty() ? "none" : "\"" + boxes[0].text + "\"");
 }
 
 }  // namespace demo

@@ -1,0 +1,133 @@
+// Runs the sample application as a user would, each time into a fresh
+// data folder, and reads back what it left there.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exit = -1;
+  std::string out, err;
+};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DealerDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "dealerdemo-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs `program` with `args` (shell words), its output kept under `name`.
+  Outcome Start(const std::string& args, const std::string& name = "run", const fs::path& program = RT_DEALERDEMO) {
+    const fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err");
+    const int status = std::system(("'" + program.string() + "' " + args + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+  }
+  std::string Data() const { return "--data-dir '" + (dir_ / "data").string() + "'"; }
+
+  fs::path dir_;
+};
+
+std::string StoredModel(const fs::path& database, const char* vin) {
+  sqlite3* db = nullptr;
+  std::string model = "(none)";
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT model FROM vehicle WHERE vin = ?", -1, &query, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(query, 1, vin, -1, SQLITE_STATIC);
+    if (sqlite3_step(query) == SQLITE_ROW) model = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return model;
+}
+
+TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* code : {"rc=", "returned", "-> 1", "check failed"}) {
+    EXPECT_EQ(run.out.find(code), std::string::npos) << code;
+  }
+  const fs::path data = dir_ / "data";
+  std::string files = "-- files written\n";
+  for (const char* file : {"dealer.db", "new.bmp", "open.bmp", "save.bmp", "print.bmp", "exit.bmp", "toolbar.png",
+                           "strip.bmp", "toolbar_menu.png"}) {
+    files += "  " + (data / file).string() + "\n";
+    EXPECT_TRUE(fs::exists(data / file)) << file;
+  }
+  EXPECT_NE(run.out.find(files + "all 4 scenes ran as expected\n"), std::string::npos) << run.out;
+}
+
+TEST_F(DealerDemo, SavesTheModelItSaysItChanged) {
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("LSVAU2180N2000002 的车型已改为 迈腾 并保存"), std::string::npos) << run.out;
+  EXPECT_EQ(StoredModel(dir_ / "data" / "dealer.db", "LSVAU2180N2000002"), "迈腾");
+}
+
+TEST_F(DealerDemo, TwoAtOnceOnOneFolderBothSucceed) {
+  const std::string program = RT_DEALERDEMO;
+  const std::string one = "'" + program + "' " + Data() + " >'" + (dir_ / "one.out").string() + "' 2>&1";
+  const std::string two = "'" + program + "' " + Data() + " >'" + (dir_ / "two.out").string() + "' 2>&1";
+  const int status = std::system(("(" + one + ") & a=$!; (" + two + ") & b=$!; wait $a && wait $b").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << Read(dir_ / "one.out") << "\n----\n" << Read(dir_ / "two.out");
+}
+
+TEST_F(DealerDemo, HelpExplainsTheOptions) {
+  const Outcome run = Start("--help");
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_NE(run.out.find("--data-dir FOLDER"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("--help"), std::string::npos) << run.out;
+}
+
+TEST_F(DealerDemo, NamesABadOption) {
+  const Outcome bad = Start("--colour red");
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
+  const Outcome missing = Start("--data-dir");
+  EXPECT_EQ(missing.exit, 2);
+  EXPECT_NE(missing.err.find("--data-dir needs a folder"), std::string::npos) << missing.err;
+}
+
+// The script answers these before it installs or builds anything.
+TEST_F(DealerDemo, ScriptExplainsAndChecksItsOptions) {
+  const Outcome help = Start("--help", "help", RT_DEMO_SCRIPT);
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_NE(help.out.find("--data-dir FOLDER"), std::string::npos) << help.out;
+  const Outcome bad = Start("--colour red", "bad", RT_DEMO_SCRIPT);
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
+}
+
+TEST_F(DealerDemo, NamesAMissingSchema) {
+  const fs::path copy = dir_ / "dealerdemo";
+  fs::copy_file(RT_DEALERDEMO, copy);
+  const Outcome run = Start(Data(), "copy", copy);
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.err.find("the database schema " + (dir_ / "dealerdemo.sql").string() + " is missing"),
+            std::string::npos)
+      << run.err;
+}
+
+}  // namespace
