@@ -6,7 +6,7 @@
 #include "core/runtime.h"
 #include "ui/display.h"
 #include "ui/window.h"
-#include "win32/window_class.h"
+#include "win32/script_record.h"
 #include "win32/window_painting.h"
 #include "win32/window_record.h"
 
@@ -70,11 +70,23 @@ int32_t DispatchToControl(WindowRecord& w, uint32_t msg, uint32_t wparam, int32_
 
 }  // namespace
 
+bool ReadRecord(const Any& record, Msg* out) {
+  if (!IsRecord(record)) return false;
+  out->hwnd = static_cast<uint32_t>(RecordInt(record, "hwnd"));
+  out->message = static_cast<uint32_t>(RecordInt(record, "message"));
+  out->wparam = static_cast<uint32_t>(RecordInt(record, "wparam"));
+  out->lparam = RecordInt(record, "lparam");
+  out->time = static_cast<uint32_t>(RecordInt(record, "time"));
+  const Any pt = RecordField(record, "pt");
+  out->pt = Point{RecordInt(pt, "x"), RecordInt(pt, "y")};
+  return true;
+}
+
 int32_t SendMessage(Handle window, uint32_t msg, uint32_t wparam, const MessageParam& lparam) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return 0;
-  if (w->cls) return w->cls->Message(window, msg, wparam, lparam);
-  return DispatchToControl(*w, msg, wparam, lparam.value);
+  if (w->cls) return w->cls->Dispatch(*w->model, msg, wparam, lparam);
+  return DispatchToControl(*w, msg, wparam, lparam.value());
 }
 
 }  // namespace rt::win32

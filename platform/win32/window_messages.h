@@ -1,5 +1,5 @@
 // Messages and SendMessage. A message to a window of a registered class
-// goes to the class's object (window_class.h); a message to a
+// goes through the class's message table (window_class.h); a message to a
 // control's window raises the control's event: WM_NCPAINT "ncpaint",
 // WM_ERASEBKGND "erasebkgnd"(hdc), WM_LBUTTONDOWN "lbuttondown",
 // WM_LBUTTONUP "lbuttonup", WM_MOUSEMOVE "mousemove" and WM_RBUTTONDOWN
@@ -15,6 +15,7 @@
 
 #include "core/value.h"
 #include "win32/gdi_objects.h"
+#include "win32/window_class.h"
 
 namespace rt::win32 {
 
@@ -27,6 +28,7 @@ inline constexpr uint32_t kWmMouseMove = 0x0200;
 inline constexpr uint32_t kWmLButtonDown = 0x0201;
 inline constexpr uint32_t kWmLButtonUp = 0x0202;
 inline constexpr uint32_t kWmRButtonDown = 0x0204;
+inline constexpr uint32_t kWmMouseLast = 0x0209;
 inline constexpr uint32_t kWmUser = 0x0400;
 
 // The Win32 MSG record.
@@ -36,14 +38,8 @@ struct Msg {
   uint32_t time = 0;
   Point pt;
 };
-struct ToolInfo;
-
-// What lParam carries: a number, or the record a message points to.
-struct MessageParam {
-  int32_t value = 0;
-  ToolInfo* tool = nullptr;
-  Msg* msg = nullptr;
-};
+// A script's MSG: hwnd, message, wparam, lparam, time and pt (x, y).
+bool ReadRecord(const Any& record, Msg* out);
 
 inline int32_t MakeLParam(int lo, int hi) {
   return static_cast<int32_t>((static_cast<uint32_t>(lo) & 0xFFFFu) | (static_cast<uint32_t>(hi) & 0xFFFFu) << 16);
@@ -52,8 +48,5 @@ inline int LowWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t
 inline int HighWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
 int32_t SendMessage(Handle window, uint32_t msg, uint32_t wparam, const MessageParam& lparam);
-inline int32_t SendMessage(Handle window, uint32_t msg, uint32_t wparam, int32_t lparam) {
-  return SendMessage(window, msg, wparam, MessageParam{lparam, nullptr, nullptr});
-}
 
 }  // namespace rt::win32

@@ -58,11 +58,12 @@ void ForgetControlWindows() { ByOwner().clear(); }
 Handle CreateWindowEx(uint32_t /*ex_style*/, std::string_view class_name, uint32_t /*style*/, int /*x*/, int /*y*/,
                       int /*width*/, int /*height*/, Handle parent, Handle /*menu*/, Handle /*instance*/,
                       uint32_t /*param*/) {
-  std::unique_ptr<WindowClass> cls = MakeWindowClass(class_name);
+  std::shared_ptr<const WindowClass> cls = FindWindowClass(class_name);
   DeclareExternals();
   if (!cls || (parent && !IsWindow(parent))) return 0;
   auto w = std::make_unique<WindowRecord>();
-  w->cls = std::move(cls);
+  w->cls = cls;
+  w->model = cls->MakeModel();
   return HandleTable::Get().Add(std::move(w));
 }
 
@@ -73,9 +74,9 @@ bool DestroyWindow(Handle window) {
 
 bool IsWindow(Handle window) { return FindWindowRecord(window) != nullptr; }
 
-WindowClass* ClassOf(Handle window) {
+WindowModel* ModelOf(Handle window) {
   WindowRecord* w = FindWindowRecord(window);
-  return w ? w->cls.get() : nullptr;
+  return w ? w->model.get() : nullptr;
 }
 
 Handle HandleOf(ui::GraphicObject& object) {

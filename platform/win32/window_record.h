@@ -1,7 +1,7 @@
 // Window records. Every control that asks for its handle (HandleOf, the
 // runtime's Handle) gets a window that lives as long as the control.
-// CreateWindowEx makes a window of a registered class, which answers its
-// messages itself.
+// CreateWindowEx makes a window of a registered class, whose message table
+// answers its messages.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,8 @@ Handle CreateWindowEx(uint32_t ex_style, std::string_view class_name, uint32_t s
                       int height, Handle parent, Handle menu, Handle instance, uint32_t param);
 bool DestroyWindow(Handle window);
 bool IsWindow(Handle window);
-// The class object of a window made by CreateWindowEx, nullptr otherwise.
-WindowClass* ClassOf(Handle window);
+// The model of a window made by CreateWindowEx, nullptr otherwise.
+WindowModel* ModelOf(Handle window);
 
 // The control's window, made on first use; 0 for an object that cannot
 // have one (no window object).
@@ -49,7 +49,8 @@ class WindowRecord : public HandleObject {
   bool erase = false;
   bool frame = false;
   // A window of a registered class.
-  std::unique_ptr<WindowClass> cls;
+  std::shared_ptr<const WindowClass> cls;
+  std::unique_ptr<WindowModel> model;
 };
 // nullptr for no window; drops the window of a control that died.
 WindowRecord* FindWindowRecord(Handle window);
