@@ -175,6 +175,23 @@ void DeclareUser() {
                                                          U(a, 8), U(a, 9), U(a, 10), U(a, 11)))));
   });
   Declare("user32", "DestroyWindow", [](Args& a) { return Any(Integer(DestroyWindow(U(a, 0)) ? 1 : 0)); });
+  Declare("user32", "GetWindowRect", [](Args& a) {
+    Rect r;
+    const bool ok = GetWindowRect(U(a, 0), &r);
+    if (ok && IsRecord(Arg(a, 1))) SetRecordRect(a[1], r);
+    return Ok(ok);
+  });
+  Declare("user32", "GetClientRect", [](Args& a) {
+    Rect r;
+    const bool ok = GetClientRect(U(a, 0), &r);
+    if (ok && IsRecord(Arg(a, 1))) SetRecordRect(a[1], r);
+    return Ok(ok);
+  });
+  Declare("user32", "MoveWindow", [](Args& a) {
+    return Ok(MoveWindow(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5) != 0));
+  });
+  Declare("user32", "IsWindowVisible", [](Args& a) { return Ok(IsWindowVisible(U(a, 0))); });
+  Declare("user32", "GetWindowLongA", [](Args& a) { return Any(Long(GetWindowLong(U(a, 0), I(a, 1)))); });
   Declare("user32", "SendMessageA", [](Args& a) { return Any(Long(SendTo(a))); });
   Declare("comctl32", "InitCommonControls", [](Args&) {
     InitCommonControls();

@@ -36,9 +36,28 @@ int OwnerBorder(const ui::GraphicObject& o) {
   return 0;
 }
 
+int StyleBorder(const WindowRecord& w) {
+  return (w.style & kWsBorder ? 1 : 0) + (w.ex_style & kWsExClientEdge ? 2 : 0);
+}
+
+// The window's top-left corner on the screen.
+Point WindowOrigin(const WindowRecord& w) {
+  if (w.owner) return ScreenOrigin(*w.owner);
+  Point o{w.rect.left, w.rect.top};
+  if (w.style & kWsChild) {
+    const Point parent = ClientOrigin(w.parent);
+    o.x += parent.x;
+    o.y += parent.y;
+  }
+  return o;
+}
+
 }  // namespace
 
-Extent WindowExtent(const WindowRecord& w) { return w.owner ? OwnerExtent(*w.owner) : Extent{}; }
+Extent WindowExtent(const WindowRecord& w) {
+  if (w.owner) return OwnerExtent(*w.owner);
+  return {w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
+}
 
 Point PixelsOf(int x, int y) {
   return {ToPixels(Integer(static_cast<int16_t>(x)), ui::ConvertType::kXUnitsToPixels),
@@ -52,20 +71,21 @@ Point ScreenOrigin(ui::GraphicObject& o) {
 
 Point ClientOrigin(Handle h) {
   WindowRecord* w = FindWindowRecord(h);
-  if (!w || !w->owner) return {};
-  const Point o = ScreenOrigin(*w->owner);
+  if (!w) return {};
+  const Point o = WindowOrigin(*w);
   const int b = BorderWidth(h);
   return {o.x + b, o.y + b};
 }
 
 int BorderWidth(Handle window) {
   WindowRecord* w = FindWindowRecord(window);
-  return w && w->owner ? OwnerBorder(*w->owner) : 0;
+  if (!w) return 0;
+  return w->owner ? OwnerBorder(*w->owner) : StyleBorder(*w);
 }
 
 Rect ClientArea(Handle window) {
   WindowRecord* w = FindWindowRecord(window);
-  if (!w || !w->owner) return {};
+  if (!w) return {};
   const Extent size = WindowExtent(*w);
   const int b = BorderWidth(window);
   Rect r{b, b, size.width - b, size.height - b};
@@ -79,6 +99,28 @@ Rect ClientBounds(Handle h) {
   return Rect{0, 0, client.right - client.left, client.bottom - client.top};
 }
 
+bool GetWindowRect(Handle window, Rect* out) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w || !out) return false;
+  const Point o = WindowOrigin(*w);
+  const Extent size = WindowExtent(*w);
+  *out = Rect{o.x, o.y, o.x + size.width, o.y + size.height};
+  return true;
+}
+
+bool GetClientRect(Handle window, Rect* out) {
+  if (!IsWindow(window) || !out) return false;
+  *out = ClientBounds(window);
+  return true;
+}
+
+bool MoveWindow(Handle window, int x, int y, int width, int height, bool /*repaint*/) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w || w->control) return false;
+  w->rect = Rect{x, y, x + (width < 0 ? 0 : width), y + (height < 0 ? 0 : height)};
+  return true;
+}
+
 bool ClientToScreen(Handle window, Point* p) {
   if (!IsWindow(window) || !p) return false;
   const Point origin = ClientOrigin(window);
@@ -90,11 +132,8 @@ bool ClientToScreen(Handle window, Point* p) {
 Handle WindowFromPoint(int x, int y) {
   Handle found = 0;
   for (Handle h : AllWindows()) {
-    WindowRecord* w = FindWindowRecord(h);
-    if (!w || !w->control || !w->owner->Visible) continue;
-    const Point o = ScreenOrigin(*w->owner);
-    const Extent size = WindowExtent(*w);
-    const Rect outer{o.x, o.y, o.x + size.width, o.y + size.height};
+    Rect outer;
+    if (!IsWindowVisible(h) || !GetWindowRect(h, &outer)) continue;
     if (outer.Contains(x, y)) found = h;  // made later lies on top
   }
   return found;

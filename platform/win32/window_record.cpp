@@ -6,6 +6,7 @@
 #include "ui/drag_object.h"
 #include "ui/window.h"
 #include "win32/externals.h"
+#include "win32/window_geometry.h"
 #include "win32/window_painting.h"
 
 namespace rt::win32 {
@@ -16,6 +17,9 @@ std::unordered_map<const Life*, Handle>& ByOwner() {
   static std::unordered_map<const Life*, Handle> by_owner;
   return by_owner;
 }
+
+// CW_USEDEFAULT, or a negative size, as 0.
+int Given(int v) { return v == kCwUseDefault || v < 0 ? 0 : v; }
 
 }  // namespace
 
@@ -55,20 +59,29 @@ std::vector<Handle> AllWindows() {
 
 void ForgetControlWindows() { ByOwner().clear(); }
 
-Handle CreateWindowEx(uint32_t /*ex_style*/, std::string_view class_name, uint32_t /*style*/, int /*x*/, int /*y*/,
-                      int /*width*/, int /*height*/, Handle parent, Handle /*menu*/, Handle /*instance*/,
-                      uint32_t /*param*/) {
+Handle CreateWindowEx(uint32_t ex_style, std::string_view class_name, uint32_t style, int x, int y, int width,
+                      int height, Handle parent, Handle /*menu*/, Handle /*instance*/, uint32_t /*param*/) {
   std::shared_ptr<const WindowClass> cls = FindWindowClass(class_name);
   DeclareExternals();
-  if (!cls || (parent && !IsWindow(parent))) return 0;
+  if (!cls || (parent && !IsWindow(parent)) || ((style & kWsChild) && !parent)) return 0;
+  if (x == kCwUseDefault) x = y = 0;
+  if (width == kCwUseDefault) width = height = 0;
   auto w = std::make_unique<WindowRecord>();
   w->cls = cls;
   w->model = cls->MakeModel();
+  w->style = style;
+  w->ex_style = ex_style;
+  w->parent = parent;
+  w->rect = Rect{x, y, x + Given(width), y + Given(height)};
   return HandleTable::Get().Add(std::move(w));
 }
 
 bool DestroyWindow(Handle window) {
   if (!FindWindowRecord(window)) return false;
+  for (Handle h : AllWindows()) {
+    WindowRecord* child = FindWindowRecord(h);
+    if (child && child->parent == window && (child->style & kWsChild)) DestroyWindow(h);
+  }
   return HandleTable::Get().Remove(window);
 }
 
@@ -102,5 +115,27 @@ Long HandleFunction(Ref<PowerObject> object) {
   return Long(static_cast<int32_t>(g ? HandleOf(*g) : 0));
 }
 RT_GLOBAL_FUNCTION("handle", HandleFunction)
+
+int32_t GetWindowLong(Handle window, int index) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return 0;
+  uint32_t style = w->style, ex_style = w->ex_style;
+  if (w->owner) {
+    style = (dynamic_cast<ui::Window*>(w->owner.get()) ? 0 : kWsChild) | (w->owner->Visible ? kWsVisible : 0) |
+            (BorderWidth(window) ? kWsBorder : 0);
+    ex_style = 0;
+  }
+  if (index == kGwlStyle) return static_cast<int32_t>(style);
+  if (index == kGwlExStyle) return static_cast<int32_t>(ex_style);
+  return 0;
+}
+
+bool IsWindowVisible(Handle window) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return false;
+  if (w->owner) return static_cast<bool>(w->owner->Visible);
+  if (!(w->style & kWsVisible)) return false;
+  return !(w->style & kWsChild) || IsWindowVisible(w->parent);
+}
 
 }  // namespace rt::win32

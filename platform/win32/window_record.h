@@ -1,7 +1,11 @@
 // Window records. Every control that asks for its handle (HandleOf, the
 // runtime's Handle) gets a window that lives as long as the control.
-// CreateWindowEx makes a window of a registered class, whose message table
-// answers its messages.
+// CreateWindowEx makes a window of a registered class and keeps the style
+// bits, position and size it is given: a WS_CHILD window needs a parent
+// and is placed in the parent's client coordinates, any other window in
+// screen coordinates; CW_USEDEFAULT places at 0,0 (for x) and sizes 0 by 0
+// (for the width), as Win32 does for popup and child windows. Destroying
+// a window destroys its child windows first.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +23,14 @@ class GraphicObject;
 
 namespace rt::win32 {
 
-// 0 for a class nobody registered or a parent that is no window.
+inline constexpr uint32_t kWsPopup = 0x80000000u, kWsChild = 0x40000000u, kWsVisible = 0x10000000u;
+inline constexpr uint32_t kWsBorder = 0x00800000u;
+inline constexpr uint32_t kWsExClientEdge = 0x00000200u;
+inline constexpr int kCwUseDefault = static_cast<int>(0x80000000u);
+inline constexpr int kGwlStyle = -16, kGwlExStyle = -20;
+
+// 0 for a class nobody registered, a parent that is no window, or
+// WS_CHILD without a parent.
 Handle CreateWindowEx(uint32_t ex_style, std::string_view class_name, uint32_t style, int x, int y, int width,
                       int height, Handle parent, Handle menu, Handle instance, uint32_t param);
 bool DestroyWindow(Handle window);
@@ -34,6 +45,13 @@ ui::GraphicObject* OwnerOf(Handle window);
 // The runtime's Handle function ("handle" by name): HandleOf for a window
 // or control, 0 for any other object.
 Long HandleFunction(Ref<PowerObject> object);
+
+// GWL_STYLE and GWL_EXSTYLE. A control's window answers WS_CHILD (unless
+// it is a window object's own), WS_VISIBLE and WS_BORDER as the control
+// has them. 0 for another index or no window.
+int32_t GetWindowLong(Handle window, int index);
+// WS_VISIBLE, and a child's parent visible too; a control's Visible.
+bool IsWindowVisible(Handle window);
 
 // Inside the win32 layer.
 class WindowRecord : public HandleObject {
@@ -51,6 +69,9 @@ class WindowRecord : public HandleObject {
   // A window of a registered class.
   std::shared_ptr<const WindowClass> cls;
   std::unique_ptr<WindowModel> model;
+  uint32_t style = 0, ex_style = 0;
+  Handle parent = 0;
+  Rect rect;  // in the parent's client coordinates for a child, else on the screen
 };
 // nullptr for no window; drops the window of a control that died.
 WindowRecord* FindWindowRecord(Handle window);
