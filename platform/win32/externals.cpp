@@ -13,6 +13,7 @@
 #include "win32/edge_drawing.h"
 #include "win32/path_map.h"
 #include "win32/raster.h"
+#include "win32/script_record.h"
 #include "win32/text_output.h"
 #include "win32/tooltip_control.h"
 
@@ -33,58 +34,13 @@ uint32_t U(const Args& a, size_t i) {
 int32_t I(const Args& a, size_t i) { return static_cast<int32_t>(U(a, i)); }
 std::string Text(const Args& a, size_t i) { return Arg(a, i).is<String>() ? Arg(a, i).as<String>().str() : ""; }
 
-Any Field(const Any& record, const char* name) {
-  Ref<PowerObject> r = record.object();
-  return r ? r->GetProperty(name) : Any();
-}
-int32_t IntField(const Any& record, const char* name) {
-  const Any v = Field(record, name);
-  return v.IsNull() || !IsNumeric(v.type()) ? 0 : static_cast<int32_t>(ToWholeValue(v));
-}
-void SetField(const Any& record, const char* name, const Any& value) {
-  if (Ref<PowerObject> r = record.object()) r->SetProperty(name, value);
-}
-
-Rect ReadRect(const Any& rec) {
-  return Rect{IntField(rec, "left"), IntField(rec, "top"), IntField(rec, "right"), IntField(rec, "bottom")};
-}
-void WriteRect(const Any& rec, const Rect& r) {
-  SetField(rec, "left", Long(r.left));
-  SetField(rec, "top", Long(r.top));
-  SetField(rec, "right", Long(r.right));
-  SetField(rec, "bottom", Long(r.bottom));
-}
-
 Any UL(uint32_t v) { return ULong(v); }
 Any Ok(bool v) { return Boolean(v); }
 
-int32_t SendWithRecord(const Args& a) {
-  const Handle hwnd = U(a, 0);
-  const uint32_t msg = U(a, 1), wparam = U(a, 2);
-  const Any& rec = Arg(a, 3);
-  if (rec.type() != Type::kObject) return SendMessage(hwnd, msg, wparam, I(a, 3));
-  Ref<PowerObject> obj = rec.object();
-  if (obj && obj->Class().FindProperty("cbsize")) {
-    ToolInfo ti;
-    ti.size = static_cast<uint32_t>(IntField(rec, "cbsize"));
-    ti.flags = static_cast<uint32_t>(IntField(rec, "uflags"));
-    ti.hwnd = static_cast<uint32_t>(IntField(rec, "hwnd"));
-    ti.id = static_cast<uint32_t>(IntField(rec, "uid"));
-    ti.rect = ReadRect(Field(rec, "rect"));
-    const Any text = Field(rec, "lpsztext");
-    ti.text = text.is<String>() ? text.as<String>().str() : "";
-    // The text field is the caller's buffer: its bytes, and the zero after them.
-    ti.capacity = static_cast<size_t>(Len(String(ti.text)).value()) + 1;
-    const int32_t r = SendMessage(hwnd, msg, wparam, MessageParam{0, &ti, nullptr});
-    if (msg == kTtmGetText) SetField(rec, "lpsztext", String(ti.text));
-    return r;
-  }
-  Msg m;
-  m.hwnd = static_cast<uint32_t>(IntField(rec, "hwnd"));
-  m.message = static_cast<uint32_t>(IntField(rec, "message"));
-  m.wparam = static_cast<uint32_t>(IntField(rec, "wparam"));
-  m.lparam = IntField(rec, "lparam");
-  return SendMessage(hwnd, msg, wparam, MessageParam{0, nullptr, &m});
+// A record goes as the script's record itself: the window's class decodes it.
+int32_t SendTo(Args& a) {
+  const MessageParam lparam = a.size() > 3 && IsRecord(a[3]) ? MessageParam::Script(a[3]) : MessageParam(I(a, 3));
+  return SendMessage(U(a, 0), U(a, 1), U(a, 2), lparam);
 }
 
 std::string HostName() {
@@ -120,8 +76,8 @@ void DeclareGdi() {
     Point old;
     const int r = MoveToEx(U(a, 0), I(a, 1), I(a, 2), &old);
     if (Arg(a, 3).type() == Type::kObject) {
-      SetField(a[3], "x", Long(old.x));
-      SetField(a[3], "y", Long(old.y));
+      SetRecordField(a[3], "x", Long(old.x));
+      SetRecordField(a[3], "y", Long(old.y));
     }
     return UL(static_cast<uint32_t>(r));
   });
@@ -138,19 +94,19 @@ void DeclareGdi() {
     BitmapInfo info;
     const int n = GetObjectBitmap(U(a, 0), I(a, 1), &info);
     if (n && Arg(a, 2).type() == Type::kObject) {
-      SetField(a[2], "bmtype", Long(info.type));
-      SetField(a[2], "bmwidth", Long(info.width));
-      SetField(a[2], "bmheight", Long(info.height));
-      SetField(a[2], "bmwidthbytes", Long(info.width_bytes));
-      SetField(a[2], "bmplanes", Long(info.planes));
-      SetField(a[2], "bmbitspixel", Long(info.bits_pixel));
+      SetRecordField(a[2], "bmtype", Long(info.type));
+      SetRecordField(a[2], "bmwidth", Long(info.width));
+      SetRecordField(a[2], "bmheight", Long(info.height));
+      SetRecordField(a[2], "bmwidthbytes", Long(info.width_bytes));
+      SetRecordField(a[2], "bmplanes", Long(info.planes));
+      SetRecordField(a[2], "bmbitspixel", Long(info.bits_pixel));
     }
     return UL(static_cast<uint32_t>(n));
   });
   Declare("gdi32", "Rectangle", [](Args& a) {
     return UL(static_cast<uint32_t>(Rectangle(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4))));
   });
-  Declare("gdi32", "RectVisible", [](Args& a) { return UL(RectVisible(U(a, 0), ReadRect(Arg(a, 1)))); });
+  Declare("gdi32", "RectVisible", [](Args& a) { return UL(RectVisible(U(a, 0), RecordRect(Arg(a, 1)))); });
   Declare("gdi32", "StretchBlt", [](Args& a) {
     return UL(static_cast<uint32_t>(StretchBlt(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5), I(a, 6), I(a, 7),
                                                I(a, 8), I(a, 9), U(a, 10))));
@@ -164,11 +120,11 @@ void DeclareGdi() {
   Declare("gdi32", "CreateFontIndirectA", [](Args& a) {
     const Any& rec = Arg(a, 0);
     LogFont lf;
-    lf.height = IntField(rec, "lfheight");
-    lf.width = IntField(rec, "lfwidth");
-    lf.weight = IntField(rec, "lfweight");
-    lf.charset = static_cast<uint8_t>(IntField(rec, "lfcharset"));
-    const Any face = Field(rec, "lffacename");
+    lf.height = RecordInt(rec, "lfheight");
+    lf.width = RecordInt(rec, "lfwidth");
+    lf.weight = RecordInt(rec, "lfweight");
+    lf.charset = static_cast<uint8_t>(RecordInt(rec, "lfcharset"));
+    const Any face = RecordField(rec, "lffacename");
     lf.face = face.is<String>() ? ToCp936(face.as<String>().str()) : "";
     return UL(CreateFontIndirect(lf));
   });
@@ -181,31 +137,31 @@ void DeclareUser() {
   // No popup menus are modelled at this level: nothing is chosen.
   Declare("user32", "TrackPopupMenu", [](Args&) { return UL(0); });
   Declare("user32", "ClientToScreen", [](Args& a) {
-    Point p{IntField(Arg(a, 1), "x"), IntField(Arg(a, 1), "y")};
+    Point p{RecordInt(Arg(a, 1), "x"), RecordInt(Arg(a, 1), "y")};
     const bool ok = ClientToScreen(U(a, 0), &p);
     if (ok) {
-      SetField(a[1], "x", Long(p.x));
-      SetField(a[1], "y", Long(p.y));
+      SetRecordField(a[1], "x", Long(p.x));
+      SetRecordField(a[1], "y", Long(p.y));
     }
     return UL(ok);
   });
   Declare("user32", "DrawEdge", [](Args& a) {
-    Rect r = ReadRect(Arg(a, 1));
+    Rect r = RecordRect(Arg(a, 1));
     const bool ok = DrawEdge(U(a, 0), &r, U(a, 2), U(a, 3));
-    if (ok && (U(a, 3) & kBfAdjust)) WriteRect(a[1], r);
+    if (ok && (U(a, 3) & kBfAdjust)) SetRecordRect(a[1], r);
     return Ok(ok);
   });
   Declare("user32", "DrawStateA", [](Args& a) {
     return Ok(DrawState(U(a, 0), U(a, 1), U(a, 3), U(a, 4), I(a, 5), I(a, 6), I(a, 7), I(a, 8), U(a, 9)));
   });
-  Declare("user32", "FillRect", [](Args& a) { return UL(static_cast<uint32_t>(FillRect(U(a, 0), ReadRect(Arg(a, 1)), U(a, 2)))); });
+  Declare("user32", "FillRect", [](Args& a) { return UL(static_cast<uint32_t>(FillRect(U(a, 0), RecordRect(Arg(a, 1)), U(a, 2)))); });
   Declare("user32", "GetDC", [](Args& a) { return UL(GetDC(U(a, 0))); });
   Declare("user32", "GetSysColor", [](Args& a) { return UL(GetSysColor(I(a, 0))); });
   Declare("user32", "GetSysColorBrush", [](Args& a) { return UL(GetSysColorBrush(I(a, 0))); });
   Declare("user32", "GetWindowDC", [](Args& a) { return UL(GetWindowDC(U(a, 0))); });
   Declare("user32", "InvalidateRect", [](Args& a) {
     const Any& rec = Arg(a, 1);
-    Rect r = ReadRect(rec);
+    Rect r = RecordRect(rec);
     return UL(InvalidateRect(U(a, 0), rec.type() == Type::kObject && !rec.IsNull() ? &r : nullptr, U(a, 2) != 0));
   });
   Declare("user32", "LoadImageA", [](Args& a) { return UL(LoadImage(U(a, 0), Text(a, 1), U(a, 2), I(a, 3), I(a, 4), U(a, 5))); });
@@ -219,7 +175,24 @@ void DeclareUser() {
                                                          U(a, 8), U(a, 9), U(a, 10), U(a, 11)))));
   });
   Declare("user32", "DestroyWindow", [](Args& a) { return Any(Integer(DestroyWindow(U(a, 0)) ? 1 : 0)); });
-  Declare("user32", "SendMessageA", [](Args& a) { return Any(Long(SendWithRecord(a))); });
+  Declare("user32", "GetWindowRect", [](Args& a) {
+    Rect r;
+    const bool ok = GetWindowRect(U(a, 0), &r);
+    if (ok && IsRecord(Arg(a, 1))) SetRecordRect(a[1], r);
+    return Ok(ok);
+  });
+  Declare("user32", "GetClientRect", [](Args& a) {
+    Rect r;
+    const bool ok = GetClientRect(U(a, 0), &r);
+    if (ok && IsRecord(Arg(a, 1))) SetRecordRect(a[1], r);
+    return Ok(ok);
+  });
+  Declare("user32", "MoveWindow", [](Args& a) {
+    return Ok(MoveWindow(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5) != 0));
+  });
+  Declare("user32", "IsWindowVisible", [](Args& a) { return Ok(IsWindowVisible(U(a, 0))); });
+  Declare("user32", "GetWindowLongA", [](Args& a) { return Any(Long(GetWindowLong(U(a, 0), I(a, 1)))); });
+  Declare("user32", "SendMessageA", [](Args& a) { return Any(Long(SendTo(a))); });
   Declare("comctl32", "InitCommonControls", [](Args&) {
     InitCommonControls();
     return Any();

@@ -181,21 +181,21 @@ TEST_F(Windowing, TooltipWindowsKeepTheirTools) {
   ti.id = 1;
   ti.rect = Rect{0, 0, 10, 10};
   ti.text = "打开文件";
-  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam{0, &ti, nullptr}), 1);
-  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam{0, &ti, nullptr}), 0);  // id taken
+  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam::Native(ti)), 1);
+  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam::Native(ti)), 0);  // id taken
   ToolInfo short_record = ti;
   short_record.size = 36;
   short_record.id = 2;
-  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam{0, &short_record, nullptr}), 0);
+  EXPECT_EQ(SendMessage(tt, kTtmAddTool, 0, MessageParam::Native(short_record)), 0);
   EXPECT_EQ(SendMessage(tt, kTtmGetToolCount, 0, 0), 1);
   ToolInfo read;
   read.hwnd = ti.hwnd;
   read.id = 1;
   read.capacity = 6;  // five bytes and the zero: never half a character
-  SendMessage(tt, kTtmGetText, 0, MessageParam{0, &read, nullptr});
+  SendMessage(tt, kTtmGetText, 0, MessageParam::Native(read));
   EXPECT_EQ(read.text, "打开");
   read.capacity = 9;
-  SendMessage(tt, kTtmGetText, 0, MessageParam{0, &read, nullptr});
+  SendMessage(tt, kTtmGetText, 0, MessageParam::Native(read));
   EXPECT_EQ(read.text, "打开文件");
   EXPECT_TRUE(DestroyWindow(tt));
   EXPECT_FALSE(IsWindow(tt));
