@@ -16,6 +16,7 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "scenes.h"
+#include "win32/path_map.h"
 
 RT_MODULE_CLASSES()
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
     return 1;
   }
+  rt::PathMap::Get().AllowHostFolder(folder);  // the toolbar's images are read from it
   std::printf("data folder %s\n", folder.c_str());
   if (!OpenDatabase(folder / "dealer.db")) return 1;
 

@@ -186,5 +186,44 @@ TEST_F(FilesTest, DirectoryListingsShowFilesThenFoldersThenDrives) {
   EXPECT_FALSE(MatchesPattern("report.xlsx", "*.xls"));
 }
 
+TEST_F(FilesTest, PathsStayInsideTheirDriveOrAnAllowedFolder) {
+  namespace fs = std::filesystem;
+  Write("outside/secret.txt", "s");
+  Write("c/Docs/a.txt", "a");
+  fs::create_directory_symlink(root_ / "outside", root_ / "c" / "out");
+  fs::create_symlink(root_ / "outside" / "secret.txt", root_ / "c" / "s.txt");
+  fs::create_symlink(root_ / "outside" / "new.txt", root_ / "c" / "dangling.txt");
+  fs::create_symlink("dangling.txt", root_ / "c" / "hop.txt");
+  fs::create_directory_symlink("Docs", root_ / "c" / "in");
+  fs::create_symlink("loop", root_ / "c" / "loop");
+  struct Case {
+    std::string path;
+    bool maps;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\out\\secret.txt", false},
+      {"C:\\s.txt", false},
+      {"C:\\dangling.txt", false},
+      {"C:\\hop.txt", false},
+      {"C:\\out\\new.txt", false},
+      {"C:\\loop", false},
+      {"C:\\in\\a.txt", true},
+      {"C:\\in\\new.txt", true},
+      {"/etc/passwd", false},
+      {(root_ / "outside" / "secret.txt").string(), false},
+      {(root_ / "c" / "out" / "secret.txt").string(), false},
+      {(root_ / "c" / "Docs" / ".." / "Docs" / "a.txt").string(), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathMap::Get().ToHost(c.path).has_value(), c.maps) << c.path;
+  EXPECT_EQ(*PathMap::Get().ToHost("C:\\in\\a.txt"), root_ / "c" / "Docs" / "a.txt");
+  EXPECT_EQ(FileOpen("C:\\dangling.txt", FileMode::kLineMode, FileAccess::kWrite).value(), -1);
+  EXPECT_FALSE(FileExists("/etc/passwd").value());
+  EXPECT_FALSE(fs::exists(root_ / "outside" / "new.txt"));
+  // An allowed folder lets its own paths through, never a drive's links.
+  PathMap::Get().AllowHostFolder(root_ / "outside");
+  EXPECT_TRUE(FileExists((root_ / "outside" / "secret.txt").string()).value());
+  EXPECT_FALSE(FileExists("C:\\s.txt").value());
+}
+
 }  // namespace
 }  // namespace rt

@@ -11,6 +11,7 @@
 #include "win32/bitmap_file.h"
 #include "win32/device_context.h"
 #include "win32/edge_drawing.h"
+#include "win32/path_map.h"
 #include "win32/png_file.h"
 #include "win32/raster.h"
 #include "win32/text_output.h"
@@ -300,6 +301,7 @@ TEST_F(Gdi, MalformedBmpFilesAreRefused) {
 TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   const auto dir = std::filesystem::temp_directory_path() / ("rt_gdi_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  PathMap::Get().AllowHostFolder(dir);
   const std::string bmp = (dir / "a.bmp").string();
   std::ofstream(bmp, std::ios::binary) << Bmp(2, 1, 24, "", std::string("\x00\x00\xff\xff\xff\xff\0\0", 8));
   EXPECT_EQ(LoadImage(0, bmp, kImageBitmap, 0, 0, 0), 0u);  // only from files
@@ -323,6 +325,7 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   DeleteObject(h);
   DeleteObject(mono);
   std::filesystem::remove_all(dir);
+  PathMap::Get().Reset();
 }
 
 }  // namespace
