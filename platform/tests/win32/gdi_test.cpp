@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,12 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   in.read(head.data(), 8);
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_FALSE(SavePng(*b, dir / "no" / "such" / "x.png"));
+  // A link where the picture goes is not followed.
+  std::ofstream(dir / "target.txt") << "keep";
+  std::filesystem::create_symlink(dir / "target.txt", dir / "link.png");
+  EXPECT_FALSE(SavePng(*b, dir / "link.png"));
+  std::ifstream target(dir / "target.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), std::istreambuf_iterator<char>()), "keep");
   DeleteObject(h);
   DeleteObject(mono);
   std::filesystem::remove_all(dir);
