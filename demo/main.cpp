@@ -17,6 +17,7 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "scenes.h"
+#include "win32/path_map.h"
 
 RT_MODULE_CLASSES()
 
@@ -131,6 +132,7 @@ int Run(int argc, char** argv) {
     return 1;
   }
   std::printf("data folder %s\n", folder.c_str());
+  rt::PathMap::Get().AllowHostFolder(folder);  // the toolbar's images are read from it
   const fs::path database = folder / "dealer.db";
   if (!SetUpDatabase(database, schema)) return 1;
 

@@ -7,7 +7,6 @@
 // pixels are saved as PNG files in the data folder so that a person can
 // look at them.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "ui/scripted_user.h"
 #include "win32/gdi_objects.h"
 #include "win32/png_file.h"
+#include "win32/regular_file.h"
 #include "win32/window_manager.h"
 
 namespace demo {
@@ -54,11 +54,11 @@ bool WriteBmp(const std::filesystem::path& file, int w, int h, const std::functi
       pixels += {static_cast<char>(c >> 16 & 0xFF), static_cast<char>(c >> 8 & 0xFF), static_cast<char>(c & 0xFF)};
     }
   }
-  std::ofstream f(file, std::ios::binary);
-  f << "BM" << Le(static_cast<uint32_t>(54 + pixels.size()), 4) << Le(0, 4) << Le(54, 4) << Le(40, 4)
-    << Le(static_cast<uint32_t>(w), 4) << Le(static_cast<uint32_t>(h), 4) << Le(1, 2) << Le(24, 2) << Le(0, 4) << Le(static_cast<uint32_t>(pixels.size()), 4) << Le(2835, 4)
-    << Le(2835, 4) << Le(0, 4) << Le(0, 4) << pixels;
-  return static_cast<bool>(f);
+  const std::string bytes = "BM" + Le(static_cast<uint32_t>(54 + pixels.size()), 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) +
+                            Le(static_cast<uint32_t>(w), 4) + Le(static_cast<uint32_t>(h), 4) + Le(1, 2) + Le(24, 2) +
+                            Le(0, 4) + Le(static_cast<uint32_t>(pixels.size()), 4) + Le(2835, 4) + Le(2835, 4) +
+                            Le(0, 4) + Le(0, 4) + pixels;
+  return rt::WriteWholeFile(file, bytes);
 }
 
 bool In(int x, int y, int l, int t, int r, int b) { return x >= l && x < r && y >= t && y < b; }

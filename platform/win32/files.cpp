@@ -1,5 +1,10 @@
 #include "win32/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -11,6 +16,7 @@
 #include "core/library.h"
 #include "core/strings.h"
 #include "win32/path_map.h"
+#include "win32/regular_file.h"
 
 namespace rt {
 
@@ -115,8 +121,9 @@ Long WriteBytes(OpenFile& f, const std::string& bytes, bool line_end) {
   if (f.access != FileAccess::kWrite) return Long(-1);
   std::string out = bytes;
   if (line_end) out += "\r\n";
-  if (std::fwrite(out.data(), 1, out.size(), f.stream.get()) != out.size()) return Long(-1);
-  std::fflush(f.stream.get());
+  if (std::fwrite(out.data(), 1, out.size(), f.stream.get()) != out.size() || std::fflush(f.stream.get()) != 0) {
+    return Long(-1);
+  }
   return Long(static_cast<int32_t>(bytes.size()));
 }
 
@@ -158,15 +165,18 @@ Integer FileOpen(const String& name, FileMode mode, FileAccess access, FileLock 
     if (!LockAllows(f.lock, access) || !LockAllows(lock, f.access)) return Integer(-1);
   }
   if (Files().size() >= 32000) return Integer(-1);
+  const bool append = access == FileAccess::kWrite && write_mode == WriteMode::kAppend;
+  const int flags = access == FileAccess::kRead ? O_RDONLY : O_WRONLY | O_CREAT | (append ? O_APPEND : 0);
+  const int fd = OpenRegularFile(*host, flags);
+  if (fd < 0) return Integer(-1);
+  // Emptied only once known to be a regular file.
+  const bool replace = access == FileAccess::kWrite && !append;
   std::FILE* stream = nullptr;
-  if (access == FileAccess::kRead) {
-    stream = std::fopen(host->c_str(), "rb");
-  } else if (write_mode == WriteMode::kReplace) {
-    stream = std::fopen(host->c_str(), "wb");
-  } else {
-    stream = std::fopen(host->c_str(), "ab");
+  if (!replace || ::ftruncate(fd, 0) == 0) stream = ::fdopen(fd, access == FileAccess::kRead ? "rb" : append ? "ab" : "wb");
+  if (!stream) {
+    ::close(fd);
+    return Integer(-1);
   }
-  if (!stream) return Integer(-1);
   const int16_t number = FreeNumber();
   Files().emplace(number, OpenFile{Identity(*host), mode, access, lock, std::unique_ptr<std::FILE, FileCloser>(stream)});
   return Integer(number);
@@ -178,7 +188,8 @@ Long FileRead(Integer file, String& text) {
   if (!f) return Long(-1);
   std::string bytes;
   if (std::optional<Long> answer = ReadPiece(*f, bytes)) return *answer;
-  if (f->mode == FileMode::kStreamMode) {
+  // A character cut by the end of the file is returned as it is.
+  if (f->mode == FileMode::kStreamMode && !std::feof(f->stream.get())) {
     const size_t whole = WholeCharacters(bytes);
     if (whole < bytes.size()) {
       std::fseek(f->stream.get(), -static_cast<long>(bytes.size() - whole), SEEK_CUR);
@@ -215,16 +226,31 @@ Long FileWrite(Integer file, const Blob& data) {
 
 Integer FileClose(Integer file) {
   if (file.IsNull()) return Integer::Null();
-  return Integer(Files().erase(file.value()) ? 1 : -1);
+  auto it = Files().find(file.value());
+  if (it == Files().end()) return Integer(-1);
+  std::FILE* stream = it->second.stream.release();
+  Files().erase(it);
+  const bool failed = std::ferror(stream) != 0;  // a write that failed before
+  return Integer(std::fclose(stream) == 0 && !failed ? 1 : -1);
 }
 
 Long FileSeek(Integer file, Long position, SeekType origin) {
   if (file.IsNull() || position.IsNull()) return Long::Null();
   OpenFile* f = Find(file);
   if (!f) return Long(-1);
-  const int whence = origin == SeekType::kFromBeginning ? SEEK_SET : origin == SeekType::kFromCurrent ? SEEK_CUR : SEEK_END;
-  if (std::fseek(f->stream.get(), position.value(), whence) != 0) return Long(-1);
-  return Long(static_cast<int32_t>(std::ftell(f->stream.get())));
+  std::FILE* s = f->stream.get();
+  off_t from = 0;
+  if (origin == SeekType::kFromCurrent) {
+    from = ::ftello(s);
+  } else if (origin == SeekType::kFromEnd) {
+    struct stat st {};
+    from = std::fflush(s) == 0 && ::fstat(::fileno(s), &st) == 0 ? st.st_size : -1;
+  }
+  if (from < 0) return Long(-1);
+  // A Long cannot tell a position past its range: refused, nothing moved.
+  const off_t to = from + position.value();
+  if (to < 0 || to > INT32_MAX || ::fseeko(s, to, SEEK_SET) != 0) return Long(-1);
+  return Long(static_cast<int32_t>(to));
 }
 
 Boolean FileExists(const String& name) {
@@ -248,7 +274,7 @@ Long FileLength(const String& name) {
   std::error_code ec;
   if (!host || !fs::is_regular_file(*host, ec)) return Long(-1);
   const auto size = fs::file_size(*host, ec);
-  return ec ? Long(-1) : Long(static_cast<int32_t>(size));
+  return ec || size > static_cast<uintmax_t>(INT32_MAX) ? Long(-1) : Long(static_cast<int32_t>(size));
 }
 
 Integer ChangeDirectory(const String& directory) {

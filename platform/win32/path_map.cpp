@@ -1,5 +1,6 @@
 #include "win32/path_map.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -94,6 +95,39 @@ std::string MatchEntry(const fs::path& dir, const std::string& name) {
   return name;
 }
 
+// `p` with every link resolved, also a link that leads to nothing yet;
+// nullopt for a loop of links.
+std::optional<fs::path> Resolve(fs::path p) {
+  std::error_code ec;
+  for (int hop = 0; hop < 40; ++hop) {
+    const fs::path r = fs::weakly_canonical(p, ec);
+    if (ec) return std::nullopt;
+    // weakly_canonical keeps a link it cannot follow to the end as it stands.
+    fs::path head;
+    auto it = r.begin();
+    for (; it != r.end(); ++it) {
+      head /= *it;
+      const fs::file_status s = fs::symlink_status(head, ec);
+      if (fs::is_symlink(s) || !fs::exists(s)) break;
+    }
+    if (it == r.end() || !fs::is_symlink(fs::symlink_status(head, ec))) return r;
+    const fs::path target = fs::read_symlink(head, ec);
+    if (ec) return std::nullopt;
+    fs::path next = target.is_absolute() ? target : head.parent_path() / target;
+    for (++it; it != r.end(); ++it) next /= *it;
+    p = std::move(next);
+  }
+  return std::nullopt;
+}
+
+// Whether the resolved path `p` is `folder` or lies inside it.
+bool Inside(const fs::path& p, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path f = fs::canonical(folder, ec);
+  if (ec) return false;
+  return std::mismatch(f.begin(), f.end(), p.begin(), p.end()).first == f.end();
+}
+
 }  // namespace
 
 PathMap& PathMap::Get() {
@@ -105,6 +139,7 @@ PathMap::PathMap() { Reset(); }
 
 void PathMap::Reset() {
   roots_.clear();
+  allowed_.clear();
   current_ = "C:\\";
   const char* env = std::getenv("RT_DRIVE_ROOT");
   std::error_code ec;
@@ -114,6 +149,8 @@ void PathMap::Reset() {
 void PathMap::SetDriveRoot(char drive, fs::path folder) {
   if (IsDrive(drive)) roots_[DriveLetter(drive)] = std::move(folder);
 }
+
+void PathMap::AllowHostFolder(fs::path folder) { allowed_.push_back(std::move(folder)); }
 
 void PathMap::SetBase(fs::path folder) { base_ = std::move(folder); }
 
@@ -135,12 +172,25 @@ std::optional<std::string> PathMap::Absolute(std::string_view path) const {
 
 std::optional<fs::path> PathMap::ToHost(std::string_view path) const {
   if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
-  if (path[0] == '/' && (path.size() < 2 || path[1] != '/')) return fs::path(std::string(path)).lexically_normal();
+  if (path[0] == '/' && (path.size() < 2 || path[1] != '/')) {
+    std::optional<fs::path> host = Resolve(fs::path(std::string(path)));
+    if (!host) return std::nullopt;
+    for (const auto& [drive, root] : roots_) {
+      if (Inside(*host, root)) return host;
+    }
+    for (const fs::path& folder : allowed_) {
+      if (Inside(*host, folder)) return host;
+    }
+    return std::nullopt;
+  }
   std::optional<WindowsPath> p = ParseWindows(path, current_);
   if (!p) return std::nullopt;
-  fs::path host = DriveRoot(p->drive);
+  const fs::path root = DriveRoot(p->drive);
+  fs::path host = root;
   for (const std::string& name : p->names) host /= MatchEntry(host, name);
-  return host;
+  std::optional<fs::path> resolved = Resolve(host);
+  if (!resolved || !Inside(*resolved, root)) return std::nullopt;
+  return resolved;
 }
 
 int PathMap::ChangeDirectory(std::string_view path) {

@@ -6,10 +6,12 @@
 // name are dropped, as Windows does; names match existing entries without
 // regard to ASCII case, new names keep the case given. Relative paths, and
 // drive-relative ones ("C:x"), resolve against the current directory, "C:\"
-// at first. A path beginning with a single slash is this machine's own path
-// and is taken as it stands. UNC paths, unknown drives, control characters
-// and <>:"|?* are malformed. Paths are only ever data: nothing here runs a
-// shell.
+// at first. A path beginning with a single slash is this machine's own path,
+// taken only inside a drive root set for a letter or a folder allowed for
+// such paths. Symbolic links are resolved and the result must stay inside
+// the drive root or allowed folder (a missing file by its folder). UNC
+// paths, unknown drives, control characters and <>:"|?* are malformed.
+// Paths are only ever data: nothing here runs a shell.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -30,14 +33,18 @@ class PathMap {
   // The path in Windows form ("C:\DATA\A.INI", resolved against the current
   // directory); nullopt when malformed or this machine's own path.
   std::optional<std::string> Absolute(std::string_view path) const;
-  // This machine's path for it; nullopt when malformed.
+  // This machine's path for it, its links resolved; nullopt when malformed
+  // or outside the drive root or allowed folders.
   std::optional<std::filesystem::path> ToHost(std::string_view path) const;
+  // Lets this machine's own paths inside `folder` through ToHost.
+  void AllowHostFolder(std::filesystem::path folder);
 
   const std::string& CurrentDirectory() const { return current_; }
   // 1, or -1 when the path is malformed or no existing folder.
   int ChangeDirectory(std::string_view path);
 
-  // Back to the settings of a fresh start (no drive roots set, "C:\").
+  // Back to the settings of a fresh start (no drive roots or allowed
+  // folders set, "C:\").
   void Reset();
 
  private:
@@ -45,6 +52,7 @@ class PathMap {
   std::filesystem::path DriveRoot(char drive) const;
 
   std::map<char, std::filesystem::path> roots_;
+  std::vector<std::filesystem::path> allowed_;
   std::filesystem::path base_;
   std::string current_ = "C:\\";
 };

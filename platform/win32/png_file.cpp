@@ -2,9 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "win32/regular_file.h"
 #include "win32/window_manager.h"
 
 namespace rt::win32 {
@@ -13,7 +14,19 @@ namespace {
 
 // libpng reports errors by longjmp; nothing with a destructor lives
 // between setjmp and the calls that may jump.
-bool Write(FILE* out, int width, int height, const std::vector<png_bytep>& rows) {
+void Append(png_structp png, png_bytep data, png_size_t size) {
+  bool ok = true;
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+  } catch (...) {
+    ok = false;
+  }
+  if (!ok) png_error(png, "out of memory");
+}
+
+void Flush(png_structp) {}
+
+bool Write(std::string* out, int width, int height, const std::vector<png_bytep>& rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -25,7 +38,7 @@ bool Write(FILE* out, int width, int height, const std::vector<png_bytep>& rows)
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, out, Append, Flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -53,16 +66,8 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
       row[x * 3 + 2] = static_cast<png_byte>(c >> 16 & 0xFF);
     }
   }
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) return false;
-  const bool ok = Write(out, w, h, rows);
-  const bool closed = std::fclose(out) == 0;
-  if (!ok || !closed) {
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    return false;
-  }
-  return true;
+  std::string bytes;
+  return Write(&bytes, w, h, rows) && WriteWholeFile(file, bytes);
 }
 
 bool SaveWindowPng(Handle window, const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 // Saving pixels as PNG so that a person can look at them: a bitmap, or the
 // whole surface of a window (border included). Monochrome bitmaps come out
-// black and white. False, with nothing left behind, when the file cannot be
-// written.
+// black and white. The file is replaced whole (regular_file.h): false, with
+// nothing changed, when it cannot be written.
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,5 @@
 #include "win32/profile.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "core/names.h"
 #include "core/strings.h"
 #include "win32/path_map.h"
+#include "win32/regular_file.h"
 
 namespace rt {
 
@@ -22,21 +21,27 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-// The file's lines in UTF-8; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string text = FromCp936(bytes);
-  std::vector<std::string> lines;
+// A file's lines as they are on disk and in UTF-8, their ends dropped.
+struct Lines {
+  std::vector<std::string> bytes;
+  std::vector<std::string> text;
+};
+
+// nullopt when the file cannot be read.
+std::optional<Lines> ReadLines(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  // CR and LF are never part of a double-byte character.
+  Lines lines;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+  while (start < bytes->size()) {
+    size_t end = bytes->find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes->size();
+    lines.bytes.push_back(bytes->substr(start, end - start));
+    lines.text.push_back(FromCp936(lines.bytes.back()));
     start = end;
-    if (start < text.size() && text[start] == '\r') ++start;
-    if (start < text.size() && text[start] == '\n') ++start;
+    if (start < bytes->size() && (*bytes)[start] == '\r') ++start;
+    if (start < bytes->size() && (*bytes)[start] == '\n') ++start;
   }
   return lines;
 }
@@ -92,11 +97,11 @@ Place Locate(const std::vector<std::string>& lines, const std::string& section, 
 std::optional<std::string> Lookup(const String& file, const String& section, const String& key) {
   std::optional<std::filesystem::path> host = PathMap::Get().ToHost(file.str());
   if (!host) return std::nullopt;
-  std::optional<std::vector<std::string>> lines = ReadLines(*host);
+  std::optional<Lines> lines = ReadLines(*host);
   if (!lines) return std::nullopt;
-  const Place p = Locate(*lines, Trimmed(section.str()), Trimmed(key.str()));
+  const Place p = Locate(lines->text, Trimmed(section.str()), Trimmed(key.str()));
   if (!p.key) return std::nullopt;
-  return KeyOf((*lines)[*p.key])->value;
+  return KeyOf(lines->text[*p.key])->value;
 }
 
 bool Breaks(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
@@ -150,40 +155,25 @@ Integer SetProfileString(const String& file, const String& section, const String
   }
   std::optional<std::filesystem::path> host = PathMap::Get().ToHost(file.str());
   if (!host) return Integer(-1);
-  std::optional<std::vector<std::string>> read = ReadLines(*host);
+  std::optional<Lines> read = ReadLines(*host);
   std::error_code ec;
   if (!read && std::filesystem::exists(*host, ec)) return Integer(-1);  // never overwrite what cannot be read
-  std::vector<std::string> lines = read.value_or(std::vector<std::string>());
-  const Place p = Locate(lines, sec, k);
+  Lines lines = read.value_or(Lines());
+  // Only the changed or added lines are encoded; the others keep their bytes.
+  std::vector<std::string>& bytes = lines.bytes;
+  const Place p = Locate(lines.text, sec, k);
   if (p.key) {
-    lines[*p.key] = KeyOf(lines[*p.key])->key + "=" + value.str();
+    const std::string& line = bytes[*p.key];
+    bytes[*p.key] = Trimmed(std::string_view(line).substr(0, line.find('='))) + "=" + ToCp936(value.str());
   } else if (p.section) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(p.section_end), k + "=" + value.str());
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(p.section_end), ToCp936(k + "=" + value.str()));
   } else {
-    lines.push_back("[" + sec + "]");
-    lines.push_back(k + "=" + value.str());
+    bytes.push_back(ToCp936("[" + sec + "]"));
+    bytes.push_back(ToCp936(k + "=" + value.str()));
   }
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  // Written beside the file and renamed over it, so a failed write leaves
-  // the old file whole.
-  std::filesystem::path temp = *host;
-  temp += ".tmp";
-  const std::string bytes = ToCp936(text);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      return Integer(-1);
-    }
-  }
-  std::filesystem::rename(temp, *host, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return Integer(-1);
-  }
+  for (const std::string& line : bytes) text += line + "\r\n";
+  if (!WriteWholeFile(*host, text)) return Integer(-1);
   return Integer(1);
 }
 

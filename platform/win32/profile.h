@@ -3,7 +3,9 @@
 // regard to ASCII case and blanks around names and values ignored, a value
 // in double quotes read without them, lines starting with ";" comments. The
 // first matching section and key count. Files are code page 936 on disk and
-// SetProfileString writes every line ended by CR LF. Paths go through
+// SetProfileString writes every line ended by CR LF, the lines it does not
+// change with their bytes as they were, the whole file replaced at once
+// (regular_file.h). Only regular files are read or written. Paths go through
 // path_map.h. Null arguments answer null.
 #pragma once
 

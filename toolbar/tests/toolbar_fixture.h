@@ -25,6 +25,7 @@
 #include "win32/gdi_objects.h"
 #include "win32/raster.h"
 #include "win32/handle_table.h"
+#include "win32/path_map.h"
 #include "win32/tooltip_control.h"
 #include "win32/window_manager.h"
 
@@ -89,10 +90,12 @@ class ToolbarTest : public rt::testing::RuntimeTest {
               ("rt_toolbar_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    rt::PathMap::Get().AllowHostFolder(folder_);
     start_ = LiveCounts::Now();
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);
+    rt::PathMap::Get().Reset();
     RuntimeTest::TearDown();
   }
 

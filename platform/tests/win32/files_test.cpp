@@ -1,7 +1,10 @@
 #include "win32/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,119 @@ TEST_F(FilesTest, DirectoryListingsShowFilesThenFoldersThenDrives) {
   EXPECT_FALSE(ListDirectory("C:\\missing\\*.ini", 0));
   EXPECT_TRUE(MatchesPattern("Report2024.XLS", "report????.xls"));
   EXPECT_FALSE(MatchesPattern("report.xlsx", "*.xls"));
+}
+
+TEST_F(FilesTest, PathsStayInsideTheirDriveOrAnAllowedFolder) {
+  namespace fs = std::filesystem;
+  Write("outside/secret.txt", "s");
+  Write("c/Docs/a.txt", "a");
+  fs::create_directory_symlink(root_ / "outside", root_ / "c" / "out");
+  fs::create_symlink(root_ / "outside" / "secret.txt", root_ / "c" / "s.txt");
+  fs::create_symlink(root_ / "outside" / "new.txt", root_ / "c" / "dangling.txt");
+  fs::create_symlink("dangling.txt", root_ / "c" / "hop.txt");
+  fs::create_directory_symlink("Docs", root_ / "c" / "in");
+  fs::create_symlink("loop", root_ / "c" / "loop");
+  struct Case {
+    std::string path;
+    bool maps;
+  };
+  const std::vector<Case> cases = {
+      {"C:\\out\\secret.txt", false},
+      {"C:\\s.txt", false},
+      {"C:\\dangling.txt", false},
+      {"C:\\hop.txt", false},
+      {"C:\\out\\new.txt", false},
+      {"C:\\loop", false},
+      {"C:\\in\\a.txt", true},
+      {"C:\\in\\new.txt", true},
+      {"/etc/passwd", false},
+      {(root_ / "outside" / "secret.txt").string(), false},
+      {(root_ / "c" / "out" / "secret.txt").string(), false},
+      {(root_ / "c" / "Docs" / ".." / "Docs" / "a.txt").string(), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathMap::Get().ToHost(c.path).has_value(), c.maps) << c.path;
+  EXPECT_EQ(*PathMap::Get().ToHost("C:\\in\\a.txt"), root_ / "c" / "Docs" / "a.txt");
+  EXPECT_EQ(FileOpen("C:\\dangling.txt", FileMode::kLineMode, FileAccess::kWrite).value(), -1);
+  EXPECT_FALSE(FileExists("/etc/passwd").value());
+  EXPECT_FALSE(fs::exists(root_ / "outside" / "new.txt"));
+  // An allowed folder lets its own paths through, never a drive's links.
+  PathMap::Get().AllowHostFolder(root_ / "outside");
+  EXPECT_TRUE(FileExists((root_ / "outside" / "secret.txt").string()).value());
+  EXPECT_FALSE(FileExists("C:\\s.txt").value());
+}
+
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
+  ASSERT_EQ(::mkfifo((root_ / "c" / "pipe.txt").c_str(), 0600), 0);
+  EXPECT_EQ(FileOpen("C:\\pipe.txt").value(), -1);
+  EXPECT_EQ(FileOpen("C:\\pipe.txt", FileMode::kStreamMode, FileAccess::kWrite).value(), -1);
+  EXPECT_EQ(FileOpen("C:\\pipe.txt", FileMode::kStreamMode, FileAccess::kWrite, FileLock::kShared,
+                     WriteMode::kReplace).value(), -1);
+  PathMap::Get().AllowHostFolder("/dev");
+  EXPECT_EQ(FileOpen("/dev/full", FileMode::kStreamMode, FileAccess::kWrite).value(), -1);
+}
+
+TEST_F(FilesTest, AWriteThatCannotReachTheFileFailsAndSoDoesTheClose) {
+  const Integer f = FileOpen("C:\\full.txt", FileMode::kStreamMode, FileAccess::kWrite, FileLock::kLockWrite,
+                             WriteMode::kReplace);
+  const Integer lines = FileOpen("C:\\lines.txt", FileMode::kLineMode, FileAccess::kWrite);
+  {
+    testing::FileSizeLimit limit(4);
+    EXPECT_EQ(FileWrite(f, "abc").value(), 3);
+    EXPECT_EQ(FileWrite(f, "defgh").value(), -1);
+    EXPECT_EQ(FileWrite(lines, "abcd").value(), -1);  // the line's end does not fit
+  }
+  EXPECT_EQ(FileClose(f).value(), -1);
+  EXPECT_EQ(FileClose(lines).value(), -1);
+  const Integer fine = FileOpen("C:\\fine.txt", FileMode::kLineMode, FileAccess::kWrite);
+  EXPECT_EQ(FileWrite(fine, "ok").value(), 2);
+  EXPECT_EQ(FileClose(fine).value(), 1);
+}
+
+TEST_F(FilesTest, AStreamEndingInALoneLeadByteGivesItThenTheEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<int32_t> answers;
+  };
+  const std::vector<Case> cases = {
+      {"ab\xB3", {3, -100}},
+      {"\xE4", {1, -100}},
+      {std::string(32764, 'a') + "\xB3\xB5\xB3", {32764, 3, -100}},
+  };
+  for (const Case& c : cases) {
+    Write("c/tail.txt", c.bytes);
+    const Integer f = FileOpen("C:\\tail.txt", FileMode::kStreamMode);
+    std::vector<int32_t> answers;
+    String text;
+    for (size_t i = 0; i < c.answers.size(); ++i) answers.push_back(FileRead(f, text).value());
+    EXPECT_EQ(answers, c.answers) << c.bytes.size();
+    FileClose(f);
+  }
+}
+
+TEST_F(FilesTest, LengthsAndPositionsPastTheRangeOfALongAnswerMinusOne) {
+  Write("c/huge.bin", "");
+  Write("c/edge.bin", "");
+  ASSERT_EQ(::truncate((root_ / "c" / "huge.bin").c_str(), off_t{INT32_MAX} + 5), 0);  // sparse
+  ASSERT_EQ(::truncate((root_ / "c" / "edge.bin").c_str(), off_t{INT32_MAX}), 0);
+  EXPECT_EQ(FileLength("C:\\huge.bin").value(), -1);
+  EXPECT_EQ(FileLength("C:\\edge.bin").value(), INT32_MAX);
+  const Integer f = FileOpen("C:\\huge.bin", FileMode::kStreamMode);
+  struct Case {
+    int32_t position;
+    SeekType origin;
+    int32_t answer;
+  };
+  const std::vector<Case> cases = {
+      {INT32_MAX, SeekType::kFromBeginning, INT32_MAX},
+      {1, SeekType::kFromCurrent, -1},
+      {-INT32_MAX, SeekType::kFromCurrent, 0},  // the failed seek kept the position
+      {0, SeekType::kFromEnd, -1},
+      {-6, SeekType::kFromEnd, INT32_MAX - 1},
+      {-1, SeekType::kFromBeginning, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileSeek(f, Long(c.position), c.origin).value(), c.answer) << c.position;
+  Blob tail;
+  EXPECT_EQ(FileRead(f, tail).value(), 6);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "win32/bitmap_file.h"
 #include "win32/device_context.h"
 #include "win32/edge_drawing.h"
+#include "win32/path_map.h"
 #include "win32/png_file.h"
 #include "win32/raster.h"
 #include "win32/text_output.h"
@@ -300,6 +302,7 @@ TEST_F(Gdi, MalformedBmpFilesAreRefused) {
 TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   const auto dir = std::filesystem::temp_directory_path() / ("rt_gdi_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  PathMap::Get().AllowHostFolder(dir);
   const std::string bmp = (dir / "a.bmp").string();
   std::ofstream(bmp, std::ios::binary) << Bmp(2, 1, 24, "", std::string("\x00\x00\xff\xff\xff\xff\0\0", 8));
   EXPECT_EQ(LoadImage(0, bmp, kImageBitmap, 0, 0, 0), 0u);  // only from files
@@ -320,9 +323,16 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   in.read(head.data(), 8);
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_FALSE(SavePng(*b, dir / "no" / "such" / "x.png"));
+  // A link where the picture goes is not followed.
+  std::ofstream(dir / "target.txt") << "keep";
+  std::filesystem::create_symlink(dir / "target.txt", dir / "link.png");
+  EXPECT_FALSE(SavePng(*b, dir / "link.png"));
+  std::ifstream target(dir / "target.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), std::istreambuf_iterator<char>()), "keep");
   DeleteObject(h);
   DeleteObject(mono);
   std::filesystem::remove_all(dir);
+  PathMap::Get().Reset();
 }
 
 }  // namespace

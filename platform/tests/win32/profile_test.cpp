@@ -1,6 +1,7 @@
 #include "win32/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -28,10 +29,47 @@ TEST_F(ProfileTest, AWriteThatFailsLeavesTheOldFileWhole) {
   ASSERT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "adm").value(), 1);
   const std::string before = Bytes("c/app.ini");
   EXPECT_FALSE(std::filesystem::exists(root_ / "c/app.ini.tmp"));
-  // The new text cannot be written where it goes first.
-  std::filesystem::create_directories(root_ / "c/app.ini.tmp");
-  EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "other").value(), -1);
+  {
+    // The new text cannot be written where it goes first.
+    testing::FileSizeLimit limit(before.size());
+    EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "a longer name").value(), -1);
+  }
   EXPECT_EQ(Bytes("c/app.ini"), before);
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ / "c")) left.push_back(entry.path());
+  EXPECT_EQ(left, std::vector<std::filesystem::path>{root_ / "c/app.ini"});
+}
+
+TEST_F(ProfileTest, TheNewTextGoesToAFreshFileFollowingNoLinkAndKeepingTheMode) {
+  namespace fs = std::filesystem;
+  Write("c/app.ini", "[Main]\r\nUser=adm\r\n");
+  fs::permissions(root_ / "c/app.ini", fs::perms::owner_read | fs::perms::owner_write);
+  Write("victim.txt", "keep");
+  fs::create_symlink(root_ / "victim.txt", root_ / "c/app.ini.tmp");
+  EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "other").value(), 1);
+  EXPECT_EQ(Bytes("victim.txt"), "keep");
+  EXPECT_EQ(Bytes("c/app.ini"), "[Main]\r\nUser=other\r\n");
+  EXPECT_EQ(fs::symlink_status(root_ / "c/app.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root_ / "c/app.ini.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "c"), fs::directory_iterator()), 2);
+}
+
+TEST_F(ProfileTest, LinesNotChangedKeepTheirBytes) {
+  // Not code page 936, half a character, and UTF-8.
+  const std::string kept = "bad=\x80\xFF\x81\r\n;\xA1\r\nutf8=\xE5\x90\x8D\r\n";
+  Write("c/app.ini", "[Main]\r\n" + kept + "User=adm\r\n");
+  EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "User", "张").value(), 1);
+  EXPECT_EQ(Bytes("c/app.ini"), "[Main]\r\n" + kept + "User=" + ToCp936("张") + "\r\n");
+  EXPECT_EQ(SetProfileString("C:\\app.ini", "Main", "bad", "x").value(), 1);
+  EXPECT_EQ(Bytes("c/app.ini"), "[Main]\r\nbad=x\r\n" + kept.substr(kept.find(';')) + "User=" + ToCp936("张") + "\r\n");
+}
+
+TEST_F(ProfileTest, OnlyRegularFilesAreReadOrWritten) {
+  ASSERT_EQ(::mkfifo((root_ / "c/pipe.ini").c_str(), 0600), 0);
+  EXPECT_EQ(ProfileString("C:\\pipe.ini", "Main", "User", "dflt").str(), "dflt");
+  EXPECT_EQ(ProfileInt("C:\\pipe.ini", "Main", "User", Integer(7)).value(), 7);
+  EXPECT_EQ(SetProfileString("C:\\pipe.ini", "Main", "User", "x").value(), -1);
+  EXPECT_TRUE(std::filesystem::is_fifo(root_ / "c/pipe.ini"));
 }
 
 TEST_F(ProfileTest, WritesReplaceInPlaceAddToTheSectionOrAddTheSection) {
