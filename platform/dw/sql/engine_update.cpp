@@ -1,5 +1,6 @@
 // Update: the INSERT, UPDATE and DELETE statements that write the rows'
-// changes back through the transaction, with bound values only.
+// changes back through the transaction, with bound values and quoted names
+// only.
 #include <sqlite3.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
+#include "dw/sql/sql_identifier.h"
 
 namespace rt::dw {
 
@@ -19,12 +21,17 @@ constexpr int64_t kRowChanged = -3;
 
 bool Yes(const Clause& c, std::string_view property) { return EqualsIgnoreCase(c.Get(property), "yes"); }
 
-// "car.price" names column price; a name without a table is the column.
+// What a column is called in the database: its dbname, else its name.
 std::string DatabaseName(const TableColumn& column) {
   const std::string dbname = column.clause.Get("dbname");
-  if (dbname.empty()) return column.name();
-  const size_t dot = dbname.rfind('.');
-  return dot == std::string::npos ? dbname : dbname.substr(dot + 1);
+  return dbname.empty() ? column.name() : dbname;
+}
+
+// "car.price" and "main.car.price" name column price; "" when the name is
+// no plain identifier.
+std::string QuotedColumn(const std::string& dbname) {
+  const std::vector<std::string_view> parts = SplitQualifiedName(dbname, 3);
+  return parts.empty() ? "" : QuoteIdentifier(parts.back());
 }
 
 struct Sql {
@@ -50,7 +57,8 @@ class UpdateWriter {
  private:
   struct Column {
     int index;  // 0-based
-    std::string name;
+    std::string dbname;
+    std::string name;  // quoted for the SQL text
     bool key, updatable, identity, where;
   };
   enum class Sent { kOk, kSkipped, kFailed };
@@ -79,7 +87,7 @@ class UpdateWriter {
   RowStorage& s_;
   db::Transaction& trans_;
   Ref<db::Transaction> alive_;  // goes invalid when a script destroys the transaction
-  std::string table_;
+  std::string table_;  // quoted for the SQL text
   int mode_ = 0;  // updatewhere
   bool key_in_place_ = false;
   std::vector<Column> columns_;
@@ -89,14 +97,15 @@ class UpdateWriter {
 
 bool UpdateWriter::Plan(std::string* why) {
   const Definition& def = e_.definition();
-  table_ = def.table.Get("update");
+  const std::string table = def.table.Get("update");
   const std::string mode = def.table.Get("updatewhere", "0");
   mode_ = mode == "1" ? 1 : mode == "2" ? 2 : 0;
   key_in_place_ = Yes(def.table, "updatekeyinplace");
   bool any_key = false, any_updatable = false;
   for (size_t i = 0; i < def.columns.size(); ++i) {
     const TableColumn& c = def.columns[i];
-    Column col{static_cast<int>(i), DatabaseName(c), Yes(c.clause, "key"), Yes(c.clause, "update"),
+    const std::string dbname = DatabaseName(c);
+    Column col{static_cast<int>(i), dbname, QuotedColumn(dbname), Yes(c.clause, "key"), Yes(c.clause, "update"),
                Yes(c.clause, "identity"), !EqualsIgnoreCase(c.clause.Get("updatewhereclause"), "no")};
     any_key = any_key || col.key;
     any_updatable = any_updatable || col.updatable;
@@ -104,11 +113,11 @@ bool UpdateWriter::Plan(std::string* why) {
   }
   // A source written by hand may name the update table and no updatable
   // column: then the columns of that table are.
-  if (!any_updatable && !table_.empty()) {
+  if (!any_updatable && !table.empty()) {
     for (Column& col : columns_) {
-      const std::string dbname = def.columns[static_cast<size_t>(col.index)].clause.Get("dbname");
-      const size_t dot = dbname.rfind('.');
-      col.updatable = dot == std::string::npos || EqualsIgnoreCase(std::string_view(dbname).substr(0, dot), table_);
+      const size_t dot = col.dbname.rfind('.');
+      col.updatable = !col.name.empty() && (dot == std::string::npos ||
+                                            EqualsIgnoreCase(std::string_view(col.dbname).substr(0, dot), table));
       any_updatable = any_updatable || col.updatable;
     }
   }
@@ -121,12 +130,21 @@ bool UpdateWriter::Plan(std::string* why) {
     }
   }
   if (!changes && !changes_rows) return true;
-  if (table_.empty()) {
+  table_ = QuoteQualifiedName(table, 2);
+  if (table.empty()) {
     *why = "The DataWindow object is not updatable: it names no update table";
+  } else if (table_.empty()) {
+    *why = "The update table name is not a plain identifier: " + table;
   } else if (!any_updatable) {
     *why = "The DataWindow object has no updatable columns";
   } else if (changes_rows && !any_key) {
     *why = "The DataWindow object has no key columns to update rows by";
+  }
+  for (const Column& c : columns_) {
+    if (why->empty() && c.name.empty() && (c.key || c.updatable)) {
+      *why = "The database name of column " + def.columns[static_cast<size_t>(c.index)].name() +
+             " is not a plain identifier: " + c.dbname;
+    }
   }
   return why->empty();
 }
