@@ -127,6 +127,22 @@ Long Transaction::End(const char* sql) {
 Long Transaction::Commit() { return End("COMMIT"); }
 Long Transaction::Rollback() { return End("ROLLBACK"); }
 
+bool Transaction::Run(const char* sql) {
+  char* error = nullptr;
+  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
+  if (!ok) Fail(sqlite3_extended_errcode(db_), error ? error : sql);
+  sqlite3_free(error);
+  return ok;
+}
+
+bool Transaction::BeginSavepoint() { return Prepare() && Run("SAVEPOINT rt_savepoint"); }
+
+bool Transaction::ReleaseSavepoint() { return RequireConnection() && Run("RELEASE rt_savepoint"); }
+
+bool Transaction::RollbackToSavepoint() {
+  return RequireConnection() && Run("ROLLBACK TO rt_savepoint") && Run("RELEASE rt_savepoint");
+}
+
 Transaction& sqlca() {
   static Transaction* t = new Transaction();
   return *t;

@@ -63,10 +63,21 @@ class Transaction : public NonVisualObject {
   void NotFound();
   void Fail(int db_code, const std::string& text);
 
+  // A savepoint around a group of statements, so that the group can be
+  // undone alone: inside the open transaction with AutoCommit off, as a
+  // transaction of its own with AutoCommit on (released, it commits).
+  // Savepoints nest. False with the codes set on failure; success leaves
+  // the codes alone.
+  bool BeginSavepoint();
+  bool ReleaseSavepoint();
+  // Undoes the statements since the savepoint and ends it.
+  bool RollbackToSavepoint();
+
  private:
   // Fails with "not connected" when there is no connection.
   bool RequireConnection();
   Long End(const char* sql);
+  bool Run(const char* sql);
 
   sqlite3* db_ = nullptr;
 };

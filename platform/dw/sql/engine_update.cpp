@@ -1,11 +1,13 @@
 // Update: the INSERT, UPDATE and DELETE statements that write the rows'
 // changes back through the transaction, with bound values and quoted names
-// only.
+// only. They run inside a savepoint, so that a failing Update changes
+// nothing in the database.
 #include <sqlite3.h>
 
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "core/names.h"
 #include "db/embedded_sql.h"
@@ -47,11 +49,16 @@ class UpdateWriter {
  public:
   UpdateWriter(Engine& engine, db::Transaction& trans)
       : e_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
+  // An Update left by an exception leaves no savepoint open.
+  ~UpdateWriter() { Abandon(); }
+  UpdateWriter(const UpdateWriter&) = delete;
+  UpdateWriter& operator=(const UpdateWriter&) = delete;
 
   // Reads the update properties; false and the reason when rows need
   // statements the definition cannot give.
   bool Plan(std::string* why);
-  // Sends every statement; 1, or -1 with the rows as they were.
+  // Sends every statement; 1, or -1 with the rows and the database as they
+  // were.
   int Run();
 
  private:
@@ -76,8 +83,13 @@ class UpdateWriter {
   std::optional<Sql> Change(uint32_t slot) const;
   Sent Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot);
   int RowStatements(Buffer buffer, int64_t row, uint32_t slot);
+  // The statements of every row: 1 or -1.
+  int Statements();
   // Puts back the identity values read back so far.
   void Undo();
+  // Rolls the database back to before the Update, keeping the codes of
+  // what failed.
+  void Abandon();
   Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
   Engine& e_;
@@ -88,6 +100,8 @@ class UpdateWriter {
   db::Transaction& trans_;
   Ref<db::Transaction> alive_;  // goes invalid when a script destroys the transaction
   std::string table_;  // quoted for the SQL text
+  bool any_ = false;   // some row has something to write
+  bool savepoint_ = false;
   int mode_ = 0;  // updatewhere
   bool key_in_place_ = false;
   std::vector<Column> columns_;
@@ -129,7 +143,8 @@ bool UpdateWriter::Plan(std::string* why) {
       changes_rows = changes_rows || s_.status(slot) == RowStatus::kDataModified;
     }
   }
-  if (!changes && !changes_rows) return true;
+  any_ = changes || changes_rows;
+  if (!any_) return true;
   table_ = QuoteQualifiedName(table, 2);
   if (table.empty()) {
     *why = "The DataWindow object is not updatable: it names no update table";
@@ -214,9 +229,21 @@ void UpdateWriter::Undo() {
   written_.clear();
 }
 
+void UpdateWriter::Abandon() {
+  if (!std::exchange(savepoint_, false) || !alive_.get()) return;  // a destroyed transaction rolled back as it closed
+  const Long code = trans_.SQLCode, db_code = trans_.SQLDBCode, rows = trans_.SQLNRows;
+  const String text = trans_.SQLErrText;
+  trans_.RollbackToSavepoint();
+  trans_.SQLCode = code;
+  trans_.SQLDBCode = db_code;
+  trans_.SQLErrText = text;
+  trans_.SQLNRows = rows;
+}
+
 UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer,
                                       int64_t row) {
   Undo();
+  Abandon();
   e_.DbFailure(code, std::move(text), sql, buffer, row);
   return Sent::kFailed;
 }
@@ -226,12 +253,14 @@ UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row
   const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
   if (e_.storage_ != storage_ || s_.generation() != generation || !alive_.get()) {
     written_.clear();  // the rows are not the ones read back into
+    Abandon();
     e_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
                  sql.text, buffer, row);
     return Sent::kFailed;
   }
   if (preview == 1) {  // stopped by the script: nothing to report
     Undo();
+    Abandon();
     return Sent::kFailed;
   }
   if (preview == 2) return Sent::kSkipped;
@@ -267,6 +296,28 @@ int UpdateWriter::RowStatements(Buffer buffer, int64_t row, uint32_t slot) {
 }
 
 int UpdateWriter::Run() {
+  if (!any_) return 1;
+  if (!trans_.BeginSavepoint()) {
+    return e_.DbFailure(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), "", Buffer::kPrimary, 0);
+  }
+  savepoint_ = true;
+  if (Statements() < 0) {
+    Abandon();
+    return -1;
+  }
+  // With AutoCommit on this commits, and a deferred constraint can fail it.
+  if (!trans_.ReleaseSavepoint()) {
+    const Long code = trans_.SQLDBCode;
+    const String text = trans_.SQLErrText;
+    Undo();
+    Abandon();
+    return e_.DbFailure(code.value(), text.str(), "", Buffer::kPrimary, 0);
+  }
+  savepoint_ = false;
+  return 1;
+}
+
+int UpdateWriter::Statements() {
   const auto& deleted = s_.buffer(Buffer::kDelete);
   for (size_t i = 0; i < deleted.size(); ++i) {
     if (!FromDatabase(deleted[i])) continue;

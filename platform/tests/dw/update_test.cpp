@@ -223,6 +223,60 @@ TEST_F(Update, AcceptsThePendingEditFirst) {
   EXPECT_EQ(Query("select qty from car where name = 'BMW'"), "5");
 }
 
+// One Update is all or nothing in the database, whatever AutoCommit says, so
+// that the rows, still marked as before, match it and a retry can succeed.
+// With AutoCommit off the caller's own pending statements stay.
+TEST_F(Update, AFailingUpdateChangesNothingInTheDatabase) {
+  Exec("create table sale (car text references car (name) deferrable initially deferred)");
+  Exec("insert into sale values ('Citroen')");
+  struct Case {
+    bool autocommit;
+    std::function<void(Engine&)> change, fix;
+    std::string error;
+  };
+  const auto bad_qty = [](Engine& e) {
+    e.SetItem(1, "qty", Long(7));
+    e.SetItem(2, "qty", Long(-1));
+  };
+  const auto good_qty = [](Engine& e) { e.SetItem(2, "qty", Long(5)); };
+  const std::vector<Case> cases = {
+      {true, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
+      {false, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
+      // a deferred constraint fails when the savepoint commits
+      {true,
+       [](Engine& e) {
+         e.SetItem(1, "qty", Long(7));
+         e.DeleteRow(3);
+       },
+       [this](Engine&) { Exec("delete from sale"); }, "FOREIGN KEY constraint failed"},
+  };
+  const std::string all = "select group_concat(name || ':' || qty, ' ') from car";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error + (c.autocommit ? " autocommit" : ""));
+    trans.AutoCommit = c.autocommit;
+    Exec("update car set qty = 2 where name = 'Audi'");
+    Load(CarSource());
+    const std::string before = Query(all);
+    if (!c.autocommit) {
+      ASSERT_EQ(db::Execute(trans, "insert into car (name) values ('Dacia')").value(), 0);
+    }
+    c.change(e());
+    EXPECT_EQ(e().Update(), -1);
+    EXPECT_EQ(e().last_db_error(), c.error);
+    EXPECT_EQ(trans.SQLErrText.str(), c.error);
+    EXPECT_EQ(Query(all), before);
+    EXPECT_EQ(Status(1), kDataModified);
+    EXPECT_EQ(Query("select count(*) from car where name = 'Dacia'"), c.autocommit ? "0" : "1");
+    ASSERT_EQ(trans.Rollback().value(), 0);
+
+    c.fix(e());
+    ASSERT_EQ(e().Update(), 1) << e().last_db_error();
+    ASSERT_EQ(trans.Commit().value(), 0);
+    EXPECT_EQ(Query("select qty from car where name = 'Audi'"), "7");
+    EXPECT_EQ(Status(1), kNotModified);
+  }
+}
+
 // Names come from the definition, which scripts can Modify: they go into the
 // SQL quoted, and one that is no plain identifier is refused unsent.
 TEST_F(Update, NamesThatAreNoPlainIdentifiersAreRefused) {
