@@ -292,6 +292,8 @@ class Engine : public PropertyHost {
   int64_t RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth);
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
   void RetrieveChildren(db::Transaction& trans, int depth);
+  // Why transaction() is null: never set, or destroyed since.
+  const char* NoTransaction() const;
   // Records the failure, raises DbError and answers -1.
   int DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
   // The slot of a row of a buffer; false when out of range.

@@ -337,7 +337,7 @@ int Engine::Update(bool accept, bool reset_flags) {
   if (accept && AcceptText() < 0) return -1;
   if (!has_definition_) return DbFailure(-1, "No DataWindow object to update", "", Buffer::kPrimary, 0);
   db::Transaction* trans = transaction();
-  if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", "", Buffer::kPrimary, 0);
+  if (!trans) return DbFailure(-1, NoTransaction(), "", Buffer::kPrimary, 0);
   UpdateWriter writer(*this, *trans);
   std::string why;
   if (!writer.Plan(&why)) return DbFailure(-1, why, "", Buffer::kPrimary, 0);
