@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "core/convert.h"
 
 namespace rt::db {
@@ -69,7 +71,8 @@ bool HoldsStatement(sqlite3* db, std::string_view sql) {
 
 }  // namespace
 
-Statement::Statement(Transaction& trans, std::string_view sql, const std::vector<Any>& params) : trans_(trans) {
+Statement::Statement(Transaction& trans, std::string_view sql, const std::vector<Any>& params)
+    : trans_(RefOf(trans)) {
   failed_ = true;
   if (!trans.Prepare()) return;
   sqlite3* db = trans.handle();
@@ -99,11 +102,18 @@ Statement::Statement(Transaction& trans, std::string_view sql, const std::vector
     stmt_ = nullptr;
     return;
   }
+  trans.Register(this);
   failed_ = false;
 }
 
 Statement::~Statement() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (!stmt_) return;
+  if (Transaction* trans = trans_.get()) trans->Unregister(this);
+  sqlite3_finalize(stmt_);
+}
+
+void Statement::Finalize() {
+  sqlite3_finalize(std::exchange(stmt_, nullptr));
 }
 
 bool Statement::Step() {
@@ -111,8 +121,9 @@ bool Statement::Step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) {
-    sqlite3* db = trans_.handle();
-    trans_.Fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    Transaction& trans = *trans_;  // alive: it would have finalized this statement
+    sqlite3* db = trans.handle();
+    trans.Fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
     failed_ = true;
   }
   return false;
@@ -202,37 +213,41 @@ Long SelectInto(Transaction& trans, std::string_view sql, const std::vector<Any>
 }
 
 Long Cursor::Open(const std::vector<Any>& params) {
-  stmt_ = std::make_unique<Statement>(trans_, sql_, params);
+  Transaction& trans = *trans_;
+  stmt_ = std::make_unique<Statement>(trans, sql_, params);
   if (!stmt_->ok()) {
     stmt_.reset();
-    return trans_.SQLCode;
+    return trans.SQLCode;
   }
-  trans_.Succeed();
-  return trans_.SQLCode;
+  trans.Succeed();
+  return trans.SQLCode;
 }
 
 Long Cursor::Fetch(std::vector<Any>& into) {
-  if (!stmt_) {
-    trans_.Fail(-1, "Cursor is not open");
-    return trans_.SQLCode;
+  Transaction& trans = *trans_;
+  if (!stmt_ || !stmt_->ok()) {
+    trans.Fail(-1, "Cursor is not open");
+    return trans.SQLCode;
   }
   if (!stmt_->Step()) {
-    if (!stmt_->failed()) trans_.NotFound();
-    return trans_.SQLCode;
+    if (!stmt_->failed()) trans.NotFound();
+    return trans.SQLCode;
   }
   ReadRow(*stmt_, into);
-  trans_.Succeed(1);
-  return trans_.SQLCode;
+  trans.Succeed(1);
+  return trans.SQLCode;
 }
 
 Long Cursor::Close() {
-  if (!stmt_) {
-    trans_.Fail(-1, "Cursor is not open");
-    return trans_.SQLCode;
-  }
+  const bool open = stmt_ && stmt_->ok();
   stmt_.reset();
-  trans_.Succeed();
-  return trans_.SQLCode;
+  Transaction& trans = *trans_;
+  if (!open) {
+    trans.Fail(-1, "Cursor is not open");
+    return trans.SQLCode;
+  }
+  trans.Succeed();
+  return trans.SQLCode;
 }
 
 }  // namespace rt::db

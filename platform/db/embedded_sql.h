@@ -22,7 +22,9 @@ struct sqlite3_stmt;
 
 namespace rt::db {
 
-// A prepared statement with its parameters bound.
+// A prepared statement with its parameters bound. It keeps its transaction
+// by weak reference; the transaction finalizes it when it disconnects or is
+// destroyed, and then it is no longer ok().
 class Statement {
  public:
   // Prepares and binds; check ok() (codes set on the transaction).
@@ -42,9 +44,11 @@ class Statement {
   // (kUnset: the column's own type).
   Any Column(int index, Type want = Type::kUnset) const;
   sqlite3_stmt* handle() const { return stmt_; }
+  // Lets go of the prepared statement (the transaction calls it).
+  void Finalize();
 
  private:
-  Transaction& trans_;
+  Ref<Transaction> trans_;
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
 };
@@ -68,10 +72,12 @@ Long SelectIntoVars(Transaction& trans, std::string_view sql, const std::vector<
   return rc;
 }
 
-// DECLARE / OPEN / FETCH / CLOSE.
+// DECLARE / OPEN / FETCH / CLOSE. The cursor keeps its transaction by weak
+// reference: once the transaction is destroyed, every call raises the
+// null-object-reference error. Disconnect closes an open cursor.
 class Cursor {
  public:
-  Cursor(Transaction& trans, std::string sql) : trans_(trans), sql_(std::move(sql)) {}
+  Cursor(Transaction& trans, std::string sql) : trans_(RefOf(trans)), sql_(std::move(sql)) {}
   Long Open(const std::vector<Any>& params = {});
   // The next row into `into`: 0, 100 at the end, -1 when not open.
   Long Fetch(std::vector<Any>& into);
@@ -88,7 +94,7 @@ class Cursor {
   Long Close();
 
  private:
-  Transaction& trans_;
+  Ref<Transaction> trans_;
   std::string sql_;
   std::unique_ptr<Statement> stmt_;
 };

@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/library.h"
 #include "core/names.h"
+#include "db/embedded_sql.h"
 
 namespace rt::db {
 
@@ -32,8 +36,20 @@ RT_DEFINE_NAMED_CLASS(Transaction, "transaction", "nonvisualobject") {
 
 Transaction::Transaction() { Succeed(); }
 
-Transaction::~Transaction() {
+Transaction::~Transaction() { Close(); }
+
+void Transaction::Unregister(Statement* stmt) {
+  statements_.erase(std::remove(statements_.begin(), statements_.end(), stmt), statements_.end());
+}
+
+void Transaction::FinalizeStatements() {
+  for (Statement* stmt : std::exchange(statements_, {})) stmt->Finalize();
+}
+
+void Transaction::Close() {
+  FinalizeStatements();
   if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
 }
 
 void Transaction::Succeed(int64_t rows) {
@@ -87,11 +103,12 @@ bool Transaction::RequireConnection() {
 }
 
 Long Transaction::Disconnect() {
-  // An open transaction is committed at disconnect, as the runtime does; a
-  // commit that fails is reported, and the close rolls it back.
+  // Open cursors close first. An open transaction is committed at
+  // disconnect, as the runtime does; a commit that fails is reported, and
+  // the close rolls it back.
+  FinalizeStatements();
   const Long rc = End("COMMIT");
-  if (db_) sqlite3_close_v2(db_);
-  db_ = nullptr;
+  Close();
   return rc;
 }
 
@@ -126,6 +143,22 @@ Long Transaction::End(const char* sql) {
 
 Long Transaction::Commit() { return End("COMMIT"); }
 Long Transaction::Rollback() { return End("ROLLBACK"); }
+
+bool Transaction::Run(const char* sql) {
+  char* error = nullptr;
+  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
+  if (!ok) Fail(sqlite3_extended_errcode(db_), error ? error : sql);
+  sqlite3_free(error);
+  return ok;
+}
+
+bool Transaction::BeginSavepoint() { return Prepare() && Run("SAVEPOINT rt_savepoint"); }
+
+bool Transaction::ReleaseSavepoint() { return RequireConnection() && Run("RELEASE rt_savepoint"); }
+
+bool Transaction::RollbackToSavepoint() {
+  return RequireConnection() && Run("ROLLBACK TO rt_savepoint") && Run("RELEASE rt_savepoint");
+}
 
 Transaction& sqlca() {
   static Transaction* t = new Transaction();

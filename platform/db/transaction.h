@@ -7,9 +7,14 @@
 // Database, or an in-memory database for "" or ":memory:". With AutoCommit
 // off, the first statement after a Connect, Commit or Rollback begins a
 // transaction that lasts until the next Commit or Rollback.
+//
+// Statements prepared on a transaction (embedded SQL, open cursors) hold it
+// by weak reference and register here; Disconnect and destruction close
+// them first, so that the connection really closes.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/message.h"
 #include "core/value.h"
@@ -17,6 +22,8 @@
 struct sqlite3;
 
 namespace rt::db {
+
+class Statement;
 
 class Transaction : public NonVisualObject {
   RT_DECLARE_CLASS(Transaction)
@@ -63,12 +70,30 @@ class Transaction : public NonVisualObject {
   void NotFound();
   void Fail(int db_code, const std::string& text);
 
+  // A savepoint around a group of statements, so that the group can be
+  // undone alone: inside the open transaction with AutoCommit off, as a
+  // transaction of its own with AutoCommit on (released, it commits).
+  // Savepoints nest. False with the codes set on failure; success leaves
+  // the codes alone.
+  bool BeginSavepoint();
+  bool ReleaseSavepoint();
+  // Undoes the statements since the savepoint and ends it.
+  bool RollbackToSavepoint();
+
+  // Statements register while prepared (see embedded_sql.h).
+  void Register(Statement* stmt) { statements_.push_back(stmt); }
+  void Unregister(Statement* stmt);
+
  private:
   // Fails with "not connected" when there is no connection.
   bool RequireConnection();
   Long End(const char* sql);
+  bool Run(const char* sql);
+  void FinalizeStatements();
+  void Close();
 
   sqlite3* db_ = nullptr;
+  std::vector<Statement*> statements_;
 };
 
 // The application's default transaction (the global "sqlca").

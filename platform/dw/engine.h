@@ -42,13 +42,18 @@
 // - Update sends DELETEs for the delete buffer, then UPDATEs and INSERTs
 //   for the primary and filter rows in buffer order; a changed key is
 //   updated in place only with `updatekeyinplace=yes`, else it becomes a
-//   DELETE and an INSERT. It never commits or rolls back. On failure the
-//   rows are left exactly as they were. When no column says update=yes,
-//   the columns of the update table (by dbname) are the updatable ones.
+//   DELETE and an INSERT. Names go into the SQL quoted, and a table or
+//   column name that is no plain identifier (sql_identifier.h) fails the
+//   Update. Its statements run inside a savepoint: a failing Update undoes
+//   them, and only them, so the database and the rows are left exactly as
+//   they were; a successful one commits only with AutoCommit on. When no
+//   column says update=yes, the columns of the update table (by dbname)
+//   are the updatable ones.
 // - Failures of Retrieve and Update raise DbError: the database's code and
 //   text, -3 for an UPDATE or DELETE that found no row ("Row changed
 //   between retrieve and update."), -1 for what the engine itself refuses
-//   (no transaction, a PBSELECT, a missing argument, nothing updatable).
+//   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
+//   name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
 #pragma once
 
@@ -292,6 +297,8 @@ class Engine : public PropertyHost {
   int64_t RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth);
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
   void RetrieveChildren(db::Transaction& trans, int depth);
+  // Why transaction() is null: never set, or destroyed since.
+  const char* NoTransaction() const;
   // Records the failure, raises DbError and answers -1.
   int DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
   // The slot of a row of a buffer; false when out of range.

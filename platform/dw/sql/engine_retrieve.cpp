@@ -172,6 +172,10 @@ int Engine::SetTransObject(db::Transaction* trans) {
 
 db::Transaction* Engine::transaction() const { return trans_.get(); }
 
+const char* Engine::NoTransaction() const {
+  return trans_.life() ? "The transaction was destroyed" : "No transaction object (SetTransObject)";
+}
+
 int Engine::DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
   db_error_ = std::move(text);
   events().DbError(code, db_error_, sql, buffer, row);
@@ -193,7 +197,7 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   if (!BindArguments(retrieve, def_->arguments, args, &select, &why)) {
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
-  if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", select.sql, Buffer::kPrimary, 0);
+  if (!trans) return DbFailure(-1, NoTransaction(), select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 
   // Scripts run in the events; one may destroy the transaction.

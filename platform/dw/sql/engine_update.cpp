@@ -1,15 +1,19 @@
 // Update: the INSERT, UPDATE and DELETE statements that write the rows'
-// changes back through the transaction, with bound values only.
+// changes back through the transaction, with bound values and quoted names
+// only. They run inside a savepoint, so that a failing Update changes
+// nothing in the database.
 #include <sqlite3.h>
 
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "core/names.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
+#include "dw/sql/sql_identifier.h"
 
 namespace rt::dw {
 
@@ -19,12 +23,17 @@ constexpr int64_t kRowChanged = -3;
 
 bool Yes(const Clause& c, std::string_view property) { return EqualsIgnoreCase(c.Get(property), "yes"); }
 
-// "car.price" names column price; a name without a table is the column.
+// What a column is called in the database: its dbname, else its name.
 std::string DatabaseName(const TableColumn& column) {
   const std::string dbname = column.clause.Get("dbname");
-  if (dbname.empty()) return column.name();
-  const size_t dot = dbname.rfind('.');
-  return dot == std::string::npos ? dbname : dbname.substr(dot + 1);
+  return dbname.empty() ? column.name() : dbname;
+}
+
+// "car.price" and "main.car.price" name column price; "" when the name is
+// no plain identifier.
+std::string QuotedColumn(const std::string& dbname) {
+  const std::vector<std::string_view> parts = SplitQualifiedName(dbname, 3);
+  return parts.empty() ? "" : QuoteIdentifier(parts.back());
 }
 
 struct Sql {
@@ -40,17 +49,23 @@ class UpdateWriter {
  public:
   UpdateWriter(Engine& engine, db::Transaction& trans)
       : e_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
+  // An Update left by an exception leaves no savepoint open.
+  ~UpdateWriter() { Abandon(); }
+  UpdateWriter(const UpdateWriter&) = delete;
+  UpdateWriter& operator=(const UpdateWriter&) = delete;
 
   // Reads the update properties; false and the reason when rows need
   // statements the definition cannot give.
   bool Plan(std::string* why);
-  // Sends every statement; 1, or -1 with the rows as they were.
+  // Sends every statement; 1, or -1 with the rows and the database as they
+  // were.
   int Run();
 
  private:
   struct Column {
     int index;  // 0-based
-    std::string name;
+    std::string dbname;
+    std::string name;  // quoted for the SQL text
     bool key, updatable, identity, where;
   };
   enum class Sent { kOk, kSkipped, kFailed };
@@ -68,8 +83,13 @@ class UpdateWriter {
   std::optional<Sql> Change(uint32_t slot) const;
   Sent Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot);
   int RowStatements(Buffer buffer, int64_t row, uint32_t slot);
+  // The statements of every row: 1 or -1.
+  int Statements();
   // Puts back the identity values read back so far.
   void Undo();
+  // Rolls the database back to before the Update, keeping the codes of
+  // what failed.
+  void Abandon();
   Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
   Engine& e_;
@@ -79,7 +99,9 @@ class UpdateWriter {
   RowStorage& s_;
   db::Transaction& trans_;
   Ref<db::Transaction> alive_;  // goes invalid when a script destroys the transaction
-  std::string table_;
+  std::string table_;  // quoted for the SQL text
+  bool any_ = false;   // some row has something to write
+  bool savepoint_ = false;
   int mode_ = 0;  // updatewhere
   bool key_in_place_ = false;
   std::vector<Column> columns_;
@@ -89,14 +111,15 @@ class UpdateWriter {
 
 bool UpdateWriter::Plan(std::string* why) {
   const Definition& def = e_.definition();
-  table_ = def.table.Get("update");
+  const std::string table = def.table.Get("update");
   const std::string mode = def.table.Get("updatewhere", "0");
   mode_ = mode == "1" ? 1 : mode == "2" ? 2 : 0;
   key_in_place_ = Yes(def.table, "updatekeyinplace");
   bool any_key = false, any_updatable = false;
   for (size_t i = 0; i < def.columns.size(); ++i) {
     const TableColumn& c = def.columns[i];
-    Column col{static_cast<int>(i), DatabaseName(c), Yes(c.clause, "key"), Yes(c.clause, "update"),
+    const std::string dbname = DatabaseName(c);
+    Column col{static_cast<int>(i), dbname, QuotedColumn(dbname), Yes(c.clause, "key"), Yes(c.clause, "update"),
                Yes(c.clause, "identity"), !EqualsIgnoreCase(c.clause.Get("updatewhereclause"), "no")};
     any_key = any_key || col.key;
     any_updatable = any_updatable || col.updatable;
@@ -104,11 +127,11 @@ bool UpdateWriter::Plan(std::string* why) {
   }
   // A source written by hand may name the update table and no updatable
   // column: then the columns of that table are.
-  if (!any_updatable && !table_.empty()) {
+  if (!any_updatable && !table.empty()) {
     for (Column& col : columns_) {
-      const std::string dbname = def.columns[static_cast<size_t>(col.index)].clause.Get("dbname");
-      const size_t dot = dbname.rfind('.');
-      col.updatable = dot == std::string::npos || EqualsIgnoreCase(std::string_view(dbname).substr(0, dot), table_);
+      const size_t dot = col.dbname.rfind('.');
+      col.updatable = !col.name.empty() && (dot == std::string::npos ||
+                                            EqualsIgnoreCase(std::string_view(col.dbname).substr(0, dot), table));
       any_updatable = any_updatable || col.updatable;
     }
   }
@@ -120,13 +143,23 @@ bool UpdateWriter::Plan(std::string* why) {
       changes_rows = changes_rows || s_.status(slot) == RowStatus::kDataModified;
     }
   }
-  if (!changes && !changes_rows) return true;
-  if (table_.empty()) {
+  any_ = changes || changes_rows;
+  if (!any_) return true;
+  table_ = QuoteQualifiedName(table, 2);
+  if (table.empty()) {
     *why = "The DataWindow object is not updatable: it names no update table";
+  } else if (table_.empty()) {
+    *why = "The update table name is not a plain identifier: " + table;
   } else if (!any_updatable) {
     *why = "The DataWindow object has no updatable columns";
   } else if (changes_rows && !any_key) {
     *why = "The DataWindow object has no key columns to update rows by";
+  }
+  for (const Column& c : columns_) {
+    if (why->empty() && c.name.empty() && (c.key || c.updatable)) {
+      *why = "The database name of column " + def.columns[static_cast<size_t>(c.index)].name() +
+             " is not a plain identifier: " + c.dbname;
+    }
   }
   return why->empty();
 }
@@ -196,9 +229,21 @@ void UpdateWriter::Undo() {
   written_.clear();
 }
 
+void UpdateWriter::Abandon() {
+  if (!std::exchange(savepoint_, false) || !alive_.get()) return;  // a destroyed transaction rolled back as it closed
+  const Long code = trans_.SQLCode, db_code = trans_.SQLDBCode, rows = trans_.SQLNRows;
+  const String text = trans_.SQLErrText;
+  trans_.RollbackToSavepoint();
+  trans_.SQLCode = code;
+  trans_.SQLDBCode = db_code;
+  trans_.SQLErrText = text;
+  trans_.SQLNRows = rows;
+}
+
 UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer,
                                       int64_t row) {
   Undo();
+  Abandon();
   e_.DbFailure(code, std::move(text), sql, buffer, row);
   return Sent::kFailed;
 }
@@ -208,12 +253,14 @@ UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row
   const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
   if (e_.storage_ != storage_ || s_.generation() != generation || !alive_.get()) {
     written_.clear();  // the rows are not the ones read back into
+    Abandon();
     e_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
                  sql.text, buffer, row);
     return Sent::kFailed;
   }
   if (preview == 1) {  // stopped by the script: nothing to report
     Undo();
+    Abandon();
     return Sent::kFailed;
   }
   if (preview == 2) return Sent::kSkipped;
@@ -249,6 +296,28 @@ int UpdateWriter::RowStatements(Buffer buffer, int64_t row, uint32_t slot) {
 }
 
 int UpdateWriter::Run() {
+  if (!any_) return 1;
+  if (!trans_.BeginSavepoint()) {
+    return e_.DbFailure(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), "", Buffer::kPrimary, 0);
+  }
+  savepoint_ = true;
+  if (Statements() < 0) {
+    Abandon();
+    return -1;
+  }
+  // With AutoCommit on this commits, and a deferred constraint can fail it.
+  if (!trans_.ReleaseSavepoint()) {
+    const Long code = trans_.SQLDBCode;
+    const String text = trans_.SQLErrText;
+    Undo();
+    Abandon();
+    return e_.DbFailure(code.value(), text.str(), "", Buffer::kPrimary, 0);
+  }
+  savepoint_ = false;
+  return 1;
+}
+
+int UpdateWriter::Statements() {
   const auto& deleted = s_.buffer(Buffer::kDelete);
   for (size_t i = 0; i < deleted.size(); ++i) {
     if (!FromDatabase(deleted[i])) continue;
@@ -268,7 +337,7 @@ int Engine::Update(bool accept, bool reset_flags) {
   if (accept && AcceptText() < 0) return -1;
   if (!has_definition_) return DbFailure(-1, "No DataWindow object to update", "", Buffer::kPrimary, 0);
   db::Transaction* trans = transaction();
-  if (!trans) return DbFailure(-1, "No transaction object (SetTransObject)", "", Buffer::kPrimary, 0);
+  if (!trans) return DbFailure(-1, NoTransaction(), "", Buffer::kPrimary, 0);
   UpdateWriter writer(*this, *trans);
   std::string why;
   if (!writer.Plan(&why)) return DbFailure(-1, why, "", Buffer::kPrimary, 0);

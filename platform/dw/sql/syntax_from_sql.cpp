@@ -14,6 +14,7 @@
 #include "db/transaction.h"
 #include "dw/syntax/definition.h"
 #include "dw/sql/sql_arguments.h"
+#include "dw/sql/sql_identifier.h"
 
 namespace rt::dw {
 
@@ -259,6 +260,10 @@ std::string Describe(db::Transaction& trans, std::string_view sql, bool grid, st
     ResultColumn& c = columns[static_cast<size_t>(i)];
     raw.push_back(stmt.ColumnName(i));
     c.dbname = origin.Of(stmt.handle(), i);
+    if (!c.dbname.empty() && SplitQualifiedName(c.dbname, 2).empty()) {  // would reach an Update's SQL
+      *error = "The table column name is not a plain identifier: " + c.dbname;
+      return "";
+    }
     c.table = c.dbname.substr(0, c.dbname.find('.'));
     if (c.dbname.empty()) c.dbname = raw.back();
     const std::string declared = stmt.ColumnDeclType(i);

@@ -32,7 +32,9 @@ namespace rt::dw {
 // The presentation is "style(type=grid)" or "style(type=tabular)" (no
 // style clause: tabular). "" and an error text for another style, an
 // empty or PBSELECT statement, no connection, a statement that changes the
-// database, or one the database refuses. Never throws.
+// database, one the database refuses, or a result column from a table
+// column whose table or column name is no plain identifier
+// (sql_identifier.h). Never throws.
 std::string SyntaxFromSQL(db::Transaction& trans, std::string_view sql, std::string_view presentation,
                           std::string* error);
 

@@ -1,8 +1,13 @@
 #include "db/embedded_sql.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/error.h"
 
 namespace {
 
@@ -128,6 +133,65 @@ TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   Long a;
   EXPECT_EQ(rt::db::SelectIntoVars(t, "select a from x", {}, a).value(), 0);
   EXPECT_EQ(a.value(), 1);
+  t.Disconnect();
+  std::filesystem::remove(file);
+}
+
+// The null-object-reference error, as any use of a destroyed object raises.
+void ExpectDestroyed(const std::function<void()>& use) {
+  try {
+    use();
+    ADD_FAILURE() << "no error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.code(), rt::ErrorCode::kNullObjectReference);
+  }
+}
+
+TEST(Transactions, ACursorOutlivingItsTransactionRaisesTheNullObjectError) {
+  auto trans = std::make_unique<Transaction>();
+  ASSERT_EQ(trans->Connect().value(), 0);
+  rt::db::Execute(*trans, "create table x (a)");
+  rt::db::Execute(*trans, "insert into x values (1), (2)");
+  rt::db::Cursor cur(*trans, "select a from x");
+  ASSERT_EQ(cur.Open().value(), 0);
+  Long a;
+  ASSERT_EQ(cur.FetchVars(a).value(), 0);
+  trans.reset();
+  ExpectDestroyed([&] { cur.FetchVars(a); });
+  ExpectDestroyed([&] { cur.Open(); });
+  ExpectDestroyed([&] { cur.Close(); });
+}
+
+// A cursor left open keeps a read lock on the file; Disconnect closes it
+// so that the connection really ends and another writer gets the file.
+TEST(Transactions, DisconnectClosesOpenCursorsFirst) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "rt_disconnect_cursor_test.db";
+  std::filesystem::remove(file);
+  Transaction t;
+  t.Database = file.string();
+  t.AutoCommit = true;
+  ASSERT_EQ(t.Connect().value(), 0);
+  rt::db::Execute(t, "create table x (a)");
+  rt::db::Execute(t, "insert into x values (1), (2)");
+  rt::db::Cursor cur(t, "select a from x");
+  ASSERT_EQ(cur.Open().value(), 0);
+  Long a;
+  ASSERT_EQ(cur.FetchVars(a).value(), 0);
+  EXPECT_EQ(t.Disconnect().value(), 0);
+  EXPECT_FALSE(t.IsConnected());
+
+  sqlite3* other = nullptr;  // no busy timeout: a lock still held fails at once
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+  sqlite3_close(other);
+
+  EXPECT_EQ(cur.FetchVars(a).value(), -1);
+  EXPECT_EQ(t.SQLErrText.str(), "Cursor is not open");
+  EXPECT_EQ(cur.Close().value(), -1);
+  ASSERT_EQ(t.Connect().value(), 0);  // the cursor opens again on the new connection
+  ASSERT_EQ(cur.Open().value(), 0);
+  EXPECT_EQ(cur.FetchVars(a).value(), 0);
+  EXPECT_EQ(cur.Close().value(), 0);
   t.Disconnect();
   std::filesystem::remove(file);
 }

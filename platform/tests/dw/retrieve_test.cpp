@@ -139,6 +139,10 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
   }
   EXPECT_EQ(e().transaction(), nullptr);
   EXPECT_EQ(e().Retrieve(), -1);
+  EXPECT_EQ(e().last_db_error(), "The transaction was destroyed");
+  e().SetItem(1, "qty", Long(1));
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(e().last_db_error(), "The transaction was destroyed");
 }
 
 TEST_F(Retrieve, RetrieveStartCanStopOrAppend) {

@@ -104,11 +104,23 @@ TEST_F(SyntaxFromSql, ComposesWithCreateIntoAWorkingGrid) {
   EXPECT_EQ(dw.Describe("DataWindow.Table.Select").str(), "SELECT pbc_cnam, pbc_hdr FROM pbcatcol ORDER BY pbc_cnam");
 }
 
+TEST_F(SyntaxFromSql, ChineseNamesComposeWithUpdate) {
+  Exec("create table 车辆 (编号 integer primary key, 型号 text)");
+  Exec("insert into 车辆 values (1, '帕萨特')");
+  const auto e = Make("SELECT 编号, 型号 FROM 车辆");
+  ASSERT_EQ(e->Modify("DataWindow.Table.UpdateTable='车辆' compute_0001.key=yes"), "");  // its columns update
+  ASSERT_EQ(e->SetTransObject(&trans), 1);
+  ASSERT_EQ(e->Retrieve(), 1);
+  e->SetItem(1, "compute_0002", String("途观"));
+  ASSERT_EQ(e->Update(), 1) << e->last_db_error();
+  EXPECT_EQ(Query("select 型号 from 车辆"), "途观");
+}
+
 TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
   struct Case {
     std::string sql, style, error;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"SELEC name FROM car", "style(type=grid)", "near \"SELEC\": syntax error"},
       {"SELECT missing FROM car", "style(type=grid)", "no such column: missing"},
       {"  ", "style(type=grid)", "No SELECT statement"},
@@ -118,6 +130,13 @@ TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
       {"DELETE FROM car", "", "The statement returns no columns"},
       {"INSERT INTO car (name) VALUES ('Zed') RETURNING name || ''", "", "The statement changes the database"},
   };
+  if (KnowsOrigins()) {
+    Exec(R"(create table acct (id integer primary key, "note = ?, balance = 0 WHERE ? IS NOT NULL --" text))");
+    Exec(R"(create table "acct ""x""" (id integer))");
+    cases.push_back({"SELECT * FROM acct", "",
+                     "The table column name is not a plain identifier: acct.note = ?, balance = 0 WHERE ? IS NOT NULL --"});
+    cases.push_back({R"(SELECT id FROM "acct ""x""")", "", R"(The table column name is not a plain identifier: acct "x".id)"});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
     std::string error;

@@ -39,9 +39,9 @@ TEST_F(Update, WritesEveryKindOfChangeThenResetsTheFlags) {
   e().SetItem(3, "qty", Long(4));
   e().InsertRow(0);  // never changed: not inserted
   ASSERT_EQ(e().Update(), 1) << e().last_db_error();
-  EXPECT_EQ(dw.statements, (std::vector<std::string>{"DELETE FROM car WHERE name = ?",
-                                                     "UPDATE car SET price = ? WHERE name = ?",
-                                                     "INSERT INTO car (name, qty) VALUES (?, ?)"}));
+  EXPECT_EQ(dw.statements, (std::vector<std::string>{R"(DELETE FROM "car" WHERE "name" = ?)",
+                                                     R"(UPDATE "car" SET "price" = ? WHERE "name" = ?)",
+                                                     R"(INSERT INTO "car" ("name", "qty") VALUES (?, ?))"}));
   // request update, type delete/update/insert, buffer, row
   EXPECT_EQ(dw.Take(), (Journal{"sqlpreview 3 3 1 1", "sqlpreview 3 4 0 1", "sqlpreview 3 2 0 3"}));
   EXPECT_EQ(Query("select price from car where name = 'Audi'"), "31000");
@@ -63,21 +63,24 @@ TEST_F(Update, WhereClausesFollowTheUpdateProperties) {
   const auto price = [](Engine& e) { e.SetItem(1, "price", Decimal(1)); };
   const auto rename = [](Engine& e) { e.SetItem(1, "name", String("Alfa")); };
   const std::vector<Case> cases = {
-      {"update=\"car\" updatewhere=0", price, {"UPDATE car SET price = ? WHERE name = ?"}},
+      {"update=\"car\" updatewhere=0", price, {R"(UPDATE "car" SET "price" = ? WHERE "name" = ?)"}},
       {"update=\"car\" updatewhere=1", price,
-       {"UPDATE car SET price = ? WHERE name = ? AND price = ? AND qty = ? AND sold = ?"}},  // rate: no where clause
+       // rate: no where clause
+       {R"(UPDATE "car" SET "price" = ? WHERE "name" = ? AND "price" = ? AND "qty" = ? AND "sold" = ?)"}},
       {"update=\"car\" updatewhere=1", [](Engine& e) { e.SetItem(3, "qty", Long(0)); },
-       {"UPDATE car SET qty = ? WHERE name = ? AND price = ? AND qty = ? AND sold IS NULL"}},
+       {R"(UPDATE "car" SET "qty" = ? WHERE "name" = ? AND "price" = ? AND "qty" = ? AND "sold" IS NULL)"}},
       {"update=\"car\" updatewhere=2",
        [](Engine& e) {
          e.SetItem(1, "price", Decimal(1));
          e.SetItem(1, "rate", Double(9));
        },
-       {"UPDATE car SET price = ?, rate = ? WHERE name = ? AND price = ?"}},
-      {"update=\"car\" updatewhere=2", [](Engine& e) { e.DeleteRow(1); }, {"DELETE FROM car WHERE name = ?"}},
+       {R"(UPDATE "car" SET "price" = ?, "rate" = ? WHERE "name" = ? AND "price" = ?)"}},
+      {"update=\"car\" updatewhere=2", [](Engine& e) { e.DeleteRow(1); }, {R"(DELETE FROM "car" WHERE "name" = ?)"}},
       {"update=\"car\" updatewhere=0", rename,
-       {"DELETE FROM car WHERE name = ?", "INSERT INTO car (name, price, qty, sold, rate) VALUES (?, ?, ?, ?, ?)"}},
-      {"update=\"car\" updatewhere=0 updatekeyinplace=yes", rename, {"UPDATE car SET name = ? WHERE name = ?"}},
+       {R"(DELETE FROM "car" WHERE "name" = ?)",
+        R"(INSERT INTO "car" ("name", "price", "qty", "sold", "rate") VALUES (?, ?, ?, ?, ?))"}},
+      {"update=\"car\" updatewhere=0 updatekeyinplace=yes", rename,
+       {R"(UPDATE "car" SET "name" = ? WHERE "name" = ?)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.statements.front());
@@ -111,12 +114,12 @@ table(column=(type=long update=yes key=yes identity=yes name=id dbname="owner.id
 
   // The failure leaves rows, statuses, the delete buffer and the ids as they were.
   EXPECT_EQ(e().Update(), -1);
-  EXPECT_EQ(dw.statements, (std::vector<std::string>{"DELETE FROM owner WHERE id = ?",
-                                                     "INSERT INTO owner (name) VALUES (?)",
-                                                     "INSERT INTO owner (name) VALUES (?)"}));
+  EXPECT_EQ(dw.statements, (std::vector<std::string>{R"(DELETE FROM "owner" WHERE "id" = ?)",
+                                                     R"(INSERT INTO "owner" ("name") VALUES (?))",
+                                                     R"(INSERT INTO "owner" ("name") VALUES (?))"}));
   const Journal journal = dw.Take();
   EXPECT_EQ(journal.back(),
-            "dberror 2067 UNIQUE constraint failed: owner.name | INSERT INTO owner (name) VALUES (?) | 0 2");
+            R"(dberror 2067 UNIQUE constraint failed: owner.name | INSERT INTO "owner" ("name") VALUES (?) | 0 2)");
   EXPECT_EQ(e().last_db_error(), "UNIQUE constraint failed: owner.name");
   EXPECT_EQ(e().RowCount(), 2);
   EXPECT_EQ((std::vector<int>{Status(1), Status(2)}), (std::vector<int>{kNewModified, kNewModified}));
@@ -144,8 +147,8 @@ TEST_F(Update, ARowChangedUnderneathFails) {
   e().SetItem(2, "price", Decimal(2));
   EXPECT_EQ(e().Update(), -1);
   EXPECT_EQ(dw.Take().back(),
-            "dberror -3 Row changed between retrieve and update. | UPDATE car SET price = ? WHERE name = ? AND "
-            "price = ? AND qty = ? AND sold = ? | 0 1");
+            R"(dberror -3 Row changed between retrieve and update. | UPDATE "car" SET "price" = ? WHERE "name" = ? )"
+            R"(AND "price" = ? AND "qty" = ? AND "sold" = ? | 0 1)");
   EXPECT_EQ(Status(1), kDataModified);
   EXPECT_EQ(Status(2), kDataModified);
   EXPECT_EQ(Query("select price from car where name = 'BMW'"), "45000");
@@ -218,6 +221,113 @@ TEST_F(Update, AcceptsThePendingEditFirst) {
   std::vector<Any> args = {Any(Boolean(false)), Any(Boolean(true))};
   EXPECT_EQ(dw.Call("update", args).as<Long>().value(), 1);  // the edit stays pending
   EXPECT_EQ(Query("select qty from car where name = 'BMW'"), "5");
+}
+
+// One Update is all or nothing in the database, whatever AutoCommit says, so
+// that the rows, still marked as before, match it and a retry can succeed.
+// With AutoCommit off the caller's own pending statements stay.
+TEST_F(Update, AFailingUpdateChangesNothingInTheDatabase) {
+  Exec("create table sale (car text references car (name) deferrable initially deferred)");
+  Exec("insert into sale values ('Citroen')");
+  struct Case {
+    bool autocommit;
+    std::function<void(Engine&)> change, fix;
+    std::string error;
+  };
+  const auto bad_qty = [](Engine& e) {
+    e.SetItem(1, "qty", Long(7));
+    e.SetItem(2, "qty", Long(-1));
+  };
+  const auto good_qty = [](Engine& e) { e.SetItem(2, "qty", Long(5)); };
+  const std::vector<Case> cases = {
+      {true, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
+      {false, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
+      // a deferred constraint fails when the savepoint commits
+      {true,
+       [](Engine& e) {
+         e.SetItem(1, "qty", Long(7));
+         e.DeleteRow(3);
+       },
+       [this](Engine&) { Exec("delete from sale"); }, "FOREIGN KEY constraint failed"},
+  };
+  const std::string all = "select group_concat(name || ':' || qty, ' ') from car";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error + (c.autocommit ? " autocommit" : ""));
+    trans.AutoCommit = c.autocommit;
+    Exec("update car set qty = 2 where name = 'Audi'");
+    Load(CarSource());
+    const std::string before = Query(all);
+    if (!c.autocommit) {
+      ASSERT_EQ(db::Execute(trans, "insert into car (name) values ('Dacia')").value(), 0);
+    }
+    c.change(e());
+    EXPECT_EQ(e().Update(), -1);
+    EXPECT_EQ(e().last_db_error(), c.error);
+    EXPECT_EQ(trans.SQLErrText.str(), c.error);
+    EXPECT_EQ(Query(all), before);
+    EXPECT_EQ(Status(1), kDataModified);
+    EXPECT_EQ(Query("select count(*) from car where name = 'Dacia'"), c.autocommit ? "0" : "1");
+    ASSERT_EQ(trans.Rollback().value(), 0);
+
+    c.fix(e());
+    ASSERT_EQ(e().Update(), 1) << e().last_db_error();
+    ASSERT_EQ(trans.Commit().value(), 0);
+    EXPECT_EQ(Query("select qty from car where name = 'Audi'"), "7");
+    EXPECT_EQ(Status(1), kNotModified);
+  }
+}
+
+// Names come from the definition, which scripts can Modify: they go into the
+// SQL quoted, and one that is no plain identifier is refused unsent.
+TEST_F(Update, NamesThatAreNoPlainIdentifiersAreRefused) {
+  struct Case {
+    std::string modify, error;
+  };
+  const std::vector<Case> cases = {
+      {"DataWindow.Table.UpdateTable='car SET qty = 0 WHERE ? IS NOT NULL OR ? IS NOT NULL --'",
+       "The update table name is not a plain identifier: car SET qty = 0 WHERE ? IS NOT NULL OR ? IS NOT NULL --"},
+      {"DataWindow.Table.UpdateTable='car\"'", "The update table name is not a plain identifier: car\""},
+      {"DataWindow.Table.UpdateTable='main.car.x'", "The update table name is not a plain identifier: main.car.x"},
+      {"price.dbname='car.price = 0, qty'",
+       "The database name of column price is not a plain identifier: car.price = 0, qty"},
+      {"name.dbname='car.\"name\"'", "The database name of column name is not a plain identifier: car.\"name\""},
+      {"name.dbname='car..name'", "The database name of column name is not a plain identifier: car..name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modify);
+    Load(CarSource());
+    ASSERT_EQ(e().Modify(c.modify), "");
+    e().SetItem(1, "price", Decimal(1));
+    EXPECT_EQ(e().Update(), -1);
+    EXPECT_EQ(e().last_db_error(), c.error);
+    EXPECT_EQ(dw.Take(), (Journal{"dberror -1 " + c.error + " |  | 0 0"}));
+    EXPECT_EQ(Status(1), kDataModified);
+    EXPECT_EQ(Query("select group_concat(price || '/' || qty, ' ') from car"), "30000.5/2 45000/1 18000/3");
+  }
+}
+
+// Reserved words, owner names and Chinese names are plain identifiers.
+TEST_F(Update, QuotedNamesReachTheirTable) {
+  Exec("create table \"order\" (\"group\" integer primary key, 名称 text, \"select\" integer)");
+  Exec("insert into \"order\" values (1, '甲', 1), (2, '乙', 2)");
+  const std::string source = R"src(release 9;
+datawindow(units=0 )
+table(column=(type=long update=yes key=yes name=group_no dbname="order.group" )
+ column=(type=char(20) update=yes name=title dbname="main.order.名称" )
+ column=(type=long update=yes name=pick dbname="select" )
+ retrieve="SELECT ~"group~", 名称, ~"select~" FROM ~"order~" ORDER BY 1" update="main.order" updatewhere=1 )
+)src";
+  Load(source);
+  e().SetItem(1, "title", String("丙"));
+  e().DeleteRow(2);
+  e().SetItem(e().InsertRow(0), "group_no", Long(3));
+  ASSERT_EQ(e().Update(), 1) << e().last_db_error();
+  EXPECT_EQ(dw.statements,
+            (std::vector<std::string>{
+                R"(DELETE FROM "main"."order" WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
+                R"(UPDATE "main"."order" SET "名称" = ? WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
+                R"(INSERT INTO "main"."order" ("group") VALUES (?))"}));
+  EXPECT_EQ(Query(R"(select group_concat("group" || ifnull(名称, '-'), ' ') from "order")"), "1丙 3-");
 }
 
 }  // namespace
