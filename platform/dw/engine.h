@@ -50,6 +50,8 @@
 //   between retrieve and update."), -1 for what the engine itself refuses
 //   (no transaction, a PBSELECT, a missing argument, nothing updatable).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
+// - An operation whose event destroys the engine (a script destroying the
+//   owner) stops there and answers -1.
 #pragma once
 
 #include <cstdint>
@@ -287,11 +289,24 @@ class Engine : public PropertyHost {
   };
 
   EngineEvents& events() const;
+  // Tells an operation whether the engine outlived the events it raised: a
+  // script in an event may destroy the owner, and the engine with it. Taken
+  // before raising events; once gone() the operation returns -1 at once,
+  // touching nothing of the engine.
+  class Lifeline {
+   public:
+    explicit Lifeline(const Engine& engine) : alive_(engine.alive_) {}
+    bool gone() const { return !*alive_; }
+
+   private:
+    std::shared_ptr<const bool> alive_;
+  };
   // Retrieval through `trans`; `depth` bounds drop-down children retrieving
   // their own children.
   int64_t RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth);
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
-  void RetrieveChildren(db::Transaction& trans, int depth);
+  // False when a child's events destroyed this engine.
+  bool RetrieveChildren(db::Transaction& trans, int depth);
   // Records the failure, raises DbError and answers -1.
   int DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
   // The slot of a row of a buffer; false when out of range.
@@ -327,6 +342,7 @@ class Engine : public PropertyHost {
   // (display, data) pairs of a code table "display<TAB>data/...".
   static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
 
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // see Lifeline
   std::unique_ptr<Definition> def_;
   bool has_definition_ = false;
   std::shared_ptr<RowStorage> storage_;

@@ -101,7 +101,9 @@ int Engine::DeleteRow(int64_t row) {
   } else if (row == current) {
     current_row_ = std::min(current, n - 1);
     edit_ = Edit();
+    const Lifeline life(*this);
     if (current_row_ > 0) events().RowFocusChanged(current_row_);
+    if (life.gone()) return -1;
   }
   return 1;
 }
