@@ -266,6 +266,7 @@ class Engine : public PropertyHost {
     std::string expression;
     std::unique_ptr<Expression> parsed;
     bool bad = false;
+    bool computing = false;  // being evaluated: a cycle meets it again
   };
   struct Child {
     std::string column;  // lower case
