@@ -27,6 +27,7 @@ Engine::Engine()
       context_(std::make_unique<EngineContext>(*this)) {}
 
 Engine::~Engine() {
+  *alive_ = false;
   // Children die with us without telling the owner, who is going away too.
   events_ = nullptr;
   ShareDataOff();

@@ -55,6 +55,8 @@
 //   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
 //   name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
+// - An operation whose event destroys the engine (a script destroying the
+//   owner) stops there and answers -1.
 #pragma once
 
 #include <cstdint>
@@ -269,6 +271,7 @@ class Engine : public PropertyHost {
     std::string expression;
     std::unique_ptr<Expression> parsed;
     bool bad = false;
+    bool computing = false;  // being evaluated: a cycle meets it again
   };
   struct Child {
     std::string column;  // lower case
@@ -292,11 +295,24 @@ class Engine : public PropertyHost {
   };
 
   EngineEvents& events() const;
+  // Tells an operation whether the engine outlived the events it raised: a
+  // script in an event may destroy the owner, and the engine with it. Taken
+  // before raising events; once gone() the operation returns -1 at once,
+  // touching nothing of the engine.
+  class Lifeline {
+   public:
+    explicit Lifeline(const Engine& engine) : alive_(engine.alive_) {}
+    bool gone() const { return !*alive_; }
+
+   private:
+    std::shared_ptr<const bool> alive_;
+  };
   // Retrieval through `trans`; `depth` bounds drop-down children retrieving
   // their own children.
   int64_t RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth);
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
-  void RetrieveChildren(db::Transaction& trans, int depth);
+  // False when a child's events destroyed this engine.
+  bool RetrieveChildren(db::Transaction& trans, int depth);
   // Why transaction() is null: never set, or destroyed since.
   const char* NoTransaction() const;
   // Records the failure, raises DbError and answers -1.
@@ -334,6 +350,7 @@ class Engine : public PropertyHost {
   // (display, data) pairs of a code table "display<TAB>data/...".
   static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
 
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // see Lifeline
   std::unique_ptr<Definition> def_;
   bool has_definition_ = false;
   std::shared_ptr<RowStorage> storage_;

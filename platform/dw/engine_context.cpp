@@ -8,8 +8,8 @@ namespace rt::dw {
 
 namespace {
 
-// Computed fields that read computed fields are bounded, so a field that
-// reads itself gives null instead of exhausting the stack.
+// Computed fields that read computed fields are bounded, so a long chain
+// gives null instead of exhausting the stack.
 constexpr int kMaxComputeDepth = 16;
 
 uint64_t NextGeneration() {
@@ -77,13 +77,18 @@ Any EngineContext::Value(int column, int64_t row) const {
   const size_t k = static_cast<size_t>(column - n - 1);
   if (k >= engine_.computes_.size() || depth_ >= kMaxComputeDepth) return Any();
   Engine::Compute& compute = engine_.computes_[k];
+  // A field that reads itself, at any row and through any others, reads
+  // null there: each field is in progress once, so the work stays linear.
+  if (compute.computing) return Any();
   if (!compute.parsed && !compute.bad) {
     compute.parsed = Expression::Parse(compute.expression, *this, nullptr);
     compute.bad = !compute.parsed;
   }
   if (!compute.parsed) return Any();
   ++depth_;
+  compute.computing = true;
   Any v = compute.parsed->Evaluate(*this, row);
+  compute.computing = false;
   --depth_;
   return v;
 }

@@ -13,8 +13,10 @@ Any ObjectArg(DataWindow& grid, std::string_view object) {
 
 // The click itself; true when the runtime went on to move the focus.
 bool Click(DataWindow& grid, int64_t row, std::string_view object) {
+  const Ref<DataWindow> alive = RefOf(grid);
   const Any dwo = ObjectArg(grid, object);
   EventResult r = grid.TriggerEvent("clicked", {Integer(0), Integer(0), Long(static_cast<int32_t>(row)), dwo});
+  if (!alive) return false;
   if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return false;
   if (row <= 0 || object.empty()) return false;
   const std::string tab = grid.Describe(String(std::string(object) + ".tabsequence")).str();
@@ -23,6 +25,7 @@ bool Click(DataWindow& grid, int64_t row, std::string_view object) {
     return false;
   }
   grid.SetRow(Long(static_cast<int32_t>(row)));
+  if (!alive) return false;  // destroyed by its focus events
   grid.SetColumn(Any(String(std::string(object))));
   return true;
 }
@@ -68,7 +71,9 @@ int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::st
     Engine& engine = grid.engine();
     if (!engine.CellTakesInput()) return;
     engine.SetText("");  // the typing replaces the cell's text
+    const Ref<DataWindow> alive = RefOf(grid);
     engine.Type(text);
+    if (!alive) return;  // destroyed by editchanged
     result = grid.AcceptText().value();
   });
   return result;

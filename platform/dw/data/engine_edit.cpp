@@ -25,23 +25,25 @@ int Engine::SetRow(int64_t row) {
   if (row < 1 || row > RowCount()) return -1;
   const int64_t current = GetRow();
   if (row == current) return 1;
+  const Lifeline life(*this);
   if (AcceptText() < 0) return -1;
-  if (events().RowFocusChanging(current, row) == 1) return -1;
+  if (events().RowFocusChanging(current, row) == 1 || life.gone()) return -1;
   current_row_ = row;
   edit_ = Edit();
   events().RowFocusChanged(row);
-  return 1;
+  return life.gone() ? -1 : 1;
 }
 
 int Engine::SetColumn(ColumnId col) {
   const int c = ColumnNumber(col);
   if (c == 0) return -1;
   if (c == current_col_) return 1;
+  const Lifeline life(*this);
   if (AcceptText() < 0) return -1;
   current_col_ = c;
   edit_ = Edit();
   events().ItemFocusChanged(GetRow(), c);
-  return 1;
+  return life.gone() ? -1 : 1;
 }
 
 std::string Engine::ItemText() const {
@@ -111,6 +113,7 @@ int Engine::Type(std::string_view typed) {
   if (!CellTakesInput()) return -1;
   const Clause* object = def_->ColumnObject(current_col_);
   const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
+  const Lifeline life(*this);
   size_t i = 0;
   while (i < typed.size()) {
     const size_t n = Utf8CharLength(typed, i);
@@ -138,6 +141,7 @@ int Engine::Type(std::string_view typed) {
     edit_.start = start + Bytes(insert);
     edit_.length = 0;
     events().EditChanged(GetRow(), current_col_, edit_.text);
+    if (life.gone()) return -1;
     if (!HasCell()) return 1;  // the script reacting to the edit moved everything away
   }
   return 1;
@@ -168,8 +172,10 @@ int Engine::AcceptText() {
       ok = expr->Test(*context_, row);
     }
   }
+  const Lifeline life(*this);
   if (!ok) {
     const int answer = events().ItemError(row, col, text);
+    if (life.gone()) return -1;
     if (answer == 3) {
       edit_ = Edit();
       return 1;
@@ -177,7 +183,7 @@ int Engine::AcceptText() {
     if (answer != 2 || !converted) return -1;
   } else {
     const int answer = events().ItemChanged(row, col, text);
-    if (answer == 1) return -1;
+    if (answer == 1 || life.gone()) return -1;
     if (answer == 2) {
       edit_ = Edit();
       return 1;

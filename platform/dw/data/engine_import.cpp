@@ -86,14 +86,20 @@ bool Engine::TextToValue(const ColumnType& type, std::string_view text, bool emp
         *out = ToTime(s);
         return true;
       case ColumnKind::kNumber:
-      case ColumnKind::kReal:
+      case ColumnKind::kReal: {
         if (!IsNumber(s)) return false;
-        *out = ConvertTo(Any(ToDouble(s)), type.value_type());
+        const Double d = ToDouble(s);
+        if (!type.InRange(d.value())) return false;
+        *out = ConvertTo(Any(d), type.value_type());
         return true;
-      default:
+      }
+      default: {
         if (!IsNumber(s)) return false;
-        *out = ConvertTo(Any(ToDec(s)), type.value_type());
+        const Decimal d = ToDec(s);
+        if (!type.InRange(d)) return false;
+        *out = ConvertTo(Any(d), type.value_type());
         return true;
+      }
     }
   } catch (const RuntimeError&) {
     return false;  // a number too big for a decimal

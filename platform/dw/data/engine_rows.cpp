@@ -101,7 +101,9 @@ int Engine::DeleteRow(int64_t row) {
   } else if (row == current) {
     current_row_ = std::min(current, n - 1);
     edit_ = Edit();
+    const Lifeline life(*this);
     if (current_row_ > 0) events().RowFocusChanged(current_row_);
+    if (life.gone()) return -1;
   }
   return 1;
 }
@@ -290,8 +292,10 @@ bool Engine::IsSelected(int64_t row) const {
 
 int64_t Engine::GetSelectedRow(int64_t after_row) const {
   const auto& primary = rows(Buffer::kPrimary);
-  for (int64_t r = std::max<int64_t>(after_row, 0) + 1; r <= static_cast<int64_t>(primary.size()); ++r) {
-    if (storage_->selected(primary[static_cast<size_t>(r - 1)])) return r;
+  // Compared before adding one, so a row near the 64-bit limit cannot overflow.
+  if (after_row >= static_cast<int64_t>(primary.size())) return 0;
+  for (size_t i = static_cast<size_t>(std::max<int64_t>(after_row, 0)); i < primary.size(); ++i) {
+    if (storage_->selected(primary[i])) return static_cast<int64_t>(i) + 1;
   }
   return 0;
 }

@@ -202,11 +202,12 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
 
   // Scripts run in the events; one may destroy the transaction.
   const Ref<db::Transaction> alive(trans);
+  const Lifeline life(*this);
   const int start = events().RetrieveStart();
-  if (start == 1) return -1;
+  if (start == 1 || life.gone()) return -1;
   if (start != 2) Reset();
   const int preview = events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
-  if (preview == 1) return -1;
+  if (preview == 1 || life.gone()) return -1;
   if (!alive.get()) return DbFailure(-1, "The transaction was destroyed", select.sql, Buffer::kPrimary, 0);
   if (preview != 2 && ReadRows(*trans, select) < 0) return -1;
 
@@ -215,9 +216,9 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   if (!def_->table.Get("sort").empty()) Sort();
   edit_ = Edit();
   Changed();
-  if (depth < kChildDepth && alive.get()) RetrieveChildren(*trans, depth + 1);
+  if (depth < kChildDepth && alive.get() && !RetrieveChildren(*trans, depth + 1)) return -1;
   events().RetrieveEnd(RowCount());
-  return RowCount();
+  return life.gone() ? -1 : RowCount();
 }
 
 int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
@@ -246,7 +247,8 @@ int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
 // Drop-down lists that have no rows yet follow their column's grid, as the
 // runtime does when the grid retrieves; a child that needs arguments, or
 // has no SQL to run, waits for its own Retrieve. Their failures are theirs and do not fail this one.
-void Engine::RetrieveChildren(db::Transaction& trans, int depth) {
+bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
+  const Lifeline life(*this);
   for (int col = 1; col <= ColumnCount(); ++col) {
     const Clause* object = def_->ColumnObject(col);
     if (!object || EditStyleOf(*object) != "dddw") continue;
@@ -256,7 +258,9 @@ void Engine::RetrieveChildren(db::Transaction& trans, int depth) {
     if (retrieve.empty() || IsPbSelect(retrieve)) continue;  // filled by script, or not ours to run
     db::Transaction* own = child->transaction();
     child->RetrieveThrough(own ? own : &trans, {}, depth);
+    if (life.gone()) return false;
   }
+  return true;
 }
 
 }  // namespace rt::dw

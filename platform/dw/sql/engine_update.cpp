@@ -48,7 +48,7 @@ struct Sql {
 class UpdateWriter {
  public:
   UpdateWriter(Engine& engine, db::Transaction& trans)
-      : e_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
+      : e_(engine), life_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
   // An Update left by an exception leaves no savepoint open.
   ~UpdateWriter() { Abandon(); }
   UpdateWriter(const UpdateWriter&) = delete;
@@ -93,6 +93,7 @@ class UpdateWriter {
   Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
   Engine& e_;
+  const Engine::Lifeline life_;
   // Held, so that a script that replaces the grid's rows mid-update leaves
   // these valid until the update notices and stops.
   std::shared_ptr<RowStorage> storage_;
@@ -251,6 +252,7 @@ UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std:
 UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot) {
   const uint64_t generation = s_.generation();
   const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
+  if (life_.gone()) return Sent::kFailed;
   if (e_.storage_ != storage_ || s_.generation() != generation || !alive_.get()) {
     written_.clear();  // the rows are not the ones read back into
     Abandon();
@@ -342,8 +344,9 @@ int Engine::Update(bool accept, bool reset_flags) {
   std::string why;
   if (!writer.Plan(&why)) return DbFailure(-1, why, "", Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", "", Buffer::kPrimary, 0);
+  const Lifeline life(*this);
   if (writer.Run() < 0) {
-    Changed();
+    if (!life.gone()) Changed();
     return -1;
   }
   if (reset_flags) ResetUpdate();

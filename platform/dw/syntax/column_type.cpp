@@ -1,6 +1,9 @@
 #include "dw/syntax/column_type.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/names.h"
 #include "dw/syntax/syntax_parser.h"
@@ -34,6 +37,25 @@ std::optional<int> SizeSuffix(std::string_view s) {
   s = Trimmed(s);
   if (s.size() < 2 || s.front() != '(' || s.back() != ')') return std::nullopt;
   return syntax::SmallNumber(Trimmed(s.substr(1, s.size() - 2)));
+}
+
+// The whole numbers an int, long or ulong column holds; false for others.
+bool WholeRange(ColumnKind kind, int64_t* low, int64_t* high) {
+  switch (kind) {
+    case ColumnKind::kInt:
+      *low = std::numeric_limits<int16_t>::min();
+      *high = std::numeric_limits<int16_t>::max();
+      return true;
+    case ColumnKind::kLong:
+      *low = std::numeric_limits<int32_t>::min();
+      *high = std::numeric_limits<int32_t>::max();
+      return true;
+    case ColumnKind::kULong:
+      *low = 0;
+      *high = std::numeric_limits<uint32_t>::max();
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -83,6 +105,23 @@ Type ColumnType::value_type() const {
     case ColumnKind::kTime: return Type::kTime;
   }
   return Type::kString;
+}
+
+bool ColumnType::InRange(const Decimal& value) const {
+  int64_t low = 0, high = 0;
+  if (!WholeRange(kind, &low, &high)) return InRange(value.ToDouble());
+  const Decimal whole = value.Round(0);
+  return whole >= Decimal(low) && whole <= Decimal(high);
+}
+
+bool ColumnType::InRange(double value) const {
+  int64_t low = 0, high = 0;
+  if (WholeRange(kind, &low, &high)) {
+    const double whole = std::round(value);
+    return whole >= static_cast<double>(low) && whole <= static_cast<double>(high);
+  }
+  if (kind == ColumnKind::kReal) return std::fabs(value) <= std::numeric_limits<float>::max();
+  return kind != ColumnKind::kNumber || std::isfinite(value);
 }
 
 bool ColumnType::is_numeric() const {

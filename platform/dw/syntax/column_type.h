@@ -24,6 +24,11 @@ struct ColumnType {
   // The runtime type that holds a value of the column.
   Type value_type() const;
   bool is_numeric() const;
+  // Whether a number fits the column: int, long and ulong hold 16-bit,
+  // 32-bit and unsigned 32-bit whole numbers (after rounding), real finite
+  // single-precision floats and number finite doubles. Others hold any.
+  bool InRange(const Decimal& value) const;
+  bool InRange(double value) const;
   friend bool operator==(const ColumnType&, const ColumnType&) = default;
 };
 

@@ -231,6 +231,7 @@ bool IsEditStyle(std::string_view style) {
 }
 
 std::string_view EditStyleOfProperty(std::string_view property) {
+  if (EqualsIgnoreCase(property, "edit.name")) return {};  // a stored style's name: any style has one
   for (std::string_view style : kStyles)
     if (property.size() > style.size() && property[style.size()] == '.' &&
         EqualsIgnoreCase(property.substr(0, style.size()), style))

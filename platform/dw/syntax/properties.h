@@ -52,7 +52,8 @@ std::string Modify(PropertyHost& host, std::string_view statements);
 // first property of a style ("dddw.name") decides; "edit" when none.
 std::string EditStyleOf(const Clause& column_object);
 bool IsEditStyle(std::string_view style);
-// The style whose sub-property `property` is ("dddw" for "dddw.name"); "" for none.
+// The style whose sub-property `property` is ("dddw" for "dddw.name"); "" for
+// none, and for "edit.name", which every style has.
 std::string_view EditStyleOfProperty(std::string_view property);
 // Whether an object of `kind` ("column", "text" ...) can have `property`
 // (lower case). Graphs and OLE objects take anything.

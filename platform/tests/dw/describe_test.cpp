@@ -135,6 +135,10 @@ TEST(Describe, EditStyleHelpers) {
   EXPECT_EQ(EditStyleOfProperty("editmask.mask"), "editmask");
   EXPECT_EQ(EditStyleOfProperty("edit"), "");
   EXPECT_EQ(EditStyleOfProperty("editx.a"), "");
+  EXPECT_EQ(EditStyleOfProperty("Edit.Name"), "");  // every style has one
+  Clause named("column");
+  named.props = {{"edit.name", "colours"}, {"ddlb.limit", "0"}};
+  EXPECT_EQ(EditStyleOf(named), "ddlb");
 
   std::string def, expr;
   EXPECT_TRUE(SplitPropertyExpression("1\tif(a, 1, 0)", &def, &expr));

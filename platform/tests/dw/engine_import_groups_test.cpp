@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
@@ -66,6 +69,65 @@ TEST(EngineImport, ErrorsImportNothing) {
     EXPECT_EQ(e->ImportString(c.text, c.start_row, c.end_row, c.start_col, c.end_col, c.dw_start_col), c.rc)
         << c.text;
     EXPECT_EQ(e->RowCount(), 0) << c.text;
+  }
+}
+
+// A number outside its column's range is refused, imported or typed, as
+// one too big for a decimal is; the edges themselves fit.
+TEST(EngineImport, NumbersOutsideTheColumnRangeAreRefused) {
+  struct ItemErrors : EngineEvents {
+    int count = 0;
+    int ItemError(int64_t, int, const std::string&) override {
+      ++count;
+      return 0;  // refuse with the message
+    }
+  };
+  struct Case {
+    std::string column;
+    std::string text;
+    std::string stored;  // "" when refused
+  };
+  const std::vector<Case> cases = {
+      {"l", "2147483647", "2147483647"},
+      {"l", "-2147483648", "-2147483648"},
+      {"l", "2147483648", ""},
+      {"l", "-2147483649", ""},
+      {"l", "1e10", ""},
+      {"l", "2147483647.4", "2147483647"},
+      {"l", "2147483647.5", ""},
+      {"i", "32767", "32767"},
+      {"i", "-32768", "-32768"},
+      {"i", "32768", ""},
+      {"i", "-40000", ""},
+      {"u", "4294967295", "4294967295"},
+      {"u", "4294967296", ""},
+      {"u", "-1", ""},
+      {"r", "1e38", "1e+38"},
+      {"r", "1e39", ""},
+      {"d", "1e30", ""},
+  };
+  const std::string_view source = R"src(release 9;
+table(column=(type=int name=i ) column=(type=long name=l ) column=(type=ulong name=u ) column=(type=real name=r )
+ column=(type=decimal(2) name=d ) )
+)src";
+  const auto text = [](const Any& v) { return v.IsNull() ? "" : ToString(v).str(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column + " " + c.text);
+    const bool refused = c.stored.empty();
+    auto imported = MakeEngine(source);
+    const int col = imported->ColumnNumber(c.column);
+    EXPECT_EQ(imported->ImportString(std::string(static_cast<size_t>(col - 1), '\t') + c.text), refused ? -2 : 1);
+    EXPECT_EQ(text(imported->GetItem(1, col)), c.stored);
+
+    auto typed = MakeEngine(source);
+    ItemErrors errors;
+    typed->SetEvents(&errors);
+    ASSERT_EQ(typed->InsertRow(0), 1);
+    ASSERT_EQ(typed->SetColumn(col), 1);
+    ASSERT_EQ(typed->SetText(c.text), 1);
+    EXPECT_EQ(typed->AcceptText(), refused ? -1 : 1);
+    EXPECT_EQ(errors.count, refused ? 1 : 0);
+    EXPECT_EQ(text(typed->GetItem(1, col)), c.stored);
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
@@ -141,6 +145,35 @@ compute(band=detail name=pair2 expression="pair1 + 1" ))");
   e->SetItem(1, "a", Long(1));
   EXPECT_TRUE(e->GetItem(1, "loop").IsNull());
   EXPECT_TRUE(e->GetItem(1, "pair1").IsNull());
+}
+
+// A field met again while it is being computed reads null there at once,
+// so fields that read each other many times cost little, and the first
+// field asked for still computes from the null it met.
+TEST(EngineItems, ComputedFieldCyclesReadNullWhereTheyCloseSoTheWorkStaysSmall) {
+  auto e = MakeEngine(R"src(table(column=(type=long name=a dbname="a" ))
+compute(band=detail name=c1 expression="c2 + c2 + c2" )
+compute(band=detail name=c2 expression="c1 + c1 + c1" )
+compute(band=detail name=first expression="if(isnull(second), 1, second)" )
+compute(band=detail name=second expression="first + 1" )
+compute(band=detail name=total expression="sum(total for all)" )
+compute(band=detail name=doubled expression="plus_one * 2" )
+compute(band=detail name=plus_one expression="a + 1" ))src");
+  e->InsertRow(0);
+  e->InsertRow(0);
+  e->SetItem(1, "a", Long(1));
+  e->SetItem(2, "a", Long(1));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"c1", "null"}, {"c2", "null"}, {"first", "1"}, {"second", "2"},
+      {"total", "0"},  // a sum of the nulls it meets in itself
+      {"doubled", "4"}, {"plus_one", "2"},
+  };
+  for (const auto& [field, expected] : cases) {
+    for (int64_t row : {1, 2}) {
+      const Any v = e->GetItem(row, field);
+      EXPECT_EQ(v.IsNull() ? "null" : ToString(v).str(), expected) << field << " row " << row;
+    }
+  }
 }
 
 }  // namespace

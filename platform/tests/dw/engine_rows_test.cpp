@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "tests/dw/engine_fixture.h"
 
 namespace rt::dw {
@@ -180,6 +184,18 @@ TEST(EngineRows, Selection) {
   EXPECT_EQ(e->GetSelectedRow(0), 0);
   EXPECT_EQ(e->SelectRow(0, true), 1);
   EXPECT_EQ(e->GetSelectedRow(2), 3);
+}
+
+// Every row selected: a start at or past the last row finds none, however
+// large, and one before the first starts at row 1.
+TEST(EngineRows, SelectedRowAfterAnyStart) {
+  auto e = MakeRetrieved();
+  ASSERT_EQ(e->SelectRow(0, true), 1);
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const std::vector<std::pair<int64_t, int64_t>> cases = {
+      {kMin, 1}, {-1, 1}, {0, 1}, {2, 3}, {3, 0}, {4, 0}, {kMax - 1, 0}, {kMax, 0}};
+  for (const auto& [after, expected] : cases) EXPECT_EQ(e->GetSelectedRow(after), expected) << after;
 }
 
 }  // namespace

@@ -140,6 +140,23 @@ TEST(Modify, EditStylePropertiesSwitchTheStyle) {
   });
 }
 
+// edit.name names a stored style whatever the column's style: switching
+// the style keeps it, and setting it switches nothing.
+TEST(Modify, EditStyleNameBelongsToEveryStyle) {
+  RunCases({
+      {"vin.edit.name='colours' vin.ddlb.limit=0", "",
+       {{"vin.edit.style", "ddlb"}, {"vin.edit.name", "colours"}, {"vin.ddlb.limit", "0"}}},
+      {"vin.edit.name='models' vin.dddw.name='d_x'", "",
+       {{"vin.edit.style", "dddw"}, {"vin.edit.name", "models"}, {"vin.dddw.name", "d_x"}}},
+      {"vin.dddw.name='d_x' vin.edit.name='models'", "",
+       {{"vin.edit.style", "dddw"}, {"vin.edit.name", "models"}, {"vin.dddw.name", "d_x"}}},
+      {"vin.checkbox.on='Y' vin.edit.name='yes/no' vin.edit.name='flags'", "",
+       {{"vin.edit.style", "checkbox"}, {"vin.edit.name", "flags"}, {"vin.checkbox.on", "Y"}}},
+      {"vin.edit.name='models' vin.edit.style=dddw vin.edit.style=edit", "",
+       {{"vin.edit.style", "edit"}, {"vin.edit.name", "models"}}},
+  });
+}
+
 TEST(Modify, ErrorsStopAtTheFailingStatement) {
   RunCases({
       {"nosuch.x=1", "Unknown object name: nosuch", {}},
