@@ -249,6 +249,7 @@ int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
 // has no SQL to run, waits for its own Retrieve. Their failures are theirs and do not fail this one.
 bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
   const Lifeline life(*this);
+  const Ref<db::Transaction> alive(&trans);  // a child's events may destroy it
   for (int col = 1; col <= ColumnCount(); ++col) {
     const Clause* object = def_->ColumnObject(col);
     if (!object || EditStyleOf(*object) != "dddw") continue;
@@ -257,6 +258,7 @@ bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
     const std::string retrieve = child->def_->table.Get("retrieve");
     if (retrieve.empty() || IsPbSelect(retrieve)) continue;  // filled by script, or not ours to run
     db::Transaction* own = child->transaction();
+    if (!own && !alive.get()) continue;
     child->RetrieveThrough(own ? own : &trans, {}, depth);
     if (life.gone()) return false;
   }

@@ -207,5 +207,40 @@ column(band=detail id=1 name=name dddw.name=d_gone_models dddw.displaycolumn=mod
   }
 }
 
+// A drop-down child's events may destroy the transaction the grid retrieves
+// through: the children after it are not retrieved through the freed one.
+TEST_F(OwnerGone, ChildDestroyingTheTransactionSparesTheOtherChildren) {
+  Runtime::Get().DefineObject("d_gone_models", R"src(release 9;
+datawindow(units=0 )
+table(column=(type=char(20) name=model ) retrieve="SELECT name FROM car" )
+)src");
+  const std::string_view source = R"src(release 9;
+datawindow(units=0 )
+table(column=(type=char(20) name=name ) column=(type=char(20) name=other ) retrieve="SELECT name, name FROM car" )
+column(band=detail id=1 name=name dddw.name=d_gone_models dddw.displaycolumn=model dddw.datacolumn=model )
+column(band=detail id=2 name=other dddw.name=d_gone_models dddw.displaycolumn=model dddw.datacolumn=model )
+)src";
+  struct Destroyer : EngineEvents {
+    std::unique_ptr<db::Transaction>* doomed;
+    int RetrieveStart() override {
+      doomed->reset();
+      return 0;
+    }
+  };
+  auto doomed = std::make_unique<db::Transaction>();
+  ASSERT_EQ(doomed->Connect().value(), 0);
+  ASSERT_EQ(db::Execute(*doomed, "create table car (name text)").value(), 0);
+  ASSERT_EQ(db::Execute(*doomed, "insert into car values ('Audi')").value(), 0);
+  Engine grid;
+  ASSERT_EQ(grid.Create(source), 1);
+  ASSERT_EQ(grid.SetTransObject(doomed.get()), 1);
+  Destroyer destroyer;
+  destroyer.doomed = &doomed;
+  grid.GetChild("name")->SetEvents(&destroyer);
+  EXPECT_EQ(grid.Retrieve(), 1);
+  EXPECT_EQ(doomed, nullptr);
+  EXPECT_EQ(grid.GetChild("other")->RowCount(), 0);
+}
+
 }  // namespace
 }  // namespace rt::dw
