@@ -18,7 +18,8 @@ enum class ErrorCode {
   kTypeMismatch = 7,
   kClassNotFound = 8,
   kLibraryLoad = 9,
-  kApplication = 10,  // raised by system code for its own reasons
+  kApplication = 10,     // raised by system code for its own reasons
+  kNestingTooDeep = 11,  // scripts called within scripts past kMaxNestedScripts
 };
 
 class RuntimeError : public std::runtime_error {

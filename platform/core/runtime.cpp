@@ -272,6 +272,7 @@ Any Runtime::CallGlobal(std::string_view function, std::vector<Any>& args) {
     f = BestFit(candidates, args);
   }
   if (!f) throw RuntimeError(ErrorCode::kFunctionNotFound, std::string(function));
+  NestedScript nested;
   return f->invoke(args);
 }
 
