@@ -18,6 +18,7 @@ std::string RuntimeError::TextFor(ErrorCode code) {
     case ErrorCode::kLibraryLoad: return "Error opening library";
     case ErrorCode::kApplication: return "Application error";
     case ErrorCode::kNestingTooDeep: return "Too many nested calls";
+    case ErrorCode::kSystemError: return "System error";
   }
   return "Runtime error";
 }

@@ -20,6 +20,7 @@ enum class ErrorCode {
   kLibraryLoad = 9,
   kApplication = 10,     // raised by system code for its own reasons
   kNestingTooDeep = 11,  // scripts called within scripts past kMaxNestedScripts
+  kSystemError = 12,     // any other exception that left a script
 };
 
 class RuntimeError : public std::runtime_error {
