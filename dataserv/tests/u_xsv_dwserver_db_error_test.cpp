@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/w_system_error.h"
 #include "db/embedded_sql.h"
 #include "testing/runtime_fixture.h"
@@ -32,6 +35,19 @@ class DbErrorReport : public rt::testing::RuntimeTest {
       opened = true;
     });
     return svc.uf_db_error(rt::RefOf(trans), text).value();
+  }
+
+  // The report's DBParm line for a connection text.
+  std::string ShownDBParm(const std::string& dbparm) {
+    trans.Fail(1, "x");
+    trans.DBParm = dbparm;
+    shown.clear();
+    Run("x");
+    const std::string label = "DBParm  : ";
+    const size_t from = shown.find(label);
+    if (from == std::string::npos) return "<no DBParm line>";
+    const size_t to = shown.find("\r\n", from);
+    return shown.substr(from + label.size(), to - from - label.size());
   }
 
   rt::db::Transaction trans;
@@ -81,6 +97,38 @@ TEST_F(DbErrorReport, NotFoundAndEmptyTextsAndNulls) {
   EXPECT_NE(shown.find("事务错误代码 : \r\n"), std::string::npos);
   EXPECT_NE(shown.find("数据库错误信息 : \r\n"), std::string::npos);
   EXPECT_THROW(svc.uf_db_error(rt::Ref<rt::db::Transaction>(), "x"), rt::RuntimeError);
+}
+
+TEST_F(DbErrorReport, EveryPasswordItemIsScrubbedWhole) {
+  struct Case {
+    const char* dbparm;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"PWD=ab,cd", "PWD=***"},
+      {"PWD=ab,cd,DisableBind=1", "PWD=***,DisableBind=1"},
+      {"PWD={se;cret},DisableBind=1", "PWD=***,DisableBind=1"},
+      {"PWD={a}}b;c},X=1", "PWD=***,X=1"},
+      {"PWD=se\"cret", "PWD=***"},
+      {"Password='se,cret';X=1", "Password=***;X=1"},
+      {"EncryptionPassword=k1;DB_PASSWORD=k2", "EncryptionPassword=***;DB_PASSWORD=***"},
+      {"logpass = k3 , dbPasswd=k4", "logpass = ***, dbPasswd=***"},
+      {"ConnectString='DSN=d;PWD=a,b;UID=u',X=1", "ConnectString='DSN=d;PWD=***;UID=u',X=1"},
+      {"ConnectString=\"DSN=d;Pwd={x'y\"z}\",X=1", "ConnectString=\"DSN=d;Pwd=***\",X=1"},
+      {"Opt=a PWD=k5;X=1", "Opt=a PWD=***;X=1"},
+      {"PWD=", "PWD=***"},
+      {"PWD='unclosed,X=1", "PWD=***"},
+      {"DisableBind=1,UID=pass,Passive=1", "DisableBind=1,UID=pass,Passive=1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownDBParm(c.dbparm), c.shown) << c.dbparm;
+}
+
+TEST_F(DbErrorReport, ALongConnectionTextIsScrubbedInOnePass) {
+  std::string dbparm = "ConnectString='DSN=d";
+  for (int i = 0; i < 4000; ++i) dbparm += ";K" + std::to_string(i) + "=v";
+  dbparm += ";PWD=" + std::string(30000, 's') + "',Password=" + std::string(30000, 't');
+  std::string expected = dbparm.substr(0, dbparm.find(";PWD=")) + ";PWD=***',Password=***";
+  EXPECT_EQ(ShownDBParm(dbparm), expected);
 }
 
 }  // namespace

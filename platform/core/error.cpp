@@ -17,6 +17,8 @@ std::string RuntimeError::TextFor(ErrorCode code) {
     case ErrorCode::kClassNotFound: return "Class not found";
     case ErrorCode::kLibraryLoad: return "Error opening library";
     case ErrorCode::kApplication: return "Application error";
+    case ErrorCode::kNestingTooDeep: return "Too many nested calls";
+    case ErrorCode::kSystemError: return "System error";
   }
   return "Runtime error";
 }

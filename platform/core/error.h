@@ -18,7 +18,9 @@ enum class ErrorCode {
   kTypeMismatch = 7,
   kClassNotFound = 8,
   kLibraryLoad = 9,
-  kApplication = 10,  // raised by system code for its own reasons
+  kApplication = 10,     // raised by system code for its own reasons
+  kNestingTooDeep = 11,  // scripts called within scripts past kMaxNestedScripts
+  kSystemError = 12,     // any other exception that left a script
 };
 
 class RuntimeError : public std::runtime_error {

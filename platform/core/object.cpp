@@ -72,6 +72,15 @@ const Property* ClassInfo::FindProperty(std::string_view name) const {
 
 // --- PowerObject ---
 
+int NestedScript::depth_ = 0;
+
+NestedScript::NestedScript() {
+  if (depth_ >= kMaxNestedScripts) {
+    throw RuntimeError(ErrorCode::kNestingTooDeep, "more than " + std::to_string(kMaxNestedScripts));
+  }
+  ++depth_;
+}
+
 const ClassInfo& PowerObject::StaticClass() {
   static const ClassInfo* info = new ClassInfo("powerobject", "", &typeid(PowerObject));
   return *info;
@@ -99,6 +108,7 @@ Any PowerObject::Call(std::string_view function, std::vector<Any>& args) {
                        Class().name() + "." + std::string(function) + " with " + std::to_string(args.size()) +
                            " argument(s)");
   }
+  NestedScript nested;
   return m->invoke(*this, args);
 }
 
@@ -112,6 +122,7 @@ bool PowerObject::HasFunction(std::string_view function) const { return !Class()
 EventResult PowerObject::TriggerEvent(std::string_view event, std::vector<Any>& args) {
   const Member* m = Class().FindEvent(event);
   if (!m) return {};
+  NestedScript nested;
   return {true, m->invoke(*this, args)};
 }
 

@@ -60,6 +60,24 @@ struct Property {
   std::function<void(PowerObject& self, const Any& value)> set;  // empty: read-only
 };
 
+// How deeply scripts run by name (TriggerEvent, Call) may nest. One level
+// deeper is a runtime error, so a script that calls itself ends well before
+// the stack does, even with the sanitizers' larger frames.
+inline constexpr int kMaxNestedScripts = 500;
+
+// One script running by name, for as long as it lives. The count is the
+// process's: a nested event loop still stands on the stack below it.
+class NestedScript {
+ public:
+  NestedScript();  // a runtime error past kMaxNestedScripts
+  ~NestedScript() { --depth_; }
+  NestedScript(const NestedScript&) = delete;
+  NestedScript& operator=(const NestedScript&) = delete;
+
+ private:
+  static int depth_;
+};
+
 // What a triggered event did: whether any script ran, and its result.
 struct EventResult {
   bool ran = false;

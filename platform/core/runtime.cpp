@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <new>
 
 #include "core/convert.h"
 #include "core/names.h"
@@ -184,12 +186,19 @@ EventResult Runtime::Deliver(PowerObject& target, std::string_view event, std::v
 void Runtime::Deliver(const std::function<void()>& fn, std::string_view what) {
   {
     DeliveryDepth scope(depth_);
+    std::string_view object = what.substr(0, what.find('.'));
+    std::string_view script = what.find('.') == std::string_view::npos ? "" : what.substr(what.find('.') + 1);
+    // Whatever a script throws ends it here, never the application.
     try {
       fn();
     } catch (const RuntimeError& e) {
-      std::string_view object = what.substr(0, what.find('.'));
-      std::string_view script = what.find('.') == std::string_view::npos ? "" : what.substr(what.find('.') + 1);
       Fail(e, object, script);
+    } catch (const std::bad_alloc&) {
+      Fail(RuntimeError(ErrorCode::kSystemError, "out of memory"), object, script);
+    } catch (const std::exception& e) {
+      Fail(RuntimeError(ErrorCode::kSystemError, e.what()), object, script);
+    } catch (...) {
+      Fail(RuntimeError(ErrorCode::kSystemError, "unknown exception"), object, script);
     }
   }
   if (depth_ == 0) {
@@ -272,6 +281,7 @@ Any Runtime::CallGlobal(std::string_view function, std::vector<Any>& args) {
     f = BestFit(candidates, args);
   }
   if (!f) throw RuntimeError(ErrorCode::kFunctionNotFound, std::string(function));
+  NestedScript nested;
   return f->invoke(args);
 }
 

@@ -5,7 +5,8 @@
 //
 // Event delivery: Deliver() is how the runtime itself (its loop, the user,
 // timers, posted calls) raises an event. A runtime error inside ends the
-// running script there and goes to the error hook; when the outermost
+// running script there and goes to the error hook; so does any other
+// exception, as a system error with the exception's text. When the outermost
 // delivery returns, posted events and calls run in the order posted, those
 // whose object died in the meantime dropped. A script that triggers an event
 // directly (PowerObject::TriggerEvent) sees errors itself.

@@ -115,13 +115,19 @@ Long TreeView::InsertItemSort(Long parent, String label, Integer picture) {
   return Insert(parent.value(), position, item);
 }
 
+// With a stack of its own: a chain of items can be deeper than the stack.
 void TreeView::Erase(int32_t handle) {
-  auto it = nodes_.find(handle);
-  if (it == nodes_.end()) return;
-  for (int32_t child : std::vector<int32_t>(it->second.children)) Erase(child);
-  if (selected_ == handle) selected_ = 0;
-  if (drop_highlight_ == handle) drop_highlight_ = 0;
-  nodes_.erase(handle);
+  std::vector<int32_t> doomed{handle};
+  while (!doomed.empty()) {
+    const int32_t h = doomed.back();
+    doomed.pop_back();
+    auto it = nodes_.find(h);
+    if (it == nodes_.end()) continue;
+    doomed.insert(doomed.end(), it->second.children.begin(), it->second.children.end());
+    if (selected_ == h) selected_ = 0;
+    if (drop_highlight_ == h) drop_highlight_ = 0;
+    nodes_.erase(it);
+  }
 }
 
 Integer TreeView::DeleteItem(Long handle) {

@@ -1,7 +1,8 @@
 // A thin bar between grids that the user drags with the left button: the
 // neighbours named by of_setleftright and of_setupdown are resized and
 // moved by the bar's step, the bar keeps il_distance pixels from their far
-// edges, and ue_drag fires after every step that moved it. The drag ends on
+// edges, a right or lower neighbour's far edge never moves (its size stops
+// at nothing), and ue_drag fires after every step that moved it. The drag ends on
 // the release, or when another window takes the mouse capture. The bar
 // never owns its neighbours.
 #pragma once

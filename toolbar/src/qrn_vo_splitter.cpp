@@ -1,6 +1,7 @@
 #include "qrn_vo_splitter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/library.h"
 #include "ui/display.h"
@@ -19,8 +20,13 @@ int32_t PxY(const Integer& units) { return rt::ui::UnitsToPixels(units, ConvertT
 Integer UnitsX(int64_t px) { return rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kXPixelsToUnits); }
 Integer UnitsY(int64_t px) { return rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ConvertType::kYPixelsToUnits); }
 Integer Add(const Integer& a, int32_t d) { return Integer(static_cast<int16_t>(a.value() + d)); }
-// A neighbour shrinks by the step, never below nothing.
-Integer Shrink(const Integer& a, int32_t d) { return Integer(static_cast<int16_t>(std::max(0, a.value() - d))); }
+// A right or lower neighbour's near edge (at) follows the step, never past
+// its far edge (at + size), which stays put: the new position and size.
+std::pair<Integer, Integer> FollowStep(const Integer& at, const Integer& size, int32_t d) {
+  const int32_t far = at.value() + size.value();
+  const int32_t moved = std::min(at.value() + d, far);
+  return {Integer(static_cast<int16_t>(moved)), Integer(static_cast<int16_t>(far - moved))};
+}
 bool Set(const T::Grid& g) { return g.IsValid(); }
 
 }  // namespace
@@ -102,13 +108,15 @@ Long T::ue_mousemove(ULong, Integer xpos, Integer ypos) {
     return Long(0);
   }
   if (r) {
-    dw_right->Resize(Shrink(dw_right->Width, tx), dw_right->Height);
-    dw_right->Move(Add(dw_right->X, tx), dw_right->Y);
+    const auto [x, width] = FollowStep(dw_right->X, dw_right->Width, tx);
+    dw_right->Resize(width, dw_right->Height);
+    dw_right->Move(x, dw_right->Y);
     dw_right->SetRedraw(true);
   }
   if (d) {
-    dw_down->Resize(dw_down->Width, Shrink(dw_down->Height, ty));
-    dw_down->Move(dw_down->X, Add(dw_down->Y, ty));
+    const auto [y, height] = FollowStep(dw_down->Y, dw_down->Height, ty);
+    dw_down->Resize(dw_down->Width, height);
+    dw_down->Move(dw_down->X, y);
     dw_down->SetRedraw(true);
   }
   if (l) dw_left->Resize(std::max(Integer(0), Add(dw_left->Width, tx)), dw_left->Height);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,36 @@ class n_base : public rt::NonVisualObject {
     journal.push_back("after");
     return Long(0);
   }
+  // Scripts that call themselves, each a different way.
+  Long ue_trigger_self() {
+    ++nested_runs;
+    TriggerEvent("ue_trigger_self");
+    return Long(0);
+  }
+  Long ue_deliver_self() {
+    ++nested_runs;
+    rt::runtime().Deliver(*this, "ue_deliver_self");
+    return Long(0);
+  }
+  Long ue_call_self() {
+    Call("of_call_self");
+    return Long(0);
+  }
+  Long of_call_self() {
+    ++nested_runs;
+    Call("of_call_self");
+    return Long(0);
+  }
+  // Throws what is not a runtime error: 1 a standard exception, 2 out of
+  // memory, anything else a plain value.
+  Long ue_throw(Long al_kind) {
+    journal.push_back("before");
+    PostEvent("ue_work", {Long(8)});
+    if (al_kind.value() == 1) throw std::out_of_range("index 9 past 3");
+    if (al_kind.value() == 2) throw std::bad_alloc();
+    throw al_kind.value();
+  }
+  int nested_runs = 0;
   // Overloads by count and by type.
   String of_kind(Long) { return "long"; }
   String of_kind(String) { return "string"; }
@@ -55,6 +87,11 @@ RT_DEFINE_CLASS(n_base, "nonvisualobject") {
   c.Event("ue_work", &n_base::ue_work)
       .Event("ue_post_twice", &n_base::ue_post_twice)
       .Event("ue_fail", &n_base::ue_fail)
+      .Event("ue_trigger_self", &n_base::ue_trigger_self)
+      .Event("ue_deliver_self", &n_base::ue_deliver_self)
+      .Event("ue_call_self", &n_base::ue_call_self)
+      .Event("ue_throw", &n_base::ue_throw)
+      .Function("of_call_self", &n_base::of_call_self)
       .Function("of_kind", static_cast<String (n_base::*)(Long)>(&n_base::of_kind))
       .Function("of_kind", static_cast<String (n_base::*)(String)>(&n_base::of_kind))
       .Function("of_kind", static_cast<String (n_base::*)(Long, Long)>(&n_base::of_kind))
@@ -162,6 +199,60 @@ TEST_F(ObjectModelTest, ARuntimeErrorEndsTheScriptAndReachesTheHook) {
   EXPECT_EQ(seen[0].script, "ue_fail");
   // A direct trigger from a script sees the error itself.
   EXPECT_THROW(obj->TriggerEvent("ue_fail"), rt::RuntimeError);
+}
+
+TEST_F(ObjectModelTest, AScriptThatCallsItselfEndsAtTheNestingLimit) {
+  std::vector<rt::ErrorInfo> seen;
+  runtime().SetErrorHook([&](const rt::ErrorInfo& e) { seen.push_back(e); });
+  struct Case {
+    const char* event;
+    int runs;  // the event itself is the first level of a function chain
+  };
+  for (const Case& c : std::vector<Case>{{"ue_trigger_self", rt::kMaxNestedScripts},
+                                         {"ue_deliver_self", rt::kMaxNestedScripts},
+                                         {"ue_call_self", rt::kMaxNestedScripts - 1}}) {
+    seen.clear();
+    journal.clear();
+    rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
+    runtime().Deliver(*obj, c.event);
+    EXPECT_EQ(rt::Deref<n_base>(obj).nested_runs, c.runs) << c.event;
+    ASSERT_EQ(seen.size(), 1u) << c.event;
+    EXPECT_EQ(seen[0].code, rt::ErrorCode::kNestingTooDeep) << c.event;
+    // The application goes on.
+    runtime().Deliver(*obj, "ue_work", {Long(1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"base 1"})) << c.event;
+  }
+}
+
+TEST_F(ObjectModelTest, AnyExceptionFromAScriptIsASystemError) {
+  std::vector<rt::ErrorInfo> seen;
+  runtime().SetErrorHook([&](const rt::ErrorInfo& e) { seen.push_back(e); });
+  struct Case {
+    int32_t kind;
+    bool posted;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{1, false, "System error: index 9 past 3"},
+                                         {2, false, "System error: out of memory"},
+                                         {3, false, "System error: unknown exception"},
+                                         {1, true, "System error: index 9 past 3"}}) {
+    seen.clear();
+    journal.clear();
+    rt::Ref<rt::PowerObject> obj = runtime().Create("n_base");
+    if (c.posted) {
+      obj->PostEvent("ue_throw", {Long(c.kind)});
+      runtime().DrainPosted();
+    } else {
+      runtime().Deliver(*obj, "ue_throw", {Long(c.kind)});
+    }
+    // The script ended where it threw; what it posted still runs.
+    EXPECT_EQ(journal, (std::vector<std::string>{"before", "base 8"})) << c.text;
+    ASSERT_EQ(seen.size(), 1u) << c.text;
+    EXPECT_EQ(seen[0].code, rt::ErrorCode::kSystemError);
+    EXPECT_EQ(seen[0].text, c.text);
+    EXPECT_EQ(seen[0].object, "n_base");
+    EXPECT_EQ(seen[0].script, "ue_throw");
+  }
 }
 
 TEST_F(ObjectModelTest, FunctionsByNameChooseTheOverloadByCountAndType) {

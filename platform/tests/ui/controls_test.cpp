@@ -329,6 +329,27 @@ TEST_F(ControlsTest, TreeViewNavigatesExpandsEditsLabelsAndTakesDrops) {
   EXPECT_EQ(tv.FindItem(TreeNavigation::kCurrent, Long(0)).value(), -1);
 }
 
+TEST_F(ControlsTest, TreeViewDeletesAChainDeeperThanTheStack) {
+  Ref<w_t_tree> tw;
+  Open(tw);
+  t_tree& tv = tw->tv_1;
+  const Long keep = tv.InsertItemLast(Long(0), "keep", Integer(0));
+  const Long root = tv.InsertItemLast(Long(0), "root", Integer(0));
+  const auto chain = [&](Long from) {
+    for (int i = 0; i < 200000; ++i) from = tv.InsertItemLast(from, "x", Integer(0));
+    return from;
+  };
+  EXPECT_EQ(tv.SetDropHighlight(chain(root)).value(), 1);
+  EXPECT_EQ(tv.DeleteItem(root).value(), 1);
+  EXPECT_EQ(tv.ItemCount().value(), 1);
+  EXPECT_EQ(tv.FindItem(TreeNavigation::kRoot, Long(0)).value(), keep.value());
+  EXPECT_EQ(tv.FindItem(TreeNavigation::kDropHighlight, Long(0)).value(), -1);
+  // Another such chain goes with its window.
+  chain(keep);
+  EXPECT_EQ(Close(*tw).value(), 1);
+  EXPECT_FALSE(tw.IsValid());
+}
+
 TEST_F(ControlsTest, TabPagesAreSelectedAndTheirControlsFoundByPath) {
   Ref<w_t_tree> tw;
   Open(tw);
