@@ -1,5 +1,6 @@
 // SyntaxFromSQL over a small in-memory database: never a crash, the
-// database stays as it was, and a source it makes creates a grid.
+// database stays as it was, and a source it makes creates a grid that
+// retrieves.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
+#include "dw/syntax/definition.h"
 #include "dw/sql/syntax_from_sql.h"
 
 using namespace rt;
@@ -53,16 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string presentation = pick < 3 ? kStyles[pick] : in.ConsumeRandomLengthString(32);
   const std::string sql = in.ConsumeRemainingBytesAsString();
 
-  progress_calls = 0;
   sqlite3_progress_handler(trans.handle(), 100, StopLongStatements, nullptr);
+  progress_calls = 0;
   std::string error;
   const std::string syntax = dw::SyntaxFromSQL(trans, sql, presentation, &error);
+  if (!syntax.empty()) {
+    // The grid it makes reads its own source back and retrieves.
+    dw::Engine engine;
+    if (engine.Create(syntax, &error) != 1) __builtin_trap();
+    if (!dw::Definition::Parse(engine.Describe("DataWindow.Syntax"), &error)) __builtin_trap();
+    engine.SetTransObject(&trans);
+    progress_calls = 0;
+    const int64_t rows = engine.Retrieve();
+    if (rows < -1 || (rows >= 0 && rows != engine.RowCount())) __builtin_trap();
+  }
   sqlite3_progress_handler(trans.handle(), 0, nullptr, nullptr);
   trans.Rollback();
   if (Count(trans) != before) __builtin_trap();
-  if (!syntax.empty()) {
-    dw::Engine engine;
-    if (engine.Create(syntax, &error) != 1) __builtin_trap();
-  }
   return 0;
 }
