@@ -1,6 +1,6 @@
 // Display formats, text to number and date conversions, and the date
-// arithmetic: never a crash, and a number, date or time written in its
-// default text reads back as the same value.
+// arithmetic: never a crash, and a number, date, time or date-time (to the
+// second) written in its default text reads back as the same value.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -68,6 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (IsNumber(text).value() && !dec.IsNull() && Dec(ToString(Any(dec))) != dec) __builtin_trap();
   if (IsDate(text).value() && ToDate(ToString(Any(date))) != date) __builtin_trap();
   if (IsTime(text).value() && ToTime(ToString(Any(time))) != time) __builtin_trap();
+  if (!at.IsNull()) {
+    const DateTime back = ToDateTime(ToString(Any(at)));
+    if (back.date() != at.date() || back.time().MicrosecondsOfDay() / 1000000 != at.time().MicrosecondsOfDay() / 1000000)
+      __builtin_trap();
+  }
 
   const Date later = RelativeDate(date, days);
   DaysAfter(date, later);
