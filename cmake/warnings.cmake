@@ -11,7 +11,7 @@ endif()
 # Fuzz targets (clang only): everything instrumented for libFuzzer.
 option(RT_FUZZ "Build the libFuzzer targets (configure with clang++)" OFF)
 if(RT_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -4,12 +4,14 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Installs the missing packages of a list (default scripts/packages.txt).
 install_packages() {
+  local list=${1:-$ROOT/scripts/packages.txt}
   local missing=()
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-  done < "$ROOT/scripts/packages.txt"
+  done < "$list"
   if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
     local sudo=""

@@ -72,15 +72,15 @@ Long u_xsv_string::uf_parsetoarray(const String& as_source, const String& as_del
   if (as_source.IsNull() || as_delimiter.IsNull()) return Long::Null();
   if (as_source.empty()) return Long(0);
   String rest = as_source;
+  bool split_at_end = false;
   do {
-    as_array.Append(uf_gettoken(rest, as_delimiter));
+    const size_t before = rest.str().size();
+    String token = uf_gettoken(rest, as_delimiter);
+    split_at_end = rest.empty() && token.str().size() < before;
+    as_array.Append(std::move(token));
   } while (!rest.empty());
   // A delimiter at the very end leaves one empty piece after it.
-  const std::string& src = as_source.str();
-  const std::string& d = as_delimiter.str();
-  if (!d.empty() && src.size() >= d.size() && src.compare(src.size() - d.size(), d.size(), d) == 0) {
-    as_array.Append(String(""));
-  }
+  if (split_at_end) as_array.Append(String(""));
   return Long(static_cast<int32_t>(as_array.size()));
 }
 

@@ -103,6 +103,16 @@ TEST(StringService, ParseToArray) {
   }
 }
 
+TEST(StringService, ParseToArrayEndsWithAnEmptyPieceOnlyAfterASplit) {
+  rt::u_xsv_string svc;
+  rt::Array<String> out;
+  // "aaa" by "aa": "" then "a"; the "aa" at the end overlaps the split.
+  EXPECT_EQ(svc.uf_parsetoarray("aaa", "aa", out).value(), 2);
+  EXPECT_EQ(out[2].str(), "a");
+  EXPECT_EQ(svc.uf_parsetoarray("aaaa", "aa", out).value(), 3);
+  EXPECT_EQ(out[3].str(), "");
+}
+
 TEST(StringService, BooleanTexts) {
   rt::u_xsv_string svc;
   EXPECT_EQ(svc.uf_boolean_to_string(true).str(), "true");
