@@ -265,7 +265,10 @@ Boolean FileDelete(const String& name) {
   std::optional<fs::path> host = HostPath(name);
   std::error_code ec;
   if (!host || !fs::is_regular_file(*host, ec) || IsOpen(Identity(*host))) return Boolean(false);
-  return Boolean(fs::remove(*host, ec) && !ec);
+  // A link is deleted itself, not the file it leads to.
+  std::optional<fs::path> entry = PathMap::Get().EntryOnHost(name.str());
+  if (!entry) return Boolean(false);
+  return Boolean(fs::remove(*entry, ec) && !ec);
 }
 
 Long FileLength(const String& name) {

@@ -170,27 +170,44 @@ std::optional<std::string> PathMap::Absolute(std::string_view path) const {
   return Format(*p);
 }
 
-std::optional<fs::path> PathMap::ToHost(std::string_view path) const {
+std::optional<fs::path> PathMap::Unresolved(std::string_view path, fs::path* root) const {
   if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
-  if (path[0] == '/' && (path.size() < 2 || path[1] != '/')) {
-    std::optional<fs::path> host = Resolve(fs::path(std::string(path)));
-    if (!host) return std::nullopt;
-    for (const auto& [drive, root] : roots_) {
-      if (Inside(*host, root)) return host;
-    }
-    for (const fs::path& folder : allowed_) {
-      if (Inside(*host, folder)) return host;
-    }
-    return std::nullopt;
-  }
+  if (path[0] == '/' && (path.size() < 2 || path[1] != '/')) return fs::path(std::string(path));
   std::optional<WindowsPath> p = ParseWindows(path, current_);
   if (!p) return std::nullopt;
-  const fs::path root = DriveRoot(p->drive);
-  fs::path host = root;
+  *root = DriveRoot(p->drive);
+  fs::path host = *root;
   for (const std::string& name : p->names) host /= MatchEntry(host, name);
-  std::optional<fs::path> resolved = Resolve(host);
-  if (!resolved || !Inside(*resolved, root)) return std::nullopt;
+  return host;
+}
+
+bool PathMap::Confined(const fs::path& resolved, const fs::path& root) const {
+  if (!root.empty()) return Inside(resolved, root);
+  for (const auto& [drive, folder] : roots_) {
+    if (Inside(resolved, folder)) return true;
+  }
+  for (const fs::path& folder : allowed_) {
+    if (Inside(resolved, folder)) return true;
+  }
+  return false;
+}
+
+std::optional<fs::path> PathMap::ToHost(std::string_view path) const {
+  fs::path root;  // empty for a host path: any root or allowed folder
+  std::optional<fs::path> host = Unresolved(path, &root);
+  if (!host) return std::nullopt;
+  std::optional<fs::path> resolved = Resolve(*host);
+  if (!resolved || !Confined(*resolved, root)) return std::nullopt;
   return resolved;
+}
+
+std::optional<fs::path> PathMap::EntryOnHost(std::string_view path) const {
+  fs::path root;
+  std::optional<fs::path> host = Unresolved(path, &root);
+  if (!host || host->filename().empty()) return std::nullopt;
+  std::optional<fs::path> folder = Resolve(host->parent_path());
+  if (!folder || !Confined(*folder, root)) return std::nullopt;
+  return *folder / host->filename();
 }
 
 int PathMap::ChangeDirectory(std::string_view path) {

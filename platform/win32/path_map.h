@@ -36,6 +36,9 @@ class PathMap {
   // This machine's path for it, its links resolved; nullopt when malformed
   // or outside the drive root or allowed folders.
   std::optional<std::filesystem::path> ToHost(std::string_view path) const;
+  // The entry itself: its folder resolved and confined as ToHost does, its
+  // own name kept, so a link stays the link.
+  std::optional<std::filesystem::path> EntryOnHost(std::string_view path) const;
   // Lets this machine's own paths inside `folder` through ToHost.
   void AllowHostFolder(std::filesystem::path folder);
 
@@ -50,6 +53,12 @@ class PathMap {
  private:
   PathMap();
   std::filesystem::path DriveRoot(char drive) const;
+  // This machine's path before links are resolved; `root` set to the drive
+  // root of a drive path, left empty for a host path.
+  std::optional<std::filesystem::path> Unresolved(std::string_view path, std::filesystem::path* root) const;
+  // A resolved path lies inside `root`, or for an empty root inside any
+  // drive root or allowed folder.
+  bool Confined(const std::filesystem::path& resolved, const std::filesystem::path& root) const;
 
   std::map<char, std::filesystem::path> roots_;
   std::vector<std::filesystem::path> allowed_;

@@ -157,6 +157,12 @@ TEST_F(FilesTest, ExistenceDeletionAndBadArguments) {
   EXPECT_TRUE(Runtime::Get().CallGlobal("fileexists", {String("C:\\GONE.txt")}).as<Boolean>().value());
   EXPECT_TRUE(FileDelete("C:\\gone.txt").value());
   EXPECT_FALSE(FileDelete("C:\\gone.txt").value());
+  // A link is deleted itself; the file it leads to stays.
+  Write("c/kept.txt", "k");
+  std::filesystem::create_symlink("kept.txt", root_ / "c" / "link.txt");
+  EXPECT_TRUE(FileDelete("C:\\link.txt").value());
+  EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(root_ / "c" / "link.txt")));
+  EXPECT_TRUE(FileExists("C:\\kept.txt").value());
   String text;
   EXPECT_EQ(FileRead(Integer(42), text).value(), -1);
   EXPECT_EQ(FileClose(Integer(42)).value(), -1);
