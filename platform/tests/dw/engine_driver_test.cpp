@@ -135,8 +135,9 @@ TEST_F(EngineDriver, RetrieveReadsTheDriversRows) {
           testing::CarSource(R"(arguments=(("al_qty", number)))",
                              "SELECT name, price, qty, sold, rate FROM car WHERE qty >= :al_qty ORDER BY name"));
   EXPECT_EQ(e.Retrieve({Any(Long(1))}), 2);
-  EXPECT_EQ(journal, (Journal{"begin", "prepare SELECT name, price, qty, sold, rate FROM car WHERE qty >= ? ORDER BY name",
-                              "bind 1 1"}));
+  EXPECT_EQ(journal,
+            (Journal{"begin", "prepare SELECT name, price, qty, sold, rate FROM car WHERE qty >= ? ORDER BY name",
+                     "bind 1 1"}));
   EXPECT_EQ(e.GetItemString(1, "name").str(), "Audi");
   EXPECT_EQ(e.GetItemDecimal(1, "price").ToString(), "30000.5");
   EXPECT_EQ(e.GetItemLong(1, "qty").value(), 2);
