@@ -1,7 +1,5 @@
 #include "db/embedded_sql.h"
 
-#include <sqlite3.h>
-
 #include <utility>
 
 #include "core/convert.h"
@@ -10,64 +8,9 @@ namespace rt::db {
 
 namespace {
 
-// Dates and times travel as the default texts, which SQLite's date
-// functions read too.
-std::string TextOf(const Any& v) { return ToString(v).str(); }
+std::string TextOf(const DriverStatement& stmt, int index) { return std::string(stmt.Text(index).value_or("")); }
 
-int Bind(sqlite3_stmt* stmt, int index, const Any& v) {
-  if (v.IsNull()) return sqlite3_bind_null(stmt, index);
-  switch (v.type()) {
-    case Type::kInteger:
-    case Type::kLong:
-    case Type::kULong:
-    case Type::kLongLong:
-    case Type::kBoolean:
-      return sqlite3_bind_int64(stmt, index, v.type() == Type::kBoolean ? v.as<Boolean>().value() : ToWholeValue(v));
-    case Type::kDouble:
-    case Type::kReal:
-      return sqlite3_bind_double(stmt, index, ToDoubleValue(v));
-    case Type::kBlob: {
-      const std::string& b = v.as<Blob>().bytes();
-      return sqlite3_bind_blob64(stmt, index, b.data(), b.size(), SQLITE_TRANSIENT);
-    }
-    case Type::kDecimal:  // exact as text; numeric columns take it as a number
-    case Type::kString:
-    case Type::kDate:
-    case Type::kTime:
-    case Type::kDateTime: {
-      std::string text = v.type() == Type::kString ? v.as<String>().str() : TextOf(v);
-      return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-    default:
-      return SQLITE_MISMATCH;
-  }
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int index) {
-  const unsigned char* text = sqlite3_column_text(stmt, index);
-  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, index)))
-              : std::string();
-}
-
-// A zero-length blob reads as a null pointer.
-Blob ColumnBlob(sqlite3_stmt* stmt, int index) {
-  const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-  return Blob(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))) : std::string());
-}
-
-// True when `sql` holds more than blanks, comments and semicolons.
-bool HoldsStatement(sqlite3* db, std::string_view sql) {
-  while (!sql.empty()) {
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_OK || stmt) return true;
-    if (!tail || tail == sql.data()) return false;
-    sql.remove_prefix(static_cast<size_t>(tail - sql.data()));
-  }
-  return false;
-}
+Blob BlobOf(const DriverStatement& stmt, int index) { return Blob(std::string(stmt.Bytes(index))); }
 
 }  // namespace
 
@@ -75,33 +18,32 @@ Statement::Statement(Transaction& trans, std::string_view sql, const std::vector
     : trans_(RefOf(trans)) {
   failed_ = true;
   if (!trans.Prepare()) return;
-  sqlite3* db = trans.handle();
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
-    trans.Fail(sqlite3_errcode(db), sqlite3_errmsg(db));
-    stmt_ = nullptr;
+  Driver& driver = *trans.driver();
+  Driver::Prepared prepared = driver.Prepare(sql);
+  if (prepared.refused) {
+    trans.Fail(driver.ErrorCode(), driver.ErrorText());
     return;
   }
+  std::unique_ptr<DriverStatement> stmt = std::move(prepared.statement);
   std::string error;
   int code = -1;
-  if (!stmt_) {
+  if (!stmt) {
     error = "No SQL statement";
-  } else if (HoldsStatement(db, sql.substr(static_cast<size_t>(tail - sql.data())))) {
+  } else if (prepared.more) {
     error = "More than one SQL statement";  // the later ones would be silently lost
-  } else if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)) != params.size()) {
-    error = "statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) + " parameter(s), " +
+  } else if (static_cast<size_t>(stmt->ParameterCount()) != params.size()) {
+    error = "statement takes " + std::to_string(stmt->ParameterCount()) + " parameter(s), " +
             std::to_string(params.size()) + " given";
   }
   for (size_t i = 0; error.empty() && i < params.size(); ++i) {
-    code = Bind(stmt_, static_cast<int>(i + 1), params[i]);
-    if (code != SQLITE_OK) error = "cannot bind parameter " + std::to_string(i + 1) + " (" + params[i].TypeName() + ")";
+    code = stmt->Bind(static_cast<int>(i + 1), params[i]);
+    if (code != 0) error = "cannot bind parameter " + std::to_string(i + 1) + " (" + params[i].TypeName() + ")";
   }
   if (!error.empty()) {
     trans.Fail(code, error);
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
     return;
   }
+  stmt_ = std::move(stmt);
   trans.Register(this);
   failed_ = false;
 }
@@ -109,68 +51,58 @@ Statement::Statement(Transaction& trans, std::string_view sql, const std::vector
 Statement::~Statement() {
   if (!stmt_) return;
   if (Transaction* trans = trans_.get()) trans->Unregister(this);
-  sqlite3_finalize(stmt_);
 }
 
-void Statement::Finalize() {
-  sqlite3_finalize(std::exchange(stmt_, nullptr));
-}
+void Statement::Finalize() { stmt_.reset(); }
 
 bool Statement::Step() {
   if (!stmt_) return false;
-  int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) {
+  if (stmt_->Step()) return true;
+  if (stmt_->failed()) {
     Transaction& trans = *trans_;  // alive: it would have finalized this statement
-    sqlite3* db = trans.handle();
-    trans.Fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    trans.Fail(trans.driver()->ErrorCode(), trans.driver()->ErrorText());
     failed_ = true;
   }
   return false;
 }
 
-int Statement::ColumnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+int Statement::ColumnCount() const { return stmt_ ? stmt_->ColumnCount() : 0; }
 
-std::string Statement::ColumnName(int index) const {
-  const char* name = stmt_ ? sqlite3_column_name(stmt_, index) : nullptr;
-  return name ? name : "";
-}
+std::string Statement::ColumnName(int index) const { return stmt_ ? stmt_->ColumnName(index) : ""; }
 
-std::string Statement::ColumnDeclType(int index) const {
-  const char* type = stmt_ ? sqlite3_column_decltype(stmt_, index) : nullptr;
-  return type ? type : "";
-}
+std::string Statement::ColumnDeclType(int index) const { return stmt_ ? stmt_->ColumnDeclType(index) : ""; }
 
 Any Statement::Column(int index, Type want) const {
-  int kind = sqlite3_column_type(stmt_, index);
-  if (kind == SQLITE_NULL) return want == Type::kUnset ? Any() : Any::NullOf(want);
+  const DriverStatement& stmt = *stmt_;
+  const ValueKind kind = stmt.Kind(index);
+  if (kind == ValueKind::kNull) return want == Type::kUnset ? Any() : Any::NullOf(want);
   switch (want) {
     case Type::kUnset:
       switch (kind) {
-        case SQLITE_INTEGER: {
-          int64_t v = sqlite3_column_int64(stmt_, index);
+        case ValueKind::kInteger: {
+          int64_t v = stmt.Integer(index);
           if (v >= INT32_MIN && v <= INT32_MAX) return Long(static_cast<int32_t>(v));
           return LongLong(v);
         }
-        case SQLITE_FLOAT: return Double(sqlite3_column_double(stmt_, index));
-        case SQLITE_BLOB: return ColumnBlob(stmt_, index);
-        default: return String(ColumnText(stmt_, index));
+        case ValueKind::kFloat: return Double(stmt.Float(index));
+        case ValueKind::kBlob: return BlobOf(stmt, index);
+        default: return String(TextOf(stmt, index));
       }
-    case Type::kString: return String(ColumnText(stmt_, index));
+    case Type::kString: return String(TextOf(stmt, index));
     case Type::kDecimal: {
-      if (kind == SQLITE_INTEGER) return Decimal(static_cast<int64_t>(sqlite3_column_int64(stmt_, index)));
-      if (kind == SQLITE_FLOAT) return Decimal::FromDouble(sqlite3_column_double(stmt_, index));
-      return ToDec(String(ColumnText(stmt_, index)));
+      if (kind == ValueKind::kInteger) return Decimal(static_cast<int64_t>(stmt.Integer(index)));
+      if (kind == ValueKind::kFloat) return Decimal::FromDouble(stmt.Float(index));
+      return ToDec(String(TextOf(stmt, index)));
     }
-    case Type::kDate: return ToDate(String(ColumnText(stmt_, index)));
-    case Type::kTime: return ToTime(String(ColumnText(stmt_, index)));
-    case Type::kDateTime: return ToDateTime(String(ColumnText(stmt_, index)));
-    case Type::kBlob: return ColumnBlob(stmt_, index);
-    case Type::kBoolean: return Boolean(sqlite3_column_int64(stmt_, index) != 0);
+    case Type::kDate: return ToDate(String(TextOf(stmt, index)));
+    case Type::kTime: return ToTime(String(TextOf(stmt, index)));
+    case Type::kDateTime: return ToDateTime(String(TextOf(stmt, index)));
+    case Type::kBlob: return BlobOf(stmt, index);
+    case Type::kBoolean: return Boolean(stmt.Integer(index) != 0);
     default: {
-      Any number = kind == SQLITE_INTEGER ? Any(LongLong(sqlite3_column_int64(stmt_, index)))
-                   : kind == SQLITE_FLOAT ? Any(Double(sqlite3_column_double(stmt_, index)))
-                                          : Any(ToDouble(String(ColumnText(stmt_, index))));
+      Any number = kind == ValueKind::kInteger ? Any(LongLong(stmt.Integer(index)))
+                   : kind == ValueKind::kFloat ? Any(Double(stmt.Float(index)))
+                                               : Any(ToDouble(String(TextOf(stmt, index))));
       return ConvertTo(number, want);
     }
   }
@@ -181,7 +113,7 @@ Long Execute(Transaction& trans, std::string_view sql, const std::vector<Any>& p
   if (!stmt.ok()) return trans.SQLCode;
   while (stmt.Step()) {
   }
-  if (!stmt.failed()) trans.Succeed(sqlite3_changes64(trans.handle()));
+  if (!stmt.failed()) trans.Succeed(trans.driver()->Changes());
   return trans.SQLCode;
 }
 

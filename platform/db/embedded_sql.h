@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "core/binding.h"
+#include "db/driver.h"
 #include "db/transaction.h"
-
-struct sqlite3_stmt;
 
 namespace rt::db {
 
@@ -34,6 +33,8 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   bool ok() const { return stmt_ != nullptr; }
+  // The driver's statement, for reading rows directly; null unless ok().
+  const DriverStatement* driver() const { return stmt_.get(); }
   // Steps once: true with a row, false at the end or on an error (codes set).
   bool Step();
   bool failed() const { return failed_; }
@@ -43,13 +44,12 @@ class Statement {
   // The value of column `index` of the current row, converted to `want`
   // (kUnset: the column's own type).
   Any Column(int index, Type want = Type::kUnset) const;
-  sqlite3_stmt* handle() const { return stmt_; }
   // Lets go of the prepared statement (the transaction calls it).
   void Finalize();
 
  private:
   Ref<Transaction> trans_;
-  sqlite3_stmt* stmt_ = nullptr;
+  std::unique_ptr<DriverStatement> stmt_;
   bool failed_ = false;
 };
 

@@ -1,13 +1,12 @@
 #include "db/transaction.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "core/library.h"
 #include "core/names.h"
 #include "db/embedded_sql.h"
+#include "db/sqlite_driver.h"
 
 namespace rt::db {
 
@@ -48,8 +47,7 @@ void Transaction::FinalizeStatements() {
 
 void Transaction::Close() {
   FinalizeStatements();
-  if (db_) sqlite3_close_v2(db_);
-  db_ = nullptr;
+  driver_.reset();
 }
 
 void Transaction::Succeed(int64_t rows) {
@@ -77,27 +75,32 @@ Long Transaction::Connect() {
     Fail(-1, "DBMS " + DBMS.str() + " is not supported");
     return SQLCode;
   }
-  if (db_) {
+  if (driver_) {
     Fail(-1, "Transaction already connected");
     return SQLCode;
   }
-  std::string file = Database.empty() ? ":memory:" : Database.str();
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    Fail(rc, db ? sqlite3_errmsg(db) : "cannot open database");
-    sqlite3_close_v2(db);
+  int code = 0;
+  std::string text;
+  std::unique_ptr<Driver> driver = OpenSqlite(Database.empty() ? ":memory:" : Database.str(), &code, &text);
+  if (!driver) {
+    Fail(code, text);
     return SQLCode;
   }
-  sqlite3_busy_timeout(db, 5000);
-  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-  db_ = db;
+  return ConnectDriver(std::move(driver));
+}
+
+Long Transaction::ConnectDriver(std::unique_ptr<Driver> driver) {
+  if (driver_) {
+    Fail(-1, "Transaction already connected");
+    return SQLCode;
+  }
+  driver_ = std::move(driver);
   Succeed();
   return SQLCode;
 }
 
 bool Transaction::RequireConnection() {
-  if (db_) return true;
+  if (driver_) return true;
   Fail(-1, "Transaction not connected");
   return false;
 }
@@ -107,57 +110,37 @@ Long Transaction::Disconnect() {
   // disconnect, as the runtime does; a commit that fails is reported, and
   // the close rolls it back.
   FinalizeStatements();
-  const Long rc = End("COMMIT");
+  const Long rc = End(&Driver::Commit);
   Close();
   return rc;
 }
 
-bool Transaction::Prepare() {
-  if (!RequireConnection()) return false;
-  if (!AutoCommit.value() && sqlite3_get_autocommit(db_)) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, &error) != SQLITE_OK) {
-      Fail(sqlite3_errcode(db_), error ? error : "cannot begin a transaction");
-      sqlite3_free(error);
-      return false;
-    }
-  }
-  return true;
-}
-
-Long Transaction::End(const char* sql) {
-  if (!RequireConnection()) return SQLCode;
-  if (sqlite3_get_autocommit(db_)) {  // nothing open: nothing to do
-    Succeed();
-    return SQLCode;
-  }
-  char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    Fail(sqlite3_errcode(db_), error ? error : sql);
-    sqlite3_free(error);
-  } else {
-    Succeed();
-  }
-  return SQLCode;
-}
-
-Long Transaction::Commit() { return End("COMMIT"); }
-Long Transaction::Rollback() { return End("ROLLBACK"); }
-
-bool Transaction::Run(const char* sql) {
-  char* error = nullptr;
-  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK;
-  if (!ok) Fail(sqlite3_extended_errcode(db_), error ? error : sql);
-  sqlite3_free(error);
+bool Transaction::Check(bool ok) {
+  if (!ok) Fail(driver_->ErrorCode(), driver_->ErrorText());
   return ok;
 }
 
-bool Transaction::BeginSavepoint() { return Prepare() && Run("SAVEPOINT rt_savepoint"); }
+bool Transaction::Prepare() {
+  if (!RequireConnection()) return false;
+  return AutoCommit.value() || driver_->InTransaction() || Check(driver_->Begin());
+}
 
-bool Transaction::ReleaseSavepoint() { return RequireConnection() && Run("RELEASE rt_savepoint"); }
+Long Transaction::End(bool (Driver::*end)()) {
+  if (!RequireConnection()) return SQLCode;
+  // Nothing open: nothing to do.
+  if (!driver_->InTransaction() || Check(((*driver_).*end)())) Succeed();
+  return SQLCode;
+}
+
+Long Transaction::Commit() { return End(&Driver::Commit); }
+Long Transaction::Rollback() { return End(&Driver::Rollback); }
+
+bool Transaction::BeginSavepoint() { return Prepare() && Check(driver_->Savepoint()); }
+
+bool Transaction::ReleaseSavepoint() { return RequireConnection() && Check(driver_->ReleaseSavepoint()); }
 
 bool Transaction::RollbackToSavepoint() {
-  return RequireConnection() && Run("ROLLBACK TO rt_savepoint") && Run("RELEASE rt_savepoint");
+  return RequireConnection() && Check(driver_->RollbackToSavepoint());
 }
 
 Transaction& sqlca() {

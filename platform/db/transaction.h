@@ -8,18 +8,19 @@
 // off, the first statement after a Connect, Commit or Rollback begins a
 // transaction that lasts until the next Commit or Rollback.
 //
+// The transaction works through its driver (driver.h), chosen by DBMS.
 // Statements prepared on a transaction (embedded SQL, open cursors) hold it
 // by weak reference and register here; Disconnect and destruction close
 // them first, so that the connection really closes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/message.h"
 #include "core/value.h"
-
-struct sqlite3;
+#include "db/driver.h"
 
 namespace rt::db {
 
@@ -50,8 +51,11 @@ class Transaction : public NonVisualObject {
 
   // CONNECT and DISCONNECT; the result is SQLCode.
   Long Connect();
+  // Connects through a driver already open (the one Connect would choose,
+  // or another).
+  Long ConnectDriver(std::unique_ptr<Driver> driver);
   Long Disconnect();
-  bool IsConnected() const { return db_ != nullptr; }
+  bool IsConnected() const { return driver_ != nullptr; }
   // COMMIT and ROLLBACK.
   Long Commit();
   Long Rollback();
@@ -63,7 +67,8 @@ class Transaction : public NonVisualObject {
   // For statements run on this transaction: begins the transaction an
   // AutoCommit-off connection is in. False (codes set) when not connected.
   bool Prepare();
-  sqlite3* handle() const { return db_; }
+  // The connection's driver; null when not connected.
+  Driver* driver() const { return driver_.get(); }
 
   // Sets the codes of the last statement.
   void Succeed(int64_t rows = 0);
@@ -87,12 +92,13 @@ class Transaction : public NonVisualObject {
  private:
   // Fails with "not connected" when there is no connection.
   bool RequireConnection();
-  Long End(const char* sql);
-  bool Run(const char* sql);
+  Long End(bool (Driver::*end)());
+  // Fails with the driver's error unless `ok`.
+  bool Check(bool ok);
   void FinalizeStatements();
   void Close();
 
-  sqlite3* db_ = nullptr;
+  std::unique_ptr<Driver> driver_;
   std::vector<Statement*> statements_;
 };
 

@@ -1,11 +1,11 @@
 // Retrieval: the table's SELECT with its arguments bound, its rows read
 // straight from the statement into the typed column storage.
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/convert.h"
+#include "db/driver.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
@@ -58,10 +58,7 @@ bool WholeTime(std::string_view t, int64_t* us) {
   return true;
 }
 
-std::string_view TextOf(sqlite3_stmt* stmt, int index) {
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-  return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))) : std::string_view();
-}
+std::string_view TextOf(const db::DriverStatement& stmt, int index) { return stmt.Text(index).value_or(""); }
 
 // A database REAL as the decimal its shortest text reads as: the scaled
 // whole number directly while the double is exact to the column's places
@@ -81,46 +78,45 @@ void SetDecimalFromReal(ColumnData& column, uint32_t slot, double d) {
 // Item `index` of the statement's current row into a fresh (null) slot,
 // converted to the column's type as an assignment would: a decimal exact
 // from its text, dates and times from the default texts.
-void ReadItem(sqlite3_stmt* stmt, int index, ColumnData& column, uint32_t slot) {
+void ReadItem(const db::DriverStatement& stmt, int index, ColumnData& column, uint32_t slot) {
   if (column.is_text()) {  // the text alone tells a null, one call fewer per item
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-    if (p) column.SetText(slot, std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, index))));
+    if (const std::optional<std::string_view> text = stmt.Text(index)) column.SetText(slot, *text);
     return;
   }
-  const int kind = sqlite3_column_type(stmt, index);
-  if (kind == SQLITE_NULL) return;
+  const db::ValueKind kind = stmt.Kind(index);
+  if (kind == db::ValueKind::kNull) return;
   switch (column.type().kind) {
     case ColumnKind::kChar: return;
     case ColumnKind::kInt:
     case ColumnKind::kLong:
     case ColumnKind::kULong:
-      if (kind == SQLITE_INTEGER) {
-        column.SetOrdinal(slot, sqlite3_column_int64(stmt, index));
-      } else if (kind == SQLITE_FLOAT) {
-        column.Set(slot, Double(sqlite3_column_double(stmt, index)));
+      if (kind == db::ValueKind::kInteger) {
+        column.SetOrdinal(slot, stmt.Integer(index));
+      } else if (kind == db::ValueKind::kFloat) {
+        column.Set(slot, Double(stmt.Float(index)));
       } else {
         column.Set(slot, ToDouble(String(TextOf(stmt, index))));
       }
       return;
     case ColumnKind::kNumber:
     case ColumnKind::kReal:
-      if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
-        column.SetFloat(slot, sqlite3_column_double(stmt, index));
+      if (kind == db::ValueKind::kInteger || kind == db::ValueKind::kFloat) {
+        column.SetFloat(slot, stmt.Float(index));
       } else {
         column.Set(slot, ToDouble(String(TextOf(stmt, index))));
       }
       return;
     case ColumnKind::kDecimal: {
-      if (kind == SQLITE_INTEGER) {
+      if (kind == db::ValueKind::kInteger) {
         int64_t scaled = 0;
-        const int64_t v = sqlite3_column_int64(stmt, index);
+        const int64_t v = stmt.Integer(index);
         if (!__builtin_mul_overflow(v, expr::PowerOfTen(column.places()), &scaled)) {
           column.SetOrdinal(slot, scaled);
         } else {
           column.Set(slot, Decimal(v));
         }
-      } else if (kind == SQLITE_FLOAT) {
-        SetDecimalFromReal(column, slot, sqlite3_column_double(stmt, index));
+      } else if (kind == db::ValueKind::kFloat) {
+        SetDecimalFromReal(column, slot, stmt.Float(index));
       } else {
         column.Set(slot, ToDec(String(TextOf(stmt, index))));
       }
@@ -226,14 +222,14 @@ int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
   if (!stmt.ok()) {
     return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);
   }
-  sqlite3_stmt* handle = stmt.handle();
+  const db::DriverStatement& row = *stmt.driver();
   const int n = std::min(ColumnCount(), stmt.ColumnCount());
   std::vector<ColumnData*> columns;
   for (int c = 0; c < n; ++c) columns.push_back(&storage_->column(c));
   int64_t count = 0;
   while (stmt.Step()) {
     const uint32_t slot = AppendRetrievedRow();
-    for (int c = 0; c < n; ++c) ReadItem(handle, c, *columns[static_cast<size_t>(c)], slot);
+    for (int c = 0; c < n; ++c) ReadItem(row, c, *columns[static_cast<size_t>(c)], slot);
     ++count;
   }
   if (stmt.failed()) {

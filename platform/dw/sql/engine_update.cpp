@@ -2,8 +2,6 @@
 // changes back through the transaction, with bound values and quoted names
 // only. They run inside a savepoint, so that a failing Update changes
 // nothing in the database.
-#include <sqlite3.h>
-
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -273,7 +271,7 @@ UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row
     return Fail(kRowChanged, "Row changed between retrieve and update.", sql.text, buffer, row);
   }
   if (sql.type == SqlType::kInsert) {
-    const int64_t id = sqlite3_last_insert_rowid(trans_.handle());
+    const int64_t id = trans_.driver()->LastIdentity();
     for (const Column& c : columns_) {
       if (!c.identity) continue;
       written_.emplace_back(slot, c.index, s_.Get(slot, c.index));

@@ -1,8 +1,5 @@
 #include "dw/sql/syntax_from_sql.h"
 
-#include <dlfcn.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "core/names.h"
+#include "db/driver.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/syntax/definition.h"
@@ -80,11 +78,11 @@ std::optional<ColumnType> FromDeclared(std::string_view declared, bool* sized) {
   return t;
 }
 
-ColumnType FromValue(int sqlite_type) {
+ColumnType FromValue(db::ValueKind kind) {
   ColumnType t;
-  if (sqlite_type == SQLITE_INTEGER) {
+  if (kind == db::ValueKind::kInteger) {
     t.kind = ColumnKind::kLong;
-  } else if (sqlite_type == SQLITE_FLOAT) {
+  } else if (kind == db::ValueKind::kFloat) {
     t.kind = ColumnKind::kNumber;
   } else {
     t.size = kUnboundedText;
@@ -110,30 +108,6 @@ bool IsName(std::string_view s) {
   if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
   return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
-
-// Where SQLite can say which table column a result column comes from. The
-// functions exist only in builds with column metadata, so they are looked
-// up rather than linked.
-class ColumnOrigin {
- public:
-  ColumnOrigin() {
-    if (!sqlite3_compileoption_used("ENABLE_COLUMN_METADATA")) return;
-    table_ = reinterpret_cast<NameFn>(dlsym(RTLD_DEFAULT, "sqlite3_column_table_name"));
-    origin_ = reinterpret_cast<NameFn>(dlsym(RTLD_DEFAULT, "sqlite3_column_origin_name"));
-  }
-  // "table.column", or "" when unknown.
-  std::string Of(sqlite3_stmt* stmt, int index) const {
-    if (!table_ || !origin_) return "";
-    const char* table = table_(stmt, index);
-    const char* column = origin_(stmt, index);
-    return table && column ? std::string(table) + "." + column : "";
-  }
-
- private:
-  using NameFn = const char* (*)(sqlite3_stmt*, int);
-  NameFn table_ = nullptr;
-  NameFn origin_ = nullptr;
-};
 
 struct ResultColumn {
   std::string name;
@@ -248,18 +222,18 @@ std::string Describe(db::Transaction& trans, std::string_view sql, bool grid, st
     *error = "The statement returns no columns";
     return "";
   }
-  if (!sqlite3_stmt_readonly(stmt.handle())) {  // stepping it below would change the database
+  const db::DriverStatement& described = *stmt.driver();
+  if (!described.ReadOnly()) {  // stepping it below would change the database
     *error = "The statement changes the database";
     return "";
   }
-  const ColumnOrigin origin;
   std::vector<ResultColumn> columns(static_cast<size_t>(n));
   std::vector<std::string> raw;
   bool stepped = false, has_row = false;
   for (int i = 0; i < n; ++i) {
     ResultColumn& c = columns[static_cast<size_t>(i)];
     raw.push_back(stmt.ColumnName(i));
-    c.dbname = origin.Of(stmt.handle(), i);
+    c.dbname = described.ColumnOrigin(i);
     if (!c.dbname.empty() && SplitQualifiedName(c.dbname, 2).empty()) {  // would reach an Update's SQL
       *error = "The table column name is not a plain identifier: " + c.dbname;
       return "";
@@ -279,7 +253,7 @@ std::string Describe(db::Transaction& trans, std::string_view sql, bool grid, st
         return "";
       }
     }
-    c.type = FromValue(has_row ? sqlite3_column_type(stmt.handle(), i) : SQLITE_NULL);
+    c.type = FromValue(has_row ? described.Kind(i) : db::ValueKind::kNull);
   }
   NameColumns(columns, raw);
   trans.Succeed();
