@@ -169,6 +169,7 @@ class SqliteDriver final : public Driver {
   int ErrorCode() const override { return code_; }
   std::string ErrorText() const override { return text_; }
 
+  sqlite3* handle() const { return db_; }
   // The error of the statement that just failed.
   void StatementFailed() { Record(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)); }
 
@@ -217,6 +218,11 @@ std::unique_ptr<Driver> OpenSqlite(const std::string& file, int* code, std::stri
   sqlite3_busy_timeout(db, 5000);
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   return std::make_unique<SqliteDriver>(db);
+}
+
+sqlite3* SqliteHandle(Driver* driver) {
+  auto* sqlite = dynamic_cast<SqliteDriver*>(driver);
+  return sqlite ? sqlite->handle() : nullptr;
 }
 
 }  // namespace rt::db

@@ -9,9 +9,14 @@
 
 #include "db/driver.h"
 
+struct sqlite3;
+
 namespace rt::db {
 
 // Null, with the code and text, when the database cannot be opened.
 std::unique_ptr<Driver> OpenSqlite(const std::string& file, int* code, std::string* text);
+// The connection under an SQLite driver (null for another driver), for
+// programs that tune it, such as a fuzzer bounding statement work.
+sqlite3* SqliteHandle(Driver* driver);
 
 }  // namespace rt::db

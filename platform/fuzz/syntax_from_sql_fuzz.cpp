@@ -10,6 +10,7 @@
 
 #include "core/convert.h"
 #include "db/embedded_sql.h"
+#include "db/sqlite_driver.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
 #include "dw/syntax/definition.h"
@@ -27,7 +28,7 @@ db::Transaction& Database() {
   static db::Transaction* trans = [] {
     auto* t = new db::Transaction();
     if (t->Connect().value() != 0) __builtin_trap();
-    sqlite3_limit(t->handle(), SQLITE_LIMIT_LENGTH, 1 << 20);
+    sqlite3_limit(db::SqliteHandle(t->driver()), SQLITE_LIMIT_LENGTH, 1 << 20);
     db::Execute(*t, "create table car (name varchar(20) primary key, price numeric(10,2), qty integer, sold date, "
                     "at datetime, opens time, rate real, note text)");
     db::Execute(*t, "insert into car values ('Audi', 30000.5, 2, '2024-01-05', '2024-01-05 10:00:00', '08:30:00', "
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string presentation = pick < 3 ? kStyles[pick] : in.ConsumeRandomLengthString(32);
   const std::string sql = in.ConsumeRemainingBytesAsString();
 
-  sqlite3_progress_handler(trans.handle(), 100, StopLongStatements, nullptr);
+  sqlite3_progress_handler(db::SqliteHandle(trans.driver()), 100, StopLongStatements, nullptr);
   progress_calls = 0;
   std::string error;
   const std::string syntax = dw::SyntaxFromSQL(trans, sql, presentation, &error);
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t rows = engine.Retrieve();
     if (rows < -1 || (rows >= 0 && rows != engine.RowCount())) __builtin_trap();
   }
-  sqlite3_progress_handler(trans.handle(), 0, nullptr, nullptr);
+  sqlite3_progress_handler(db::SqliteHandle(trans.driver()), 0, nullptr, nullptr);
   trans.Rollback();
   if (Count(trans) != before) __builtin_trap();
   return 0;
