@@ -28,6 +28,10 @@ std::string TempDatabase::Query(std::string_view sql, const std::vector<Any>& pa
   std::vector<Any> into = {Any(String())};
   const Long rc = db::SelectInto(trans_, sql, params, into);
   if (rc.value() == 100) return "<none>";
+  if (rc.value() != 0) {
+    ADD_FAILURE() << sql << ": " << trans_.SQLErrText.str();
+    return "<error>";
+  }
   const String s = ArgTraits<String>::From(into[0]);
   return s.IsNull() ? "<null>" : s.str();
 }

@@ -30,7 +30,8 @@ class TempDatabase {
   // Runs and commits a statement, so that a test's Rollback keeps it;
   // fails the test on an error.
   void Exec(std::string_view sql, const std::vector<Any>& params = {});
-  // One value as text ("<null>" for null, "<none>" for no row).
+  // One value as text ("<null>" for null, "<none>" for no row); an error
+  // fails the test.
   std::string Query(std::string_view sql, const std::vector<Any>& params = {});
 
   db::Transaction& trans() { return trans_; }
