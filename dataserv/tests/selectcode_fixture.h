@@ -66,9 +66,9 @@ class SelectCodeTest : public rt::testing::RuntimeTest {
     rt::testing::LoadLibraries({"dataserv"});
     rt::Runtime::Get().DefineObject("d_code_list", kCodeList);
     ASSERT_TRUE(sqlca_db.Connect());
-    sqlca_db.Exec("create table model_codes (code text, name text, seats integer)");
-    sqlca_db.Exec("insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
-                  "('tgx', '途观X', 7)");
+    sqlca_db.Run("create table model_codes (code text, name text, seats integer)");
+    sqlca_db.Run("insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
+                 "('tgx', '途观X', 7)");
     Reload();
   }
   void TearDown() override {

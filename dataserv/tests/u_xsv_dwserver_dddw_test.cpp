@@ -39,8 +39,8 @@ class DropDownRetrieval : public SelectCodeTest {
     rt::Runtime::Get().DefineObject("d_codes_by_seats", kCodesBySeats);
     ASSERT_TRUE(rt::testing::Define(dw.engine(), kTwoDropDowns));
     ASSERT_TRUE(other_db.Connect());
-    other_db.Exec("create table model_codes (code text, name text, seats integer)");
-    other_db.Exec("insert into model_codes values ('CR', '凯美瑞', 5)");
+    other_db.Run("create table model_codes (code text, name text, seats integer)");
+    other_db.Run("insert into model_codes values ('CR', '凯美瑞', 5)");
   }
   void TearDown() override {
     other_db.Disconnect();

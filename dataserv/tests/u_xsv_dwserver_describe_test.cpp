@@ -80,8 +80,8 @@ class HeaderLabels : public DwServerTest {
   void SetUp() override {
     DwServerTest::SetUp();
     ASSERT_TRUE(sqlca_db.Connect());
-    sqlca_db.Exec("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
-    sqlca_db.Exec("insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
+    sqlca_db.Run("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
+    sqlca_db.Run("insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
   }
   void TearDown() override {
     sqlca_db.Disconnect();

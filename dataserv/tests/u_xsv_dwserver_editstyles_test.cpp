@@ -41,10 +41,10 @@ class EditStyleTest : public DwServerTest {
     rt::Runtime::Get().DefineObject("d_model_list", kModelList);
     rt::Runtime::Get().DefineObject("d_editstyle", kEditStyle);
     ASSERT_TRUE(sqlca_db.Connect());
-    sqlca_db.Exec("create table vehicle_model (model_name text, brand text)");
-    sqlca_db.Exec("insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
-    sqlca_db.Exec("create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
-                  "pbe_work text)");
+    sqlca_db.Run("create table vehicle_model (model_name text, brand text)");
+    sqlca_db.Run("insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
+    sqlca_db.Run("create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
+                 "pbe_work text)");
     record.is_dataobject = "d_model_list";
     record.is_valuecol = "model_name";
     record.is_displaycol = "brand";

@@ -19,8 +19,12 @@ void TempDatabase::Disconnect() {
   if (trans_.IsConnected()) trans_.Disconnect();
 }
 
-void TempDatabase::Exec(std::string_view sql, const std::vector<Any>& params) {
+void TempDatabase::Run(std::string_view sql, const std::vector<Any>& params) {
   ASSERT_EQ(db::Execute(trans_, sql, params).value(), 0) << sql << ": " << trans_.SQLErrText.str();
+}
+
+void TempDatabase::Exec(std::string_view sql, const std::vector<Any>& params) {
+  ASSERT_NO_FATAL_FAILURE(Run(sql, params));
   ASSERT_EQ(trans_.Commit().value(), 0);
 }
 

@@ -27,8 +27,10 @@ class TempDatabase {
   ::testing::AssertionResult Connect(const std::filesystem::path& file = {});
   void Disconnect();
 
-  // Runs and commits a statement, so that a test's Rollback keeps it;
-  // fails the test on an error.
+  // Runs a statement, inside the open transaction; fails the test on an
+  // error.
+  void Run(std::string_view sql, const std::vector<Any>& params = {});
+  // Runs and commits a statement, so that a test's Rollback keeps it.
   void Exec(std::string_view sql, const std::vector<Any>& params = {});
   // One value as text ("<null>" for null, "<none>" for no row); an error
   // fails the test.
