@@ -63,7 +63,7 @@ class g_t_orders : public rt::dw::DataWindow {
 class SelectCodeTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    rt::testing::LoadLibraries({"dataserv"});
+    ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"dataserv"}));
     rt::Runtime::Get().DefineObject("d_code_list", kCodeList);
     ASSERT_TRUE(sqlca_db.Connect());
     sqlca_db.Run("create table model_codes (code text, name text, seats integer)");

@@ -30,7 +30,6 @@ std::string Read(const fs::path& file) {
 
 class DealerDemo : public ::testing::Test {
  protected:
-
   // Runs `program` with `args` (shell words), its output kept under `name`.
   Outcome Start(const std::string& args, const std::string& name = "run", const fs::path& program = RT_DEALERDEMO) {
     const fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err");

@@ -82,7 +82,7 @@ inline std::string Bmp24(int w, int h, const std::function<ColorRef(int, int)>& 
 class ToolbarTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    rt::testing::LoadLibraries({"toolbar"});
+    ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"toolbar"}));
     runtime().SetGlobal("g_api", rt::Any(runtime().Create<qrn_nvo_api>()));
     temp_.AllowHostAccess();
     start_ = LiveCounts::Now();
