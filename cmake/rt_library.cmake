@@ -20,7 +20,7 @@ function(rt_add_tests name dir)
     return()
   endif()
   add_executable(${name}_tests ${tests})
-  target_link_libraries(${name}_tests PRIVATE ${ARGN} runtime rt_testing GTest::gtest GTest::gmock rt_warnings)
+  target_link_libraries(${name}_tests PRIVATE ${ARGN} runtime rt_testing rt_testing_main GTest::gtest GTest::gmock rt_warnings)
   add_dependencies(${name}_tests rt_all_libraries)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "dw/grid_input.h"
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 
 namespace {
@@ -24,8 +25,7 @@ class DwServiceExtensionsTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     rt::testing::LoadAllLibraries();
-    ASSERT_EQ(grid.engine().SetDefinition(kRows), 1);
-    grid.ImportString("1\n2\n3\n");
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kRows, "1\n2\n3\n"));
   }
   rt::pfc_n_cst_dwsrv_rowselection& Service() {
     return rt::Deref<rt::pfc_n_cst_dwsrv_rowselection>(grid.inv_rowselect);

@@ -10,6 +10,7 @@
 #include "app/u_dw.h"
 #include "core/runtime.h"
 #include "pfc_n_cst_dwsrv_dropdownsearch.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 
 namespace dataserv_test {
@@ -52,8 +53,7 @@ class DropDownSearchTest : public rt::testing::RuntimeTest {
   void SetUp() override {
     runtime().DefineObject("d_t_brand", kBrandSource);
     runtime().DefineObject("d_t_code", kCodeSource);
-    ASSERT_EQ(grid.engine().SetDefinition(kCarSource), 1);
-    grid.ImportString("\t\t\t\t\n\tApple\t\t\t\n\t\t\t\t\n");
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kCarSource, "\t\t\t\t\n\tApple\t\t\t\n\t\t\t\t\n"));
     for (const char* column : {"brand", "model"}) {
       ASSERT_EQ(grid.GetChild(column, Child(column)).value(), 1);
       Child(column)->ImportString("Apple\nAbout\nO'Brien\nBanana\n");
@@ -65,18 +65,9 @@ class DropDownSearchTest : public rt::testing::RuntimeTest {
   }
   rt::Ref<rt::dw::DataWindowChild>& Child(const std::string& column) { return column == "brand" ? brand : model; }
   // What a grid or child received, as "Op: text"; the record is emptied.
-  static std::vector<std::string> Sent(rt::dw::Engine& engine) {
-    std::vector<std::string> out;
-    for (const auto& e : engine.trace()) out.push_back(e.op + ": " + e.text);
-    engine.ClearTrace();
-    return out;
-  }
+  static std::vector<std::string> Sent(rt::dw::Engine& engine) { return rt::testing::TakeSent(engine); }
   std::vector<std::string> SentToChild(const std::string& column) { return Sent(Child(column)->engine()); }
-  static std::vector<std::string> Names(const rt::Array<rt::String>& a) {
-    std::vector<std::string> out;
-    for (const rt::String& s : a) out.push_back(s.str());
-    return out;
-  }
+  static std::vector<std::string> Names(const rt::Array<rt::String>& a) { return rt::testing::Strings(a); }
   // Moves the current item as the user does.
   void Enter(int row, const char* column) {
     grid.SetColumn(rt::Any(rt::String("note")));

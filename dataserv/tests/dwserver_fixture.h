@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dw/datawindow.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_dwserver.h"
 
@@ -33,21 +34,12 @@ compute(band=summary alignment="1" expression="sum(price for all)" x="730" y="8"
 class DwServerTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_EQ(dw.engine().SetDefinition(kVehicleSource, &error), 1) << error;
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), kVehicleSource));
     dw.engine().SetTrace(true);
   }
   // The texts the grid received, as "Op: text".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out;
-    for (const auto& e : dw.engine().trace()) out.push_back(e.op + ": " + e.text);
-    return out;
-  }
-  std::vector<std::string> Names(const rt::Array<rt::String>& a) const {
-    std::vector<std::string> out;
-    for (const rt::String& s : a) out.push_back(s.str());
-    return out;
-  }
+  std::vector<std::string> Sent() const { return rt::testing::Sent(dw.engine()); }
+  std::vector<std::string> Names(const rt::Array<rt::String>& a) const { return rt::testing::Strings(a); }
 
   rt::dw::DataWindow dw;
   u_xsv_dwserver::Grid grid = rt::RefOf(dw);

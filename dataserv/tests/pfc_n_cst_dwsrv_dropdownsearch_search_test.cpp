@@ -3,6 +3,7 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dropdownsearch_fixture.h"
+#include "testing/database.h"
 
 namespace dataserv_test {
 namespace {
@@ -163,12 +164,10 @@ TEST_F(DropDownTypingTest, StoringAddsTheTypedTextWhenNoEntryEqualsIt) {
 
 TEST_F(DropDownTypingTest, UpdateWritesAndCommitsThroughSqlca) {
   rt::db::Transaction& sqlca = rt::db::sqlca();
-  sqlca.DBMS = "SQLite";
-  sqlca.Database = ":memory:";
-  ASSERT_EQ(sqlca.Connect().value(), 0);
-  rt::db::Execute(sqlca, "CREATE TABLE brand (name TEXT PRIMARY KEY)");
-  rt::db::Execute(sqlca, "INSERT INTO brand VALUES ('Apple'), ('About')");
-  sqlca.Commit();
+  rt::testing::TempDatabase database(sqlca);
+  ASSERT_TRUE(database.Connect());
+  database.Exec("CREATE TABLE brand (name TEXT PRIMARY KEY)");
+  database.Exec("INSERT INTO brand VALUES ('Apple'), ('About')");
 
   EXPECT_EQ(svc.of_retrievedddw().value(), 1);
   EXPECT_EQ(brand->RowCount().value(), 2);  // retrieved, replacing the imported rows

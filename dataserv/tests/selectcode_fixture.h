@@ -13,6 +13,8 @@
 #include "db/embedded_sql.h"
 #include "dw/datawindow.h"
 #include "dw/datawindowchild.h"
+#include "testing/database.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_dwserver.h"
 
@@ -61,24 +63,21 @@ class g_t_orders : public rt::dw::DataWindow {
 class SelectCodeTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(rt::Runtime::Get().LoadLibrary("dataserv"), 1) << rt::Runtime::Get().LastLoadError();
+    ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"dataserv"}));
     rt::Runtime::Get().DefineObject("d_code_list", kCodeList);
-    rt::db::Transaction& sqlca = rt::db::sqlca();
-    sqlca.Database = "";
-    ASSERT_EQ(sqlca.Connect().value(), 0);
-    rt::db::Execute(sqlca, "create table model_codes (code text, name text, seats integer)");
-    rt::db::Execute(sqlca,
-                    "insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
-                    "('tgx', '途观X', 7)");
+    ASSERT_TRUE(sqlca_db.Connect());
+    sqlca_db.Run("create table model_codes (code text, name text, seats integer)");
+    sqlca_db.Run("insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
+                 "('tgx', '途观X', 7)");
     Reload();
   }
   void TearDown() override {
-    rt::db::sqlca().Disconnect();
+    sqlca_db.Disconnect();
     rt::testing::RuntimeTest::TearDown();
   }
   // The grid afresh: one row, the model's drop-down retrieved.
   void Reload() {
-    ASSERT_EQ(dw.engine().SetDefinition(kOrderSource), 1);
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), kOrderSource));
     dw.InsertRow(0);
     dw.SetItem(1, rt::String("vin"), rt::String("LSV001"));
     rt::Ref<rt::dw::DataWindowChild> child;
@@ -88,6 +87,7 @@ class SelectCodeTest : public rt::testing::RuntimeTest {
   }
   rt::Ref<rt::dw::DwObject> Object(const char* name) { return dw.ObjectOf(name); }
 
+  rt::testing::TempDatabase sqlca_db{rt::db::sqlca()};
   g_t_orders dw;
   u_xsv_dwserver::Grid grid = rt::RefOf<rt::dw::DataWindow>(dw);
   u_xsv_dwserver svc;

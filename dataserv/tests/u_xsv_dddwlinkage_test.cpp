@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "dw/datawindow.h"
 #include "dw/datawindowchild.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_dddwlinkage.h"
 
@@ -46,8 +47,7 @@ class DddwLinkageTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     runtime().DefineObject("d_t_city", kCitySource);
-    ASSERT_EQ(grid.engine().SetDefinition(kOrderSource), 1);
-    grid.ImportString("浙江\t3\thz\tnb\tx\n\t\t\t\t\n江苏\t\t\t\t\n");
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kOrderSource, "浙江\t3\thz\tnb\tx\n\t\t\t\t\n江苏\t\t\t\t\n"));
     for (const char* column : {"city", "city2"}) {
       rt::Ref<rt::dw::DataWindowChild> child;
       ASSERT_EQ(grid.GetChild(column, child).value(), 1);

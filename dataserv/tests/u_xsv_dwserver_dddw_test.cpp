@@ -37,14 +37,13 @@ class DropDownRetrieval : public SelectCodeTest {
   void SetUp() override {
     SelectCodeTest::SetUp();
     rt::Runtime::Get().DefineObject("d_codes_by_seats", kCodesBySeats);
-    ASSERT_EQ(dw.engine().SetDefinition(kTwoDropDowns), 1);
-    other.Database = "";
-    ASSERT_EQ(other.Connect().value(), 0);
-    rt::db::Execute(other, "create table model_codes (code text, name text, seats integer)");
-    rt::db::Execute(other, "insert into model_codes values ('CR', '凯美瑞', 5)");
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), kTwoDropDowns));
+    ASSERT_TRUE(other_db.Connect());
+    other_db.Run("create table model_codes (code text, name text, seats integer)");
+    other_db.Run("insert into model_codes values ('CR', '凯美瑞', 5)");
   }
   void TearDown() override {
-    other.Disconnect();
+    other_db.Disconnect();
     SelectCodeTest::TearDown();
   }
   rt::dw::DataWindowChild& Child(const char* column) {
@@ -56,6 +55,7 @@ class DropDownRetrieval : public SelectCodeTest {
   void Mark(const char* column) { Child(column).SetItem(Child(column).InsertRow(0), String("code"), String("old")); }
 
   rt::db::Transaction other;
+  rt::testing::TempDatabase other_db{other};
 };
 
 TEST_F(DropDownRetrieval, CatalogueDropDownsThroughSqlca) {

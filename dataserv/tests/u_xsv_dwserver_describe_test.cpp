@@ -2,6 +2,7 @@
 
 #include "db/embedded_sql.h"
 #include "dwserver_fixture.h"
+#include "testing/database.h"
 
 namespace dataserv_test {
 namespace {
@@ -78,16 +79,15 @@ class HeaderLabels : public DwServerTest {
  protected:
   void SetUp() override {
     DwServerTest::SetUp();
-    rt::db::Transaction& sqlca = rt::db::sqlca();
-    sqlca.Database = "";
-    ASSERT_EQ(sqlca.Connect().value(), 0);
-    rt::db::Execute(sqlca, "create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
-    rt::db::Execute(sqlca, "insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
+    ASSERT_TRUE(sqlca_db.Connect());
+    sqlca_db.Run("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
+    sqlca_db.Run("insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
   }
   void TearDown() override {
-    rt::db::sqlca().Disconnect();
+    sqlca_db.Disconnect();
     DwServerTest::TearDown();
   }
+  rt::testing::TempDatabase sqlca_db{rt::db::sqlca()};
 };
 
 TEST_F(HeaderLabels, HeaderTextThenTagThenCatalogueThenName) {

@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "db/embedded_sql.h"
 #include "dwserver_fixture.h"
+#include "testing/database.h"
 
 namespace dataserv_test {
 namespace {
@@ -39,20 +40,17 @@ class EditStyleTest : public DwServerTest {
     DwServerTest::SetUp();
     rt::Runtime::Get().DefineObject("d_model_list", kModelList);
     rt::Runtime::Get().DefineObject("d_editstyle", kEditStyle);
-    rt::db::Transaction& sqlca = rt::db::sqlca();
-    sqlca.Database = "";
-    ASSERT_EQ(sqlca.Connect().value(), 0);
-    rt::db::Execute(sqlca, "create table vehicle_model (model_name text, brand text)");
-    rt::db::Execute(sqlca, "insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
-    rt::db::Execute(sqlca,
-                    "create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
-                    "pbe_work text)");
+    ASSERT_TRUE(sqlca_db.Connect());
+    sqlca_db.Run("create table vehicle_model (model_name text, brand text)");
+    sqlca_db.Run("insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
+    sqlca_db.Run("create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
+                 "pbe_work text)");
     record.is_dataobject = "d_model_list";
     record.is_valuecol = "model_name";
     record.is_displaycol = "brand";
   }
   void TearDown() override {
-    rt::db::sqlca().Disconnect();
+    sqlca_db.Disconnect();
     DwServerTest::TearDown();
   }
   // The rows of one stored style, numbered in order.
@@ -72,6 +70,7 @@ class EditStyleTest : public DwServerTest {
     return out;
   }
 
+  rt::testing::TempDatabase sqlca_db{rt::db::sqlca()};
   u_xsv_dwobjectattrib record;
   rt::Ref<rt::dw::DwObject> model = dw.ObjectOf("model");
 };

@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/runtime.h"
 #include "dw/datawindow.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_dwserver.h"
 
@@ -60,8 +61,7 @@ class CellTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     rt::Runtime::Get().DefineObject("d_item_model", kModels);
-    std::string error;
-    ASSERT_EQ(dw.engine().SetDefinition(kCells, &error), 1) << error;
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), kCells));
     rt::Ref<rt::dw::DataWindowChild> child;
     ASSERT_EQ(dw.GetChild("model", child).value(), 1);
     child->InsertRow(0);
@@ -85,11 +85,7 @@ class CellTest : public rt::testing::RuntimeTest {
   void Set(const char* column, const Any& value) {
     ASSERT_EQ(dw.SetItem(1, String(column), value).value(), 1) << column;
   }
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out;
-    for (const auto& e : dw.engine().trace()) out.push_back(e.op + ": " + e.text);
-    return out;
-  }
+  std::vector<std::string> Sent() const { return rt::testing::Sent(dw.engine()); }
 
   rt::dw::DataWindow dw;
   u_xsv_dwserver::Grid grid = rt::RefOf(dw);

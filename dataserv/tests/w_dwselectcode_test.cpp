@@ -8,6 +8,7 @@
 #include "core/strings.h"
 #include "dw/grid_input.h"
 #include "selectcode_fixture.h"
+#include "testing/grid.h"
 #include "u_xsv_dwselectcodeattrib.h"
 #include "ui/desktop.h"
 #include "ui/scripted_user.h"
@@ -124,8 +125,7 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
         .Do("look",
             [&](rt::ui::Window& w) {
               w_dwselectcode& d = Dialog(w);
-              std::vector<std::string> sent;
-              for (const auto& e : d.dw_source.engine().trace()) sent.push_back(e.op + ": " + e.text);
+              const std::vector<std::string> sent = rt::testing::Sent(d.dw_source.engine());
               EXPECT_EQ(sent, (std::vector<std::string>{std::string("SetFilter: ") + c.filter, "SetSort: code A"}))
                   << c.typed;
               EXPECT_EQ(Codes(d), c.rows) << c.typed;

@@ -1,7 +1,6 @@
 // Runs the sample application as a user would, each time into a fresh
 // data folder, and reads back what it left there.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -9,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "testing/database.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -28,13 +30,6 @@ std::string Read(const fs::path& file) {
 
 class DealerDemo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dealerdemo-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs `program` with `args` (shell words), its output kept under `name`.
   Outcome Start(const std::string& args, const std::string& name = "run", const fs::path& program = RT_DEALERDEMO) {
     const fs::path out = dir_ / (name + ".out"), err = dir_ / (name + ".err");
@@ -44,21 +39,15 @@ class DealerDemo : public ::testing::Test {
   }
   std::string Data() const { return "--data-dir '" + (dir_ / "data").string() + "'"; }
 
-  fs::path dir_;
+  rt::testing::TempFolder folder_{"dealerdemo"};
+  const fs::path& dir_ = folder_.path();
 };
 
 std::string StoredModel(const fs::path& database, const char* vin) {
-  sqlite3* db = nullptr;
-  std::string model = "(none)";
-  sqlite3_stmt* query = nullptr;
-  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT model FROM vehicle WHERE vin = ?", -1, &query, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(query, 1, vin, -1, SQLITE_STATIC);
-    if (sqlite3_step(query) == SQLITE_ROW) model = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-  }
-  sqlite3_finalize(query);
-  sqlite3_close(db);
-  return model;
+  if (!fs::exists(database)) return "(none)";
+  rt::testing::TempDatabase db;
+  if (!db.Connect(database)) return "(none)";
+  return db.Query("SELECT model FROM vehicle WHERE vin = ?", {rt::String(vin)});
 }
 
 TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {

@@ -2,10 +2,12 @@
 
 namespace rt::testing {
 
-void LoadAllLibraries() {
-  for (const char* lib : {"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}) {
+void LoadLibraries(std::initializer_list<const char*> names) {
+  for (const char* lib : names) {
     ASSERT_EQ(Runtime::Get().LoadLibrary(lib), 1) << Runtime::Get().LastLoadError();
   }
 }
+
+void LoadAllLibraries() { LoadLibraries({"dataserv", "toolbar", "gridkit", "ctlkit", "smsdesk"}); }
 
 }  // namespace rt::testing

@@ -3,6 +3,7 @@
 
 #include "qrn_nvo_toolbar_btnmenu.h"
 #include "qrn_nvo_toolbar_menu.h"
+#include "testing/journal.h"
 #include "toolbar_fixture.h"
 #include "ui/desktop.h"
 #include "ui/input.h"
@@ -13,14 +14,11 @@ namespace {
 using namespace toolbar_testing;
 using rt::Long;
 using rt::String;
+using rt::testing::Journal;
+using rt::testing::Note;
 namespace input = rt::ui::input;
 
 qrn_vo_toolbar* g_toolbar = nullptr;
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> journal;
-  return journal;
-}
-void Note(const std::string& line) { Journal().push_back(line); }
 
 // A menu entry that notes the state its toolbar item is in while it runs.
 class m_t_drop_item : public rt::ui::Menu {

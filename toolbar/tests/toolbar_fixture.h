@@ -5,11 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +18,7 @@
 #include "qrn_nvo_toolbar_button.h"
 #include "qrn_vo_toolbar.h"
 #include "testing/runtime_fixture.h"
+#include "testing/temp_folder.h"
 #include "ui/display.h"
 #include "win32/device_context.h"
 #include "win32/gdi_objects.h"
@@ -83,20 +82,10 @@ inline std::string Bmp24(int w, int h, const std::function<ColorRef(int, int)>& 
 class ToolbarTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(runtime().LoadLibrary("toolbar"), 1) << runtime().LastLoadError();
+    ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"toolbar"}));
     runtime().SetGlobal("g_api", rt::Any(runtime().Create<qrn_nvo_api>()));
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("rt_toolbar_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    rt::PathMap::Get().AllowHostFolder(folder_);
+    temp_.AllowHostAccess();
     start_ = LiveCounts::Now();
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    rt::PathMap::Get().Reset();
-    RuntimeTest::TearDown();
   }
 
   // A toolbar made by the runtime, its constructor run.
@@ -109,9 +98,7 @@ class ToolbarTest : public rt::testing::RuntimeTest {
   }
 
   std::string WriteBmp(const std::string& name, int w, int h, const std::function<ColorRef(int, int)>& px) {
-    const auto path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << Bmp24(w, h, px);
-    return path.string();
+    return temp_.Write(name, Bmp24(w, h, px));
   }
   // A 16 x 16 image: magenta background (the top-left pixel) with a blue
   // square from (4, 4) to (11, 11).
@@ -133,7 +120,8 @@ class ToolbarTest : public rt::testing::RuntimeTest {
   }
   static ColorRef Sys(int index) { return rt::win32::GetSysColor(index); }
 
-  std::filesystem::path folder_;
+  rt::testing::TempFolder temp_{"rt_toolbar"};
+  const std::filesystem::path& folder_ = temp_.path();
   LiveCounts start_{};
 };
 

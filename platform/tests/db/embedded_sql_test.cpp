@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "core/error.h"
+#include "testing/database.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -19,12 +21,11 @@ using rt::db::Transaction;
 class EmbeddedSql : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(trans.Connect().value(), 0);
-    ASSERT_EQ(rt::db::Execute(trans, "create table car (id integer primary key, model text, price numeric, sold date)")
-                  .value(),
-              0);
+    ASSERT_TRUE(database.Connect());
+    database.Run("create table car (id integer primary key, model text, price numeric, sold date)");
   }
   Transaction trans;
+  rt::testing::TempDatabase database{trans};
 };
 
 TEST_F(EmbeddedSql, ParametersAreBoundNeverSpliced) {
@@ -121,8 +122,8 @@ TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   EXPECT_FALSE(t.SQLErrText.empty());
   EXPECT_EQ(t.Disconnect().value(), -1);
 
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "rt_transaction_test.db";
-  std::filesystem::remove(file);
+  rt::testing::TempFolder folder("rt_transaction");
+  std::filesystem::path file = folder / "test.db";
   t.Database = file.string();
   t.AutoCommit = true;
   ASSERT_EQ(t.Connect().value(), 0);
@@ -134,7 +135,6 @@ TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {
   EXPECT_EQ(rt::db::SelectIntoVars(t, "select a from x", {}, a).value(), 0);
   EXPECT_EQ(a.value(), 1);
   t.Disconnect();
-  std::filesystem::remove(file);
 }
 
 // The null-object-reference error, as any use of a destroyed object raises.
@@ -165,8 +165,8 @@ TEST(Transactions, ACursorOutlivingItsTransactionRaisesTheNullObjectError) {
 // A cursor left open keeps a read lock on the file; Disconnect closes it
 // so that the connection really ends and another writer gets the file.
 TEST(Transactions, DisconnectClosesOpenCursorsFirst) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "rt_disconnect_cursor_test.db";
-  std::filesystem::remove(file);
+  rt::testing::TempFolder folder("rt_disconnect_cursor");
+  const std::filesystem::path file = folder / "test.db";
   Transaction t;
   t.Database = file.string();
   t.AutoCommit = true;
@@ -193,7 +193,6 @@ TEST(Transactions, DisconnectClosesOpenCursorsFirst) {
   EXPECT_EQ(cur.FetchVars(a).value(), 0);
   EXPECT_EQ(cur.Close().value(), 0);
   t.Disconnect();
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/datawindow.h"
+#include "testing/database.h"
 
 namespace rt::dw::testing {
 
@@ -45,26 +46,18 @@ using Journal = std::vector<std::string>;
 class CarDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(trans.Connect().value(), 0);
+    ASSERT_TRUE(database.Connect());
     Exec("create table car (name text primary key, price numeric, qty integer check (qty >= 0), sold date, "
          "rate real)");
     Exec("insert into car values ('Audi', 30000.5, 2, '2024-01-05', 1.5), ('BMW', 45000, 1, '2024-02-10', 2), "
          "('Citroen', 18000, 3, null, 0.5)");
   }
   // Runs and commits a statement, so that a test's Rollback keeps it.
-  void Exec(std::string_view sql, const std::vector<Any>& params = {}) {
-    ASSERT_EQ(db::Execute(trans, sql, params).value(), 0) << sql << ": " << trans.SQLErrText.str();
-    ASSERT_EQ(trans.Commit().value(), 0);
-  }
+  void Exec(std::string_view sql, const std::vector<Any>& params = {}) { database.Exec(sql, params); }
   // One value of the database as text ("<null>" for null, "<none>" for no row).
-  std::string Query(std::string_view sql, const std::vector<Any>& params = {}) {
-    std::vector<Any> into = {Any(String())};
-    const Long rc = db::SelectInto(trans, sql, params, into);
-    if (rc.value() == 100) return "<none>";
-    const String s = ArgTraits<String>::From(into[0]);
-    return s.IsNull() ? "<null>" : s.str();
-  }
+  std::string Query(std::string_view sql, const std::vector<Any>& params = {}) { return database.Query(sql, params); }
   db::Transaction trans;
+  ::rt::testing::TempDatabase database{trans};
 };
 
 // The car object over that table: updatable through name, with the given

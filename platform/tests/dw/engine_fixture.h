@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dw/engine.h"
+#include "testing/grid.h"
 
 namespace rt::dw::testing {
 
@@ -38,12 +39,7 @@ inline constexpr std::string_view kCarRows =
     "BMW\t45000\t1\t2024-02-10\t2\r\n"
     "Citroen\t18000\t3\t2023-12-24\t0.5\r\n";
 
-inline std::unique_ptr<Engine> MakeEngine(std::string_view source = kCars) {
-  auto engine = std::make_unique<Engine>();
-  std::string error;
-  EXPECT_EQ(engine->SetDefinition(source, &error), 1) << error;
-  return engine;
-}
+inline std::unique_ptr<Engine> MakeEngine(std::string_view source = kCars) { return ::rt::testing::MakeEngine(source); }
 
 // Three imported rows made NotModified, as if retrieved.
 inline std::unique_ptr<Engine> MakeRetrieved() {

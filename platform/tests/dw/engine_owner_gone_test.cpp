@@ -13,6 +13,7 @@
 #include "dw/datastore.h"
 #include "dw/dwobject.h"
 #include "dw/grid_input.h"
+#include "testing/grid.h"
 #include "tests/dw/db_fixture.h"
 
 namespace rt::dw {
@@ -86,8 +87,7 @@ class OwnerGone : public testing::CarDatabase {
   template <class T>
   Ref<T> Make() {
     Ref<T> owner = Runtime::Get().Create<T>();
-    std::string error;
-    EXPECT_EQ(owner->engine().Create(testing::CarSource(), &error), 1) << error;
+    EXPECT_TRUE(rt::testing::Define(owner->engine(), testing::CarSource()));
     EXPECT_EQ(owner->SetTransObject(trans).value(), 1);
     EXPECT_EQ(owner->Retrieve().value(), 3);
     return owner;

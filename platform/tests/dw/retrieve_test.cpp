@@ -8,6 +8,7 @@
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
 #include "dw/sql/sql_arguments.h"
+#include "testing/grid.h"
 #include "tests/dw/db_fixture.h"
 
 namespace rt::dw {
@@ -19,8 +20,7 @@ using testing::Journal;
 class Retrieve : public testing::CarDatabase {
  protected:
   void Load(const std::string& source) {
-    std::string error;
-    ASSERT_EQ(dw.engine().Create(source, &error), 1) << error;
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), source));
     ASSERT_EQ(dw.engine().SetTransObject(&trans), 1);
   }
   std::string Names() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "testing/grid.h"
 #include "tests/dw/db_fixture.h"
 
 namespace rt::dw {
@@ -16,8 +17,7 @@ using testing::Journal;
 class Update : public testing::CarDatabase {
  protected:
   void Load(const std::string& source) {
-    std::string error;
-    ASSERT_EQ(e().Create(source, &error), 1) << error;
+    ASSERT_TRUE(rt::testing::Define(e(), source));
     ASSERT_EQ(e().SetTransObject(&trans), 1);
     ASSERT_GE(e().Retrieve(), 0) << e().last_db_error();
     dw.Take();

@@ -7,6 +7,7 @@
 #include "dw/grid_input.h"
 #include "pfc/keyboard.h"
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"
+#include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 
 namespace {
@@ -25,8 +26,7 @@ column(band=detail id=1 x="0" y="0" height="60" width="200" name=a tabsequence=1
 class RowSelectionTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(grid.engine().SetDefinition(kRows), 1);
-    grid.ImportString("1\n2\n3\n4\n5\n");
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kRows, "1\n2\n3\n4\n5\n"));
     ASSERT_EQ(svc.of_setrequestor(rt::RefOf(grid)).value(), 1);
   }
   std::vector<int> Selected() {

@@ -4,13 +4,6 @@
 
 namespace rt::ui::testing {
 
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> journal;
-  return journal;
-}
-
-void Note(const std::string& entry) { Journal().push_back(entry); }
-
 RT_DEFINE_CLASS(t_button, "commandbutton") {}
 RT_DEFINE_CLASS(t_edit, "singlelineedit") {}
 RT_DEFINE_CLASS(t_mle, "multilineedit") {}

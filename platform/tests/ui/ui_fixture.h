@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/journal.h"
 #include "testing/runtime_fixture.h"
 #include "ui/buttons.h"
 #include "ui/edits.h"
@@ -17,8 +18,8 @@
 
 namespace rt::ui::testing {
 
-std::vector<std::string>& Journal();
-void Note(const std::string& entry);
+using rt::testing::Journal;
+using rt::testing::Note;
 
 class UiTest : public rt::testing::RuntimeTest {
  protected:

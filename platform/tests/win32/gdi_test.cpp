@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "core/strings.h"
 #include "testing/runtime_fixture.h"
+#include "testing/temp_folder.h"
 #include "win32/bitmap_file.h"
 #include "win32/device_context.h"
 #include "win32/edge_drawing.h"
@@ -300,9 +300,9 @@ TEST_F(Gdi, MalformedBmpFilesAreRefused) {
 }
 
 TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
-  const auto dir = std::filesystem::temp_directory_path() / ("rt_gdi_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  PathMap::Get().AllowHostFolder(dir);
+  rt::testing::TempFolder folder("rt_gdi");
+  folder.AllowHostAccess();
+  const auto dir = folder.path();
   const std::string bmp = (dir / "a.bmp").string();
   std::ofstream(bmp, std::ios::binary) << Bmp(2, 1, 24, "", std::string("\x00\x00\xff\xff\xff\xff\0\0", 8));
   EXPECT_EQ(LoadImage(0, bmp, kImageBitmap, 0, 0, 0), 0u);  // only from files
@@ -331,8 +331,6 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), std::istreambuf_iterator<char>()), "keep");
   DeleteObject(h);
   DeleteObject(mono);
-  std::filesystem::remove_all(dir);
-  PathMap::Get().Reset();
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "testing/temp_folder.h"
 #include "win32/files.h"
 #include "win32/path_map.h"
 
@@ -22,31 +20,18 @@ namespace rt::testing {
 class DriveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("rt_drive_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "c");
-    std::filesystem::create_directories(root_ / "d");
     PathMap::Get().Reset();
-    PathMap::Get().SetDriveRoot('C', root_ / "c");
-    PathMap::Get().SetDriveRoot('d', root_ / "d");
+    folder_.MapDrive('C', "c");
+    folder_.MapDrive('d', "d");
   }
-  void TearDown() override {
-    CloseAllFiles();
-    PathMap::Get().Reset();
-    std::filesystem::remove_all(root_);
-  }
+  // Every file closed before the folder goes.
+  void TearDown() override { CloseAllFiles(); }
   // A file's bytes, by its path under the drive folders ("c/a.ini").
-  std::string Bytes(const std::string& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  void Write(const std::string& relative, const std::string& bytes) const {
-    std::filesystem::create_directories((root_ / relative).parent_path());
-    std::ofstream(root_ / relative, std::ios::binary) << bytes;
-  }
-  std::filesystem::path root_;
+  std::string Bytes(const std::string& relative) const { return folder_.Read(relative); }
+  void Write(const std::string& relative, const std::string& bytes) const { folder_.Write(relative, bytes); }
+
+  TempFolder folder_{"rt_drive"};
+  const std::filesystem::path& root_ = folder_.path();
 };
 
 // While it lives, no write makes a file longer than `bytes`: the write
