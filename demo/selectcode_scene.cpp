@@ -14,7 +14,7 @@
 #include "core/library.h"
 #include "core/runtime.h"
 #include "db/transaction.h"
-#include "dw/grid_input.h"
+#include "ui/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
@@ -128,7 +128,7 @@ bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database
                        ", listing " + v.dw_list.Describe("model.dddw.name").str() + "; " +
                        std::to_string(v.dropdowns) + " drop-down list(s) filled from the database");
           })
-      .Then(rt::dw::GridClick("dw_list", 2, "vin"))
+      .Then(rt::ui::GridClick("dw_list", 2, "vin"))
       .Click("cb_model")
       .Do("looks at row 2",
           [&story](rt::ui::Window& w) {

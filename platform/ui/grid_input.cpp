@@ -1,9 +1,13 @@
-#include "dw/grid_input.h"
+#include "ui/grid_input.h"
 
 #include "core/runtime.h"
 #include "dw/dwobject.h"
 
-namespace rt::dw {
+namespace rt::ui {
+
+using dw::DataWindow;
+using dw::DwObject;
+using dw::Engine;
 
 namespace {
 
@@ -99,4 +103,4 @@ ui::Action GridEdit(std::string path, int64_t row, std::string column, std::stri
           [=](ui::Window& w) { EditGridCell(GridAt(w, path), row, column, text); }};
 }
 
-}  // namespace rt::dw
+}  // namespace rt::ui

@@ -11,25 +11,25 @@
 #include "dw/datawindow.h"
 #include "ui/scripted_user.h"
 
-namespace rt::dw {
+namespace rt::ui {
 
 // clicked(xpos, ypos, row, dwo) with row 0 outside the rows and dwo the
 // named object (null for ""). Unless clicked answers 1, a click on an
 // editable column (tab order above 0) makes its row and column current.
-void ClickGrid(DataWindow& grid, int64_t row, std::string_view object = "");
+void ClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");
 // The click, then doubleclicked(xpos, ypos, row, dwo).
-void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object = "");
+void DoubleClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");
 // The click, then buttonclicking(row, dwo) and, unless it answers 1,
 // buttonclicked(row, actionreturncode, dwo).
-void ClickGridButton(DataWindow& grid, int64_t row, std::string_view button);
+void ClickGridButton(dw::DataWindow& grid, int64_t row, std::string_view button);
 // Row and column made current, the text typed into the cell's edit and
 // accepted (itemchanged as the runtime raises it). The AcceptText result.
-int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::string_view text);
+int EditGridCell(dw::DataWindow& grid, int64_t row, std::string_view column, std::string_view text);
 
 // Script steps for the same, on the grid control at `path` of the window.
-ui::Action GridClick(std::string path, int64_t row, std::string object = "");
-ui::Action GridDoubleClick(std::string path, int64_t row, std::string object = "");
-ui::Action GridButton(std::string path, int64_t row, std::string button);
-ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
+Action GridClick(std::string path, int64_t row, std::string object = "");
+Action GridDoubleClick(std::string path, int64_t row, std::string object = "");
+Action GridButton(std::string path, int64_t row, std::string button);
+Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
 
-}  // namespace rt::dw
+}  // namespace rt::ui
