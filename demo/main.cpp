@@ -70,7 +70,17 @@ bool ReadSchema(std::string& text) {
 // Runs `sql` on `db`; false with the reason printed when it fails.
 bool Exec(sqlite3* db, const fs::path& file, const char* what, const std::string& sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
+  // Switching the journal can answer busy at once, without the busy
+  // handler, while another demo switches it: try again for up to 5 s.
+  int rc = SQLITE_BUSY;
+  for (int attempt = 0; attempt < 100 && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED); ++attempt) {
+    if (attempt) sqlite3_sleep(50);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_free(error);
+    error = nullptr;
+    rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  }
+  if (rc == SQLITE_OK) return true;
   std::fprintf(stderr, "dealerdemo: cannot %s %s: %s\n", what, file.c_str(), error ? error : sqlite3_errmsg(db));
   sqlite3_free(error);
   return false;
