@@ -73,8 +73,16 @@ class ClassInfo {
 
   const std::string& name() const { return name_; }  // lower case
   const std::string& ancestor_name() const { return ancestor_; }
-  // The ancestor class, looked up by name in the runtime when first needed;
-  // nullptr for the root or an ancestor no loaded library has.
+  // A replacement takes the name of a class another module registers and
+  // descends from that class; its ancestor name is its own.
+  bool replaces() const { return replaces_; }
+  void SetReplaces() {
+    replaces_ = true;
+    ancestor_ = name_;
+  }
+  // The ancestor class, looked up by name in the runtime and looked up again
+  // after every registration; nullptr for the root or an ancestor no loaded
+  // library has.
   const ClassInfo* ancestor() const;
   // This class is `name` or descends from it (case-insensitive).
   bool IsA(std::string_view name) const;
@@ -93,6 +101,11 @@ class ClassInfo {
   const Member* FindEvent(std::string_view name) const;
   const Property* FindProperty(std::string_view name) const;
 
+  // This class's own tables, without its ancestors'.
+  const std::vector<Member>& functions() const { return functions_; }
+  const std::vector<Member>& events() const { return events_; }
+  const std::vector<Property>& properties() const { return properties_; }
+
   // Building the tables.
   void AddFunction(Member m) { functions_.push_back(std::move(m)); }
   void AddEvent(Member m) { events_.push_back(std::move(m)); }
@@ -104,12 +117,14 @@ class ClassInfo {
   std::string name_;
   std::string ancestor_;
   const std::type_info* cpp_type_;
+  bool replaces_ = false;
   std::string library_;
   std::function<std::unique_ptr<PowerObject>()> factory_;
   std::vector<Member> functions_;
   std::vector<Member> events_;
   std::vector<Property> properties_;
   mutable const ClassInfo* ancestor_cache_ = nullptr;
+  mutable uint64_t ancestor_generation_ = 0;  // the runtime's registrations when cached
 };
 
 class PowerObject {

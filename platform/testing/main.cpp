@@ -2,6 +2,8 @@
 // with the runtime here, as a library's would when loaded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/library.h"
 #include "core/runtime.h"
 
@@ -9,6 +11,9 @@ RT_MODULE_CLASSES()
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  rt::Runtime::Get().Register(rt::LocalClasses(), "tests");
+  if (rt::Runtime::Get().Register(rt::LocalClasses(), "tests") != 1) {
+    std::fprintf(stderr, "%s\n", rt::Runtime::Get().LastLoadError().c_str());
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }
