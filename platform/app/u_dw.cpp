@@ -8,8 +8,8 @@ namespace rt {
 RT_DEFINE_CLASS(u_dw, "datawindow") {
   c.Function("of_setrowselect", &u_dw::of_setrowselect)
       .Function("of_setdropdownsearch", &u_dw::of_setdropdownsearch)
-      .Event("clicked", static_cast<Long (u_dw::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&u_dw::clicked))
-      .Event("rbuttondown", static_cast<Long (u_dw::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&u_dw::rbuttondown))
+      .Event<Long(Integer, Integer, Long, Ref<dw::DwObject>)>("clicked", &u_dw::clicked)
+      .Event<Long(Integer, Integer, Long, Ref<dw::DwObject>)>("rbuttondown", &u_dw::rbuttondown)
       .Event("editchanged", &u_dw::editchanged)
       .Event("itemfocuschanged", &u_dw::itemfocuschanged)
       .Event("rowfocuschanged", &u_dw::rowfocuschanged)

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -200,7 +201,29 @@ T& Deref(const Ref<PowerObject>& r) {
   return *p;
 }
 
-// Declares the members of C++ class T in its ClassInfo.
+// The object a member of class T runs on; an object of another C++ class
+// (one made before a library replaced its class) is a type-mismatch error.
+template <class T>
+T& SelfAs(PowerObject& self) {
+  if (T* p = dynamic_cast<T*>(&self)) return *p;
+  throw RuntimeError(ErrorCode::kTypeMismatch, "object is not a " + T::StaticClass().name());
+}
+template <class T>
+const T& SelfAs(const PowerObject& self) {
+  return SelfAs<T>(const_cast<PowerObject&>(self));
+}
+
+// The const-qualified twin of a function type: Integer(Long) const.
+template <class Sig>
+struct ConstSignature;
+template <class R, class... A>
+struct ConstSignature<R(A...)> {
+  using type = R(A...) const;
+};
+
+// Declares the members of C++ class T in its ClassInfo. A member of an
+// overload set, or one of a C++ base of T, names its signature:
+// c.Function<Long(Long, String)>("insertitem", &T::InsertItem).
 template <class T>
 class ClassBuilder {
  public:
@@ -208,25 +231,41 @@ class ClassBuilder {
 
   template <class R, class... A>
   ClassBuilder& Function(std::string_view name, R (T::*fn)(A...)) {
-    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddFunction(MakeMember<R, A...>(name, fn));
     return *this;
   }
   template <class R, class... A>
   ClassBuilder& Function(std::string_view name, R (T::*fn)(A...) const) {
-    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddFunction(MakeMember<R, A...>(name, fn));
     return *this;
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Function(std::string_view name, Sig C::*fn) {
+    return Function(name, static_cast<Sig T::*>(fn));
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Function(std::string_view name, typename ConstSignature<Sig>::type C::*fn) {
+    return Function(name, static_cast<typename ConstSignature<Sig>::type T::*>(fn));
   }
   template <class R, class... A>
   ClassBuilder& Event(std::string_view name, R (T::*fn)(A...)) {
-    info_.AddEvent(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddEvent(MakeMember<R, A...>(name, fn));
     return *this;
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Event(std::string_view name, Sig C::*fn) {
+    return Event(name, static_cast<Sig T::*>(fn));
   }
   // A property bound to a member variable.
   template <class V>
+    requires(!std::is_function_v<V>)
   ClassBuilder& Property(std::string_view name, V T::*member) {
     info_.AddProperty(rt::Property{
-        Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(static_cast<const T&>(self).*member); },
-        [member](PowerObject& self, const Any& v) { static_cast<T&>(self).*member = ArgTraits<V>::From(v); }});
+        Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(SelfAs<T>(self).*member); },
+        [member](PowerObject& self, const Any& v) { SelfAs<T>(self).*member = ArgTraits<V>::From(v); }});
     return *this;
   }
   // A read-only property that always holds `value` (a class's constants).
@@ -237,9 +276,9 @@ class ClassBuilder {
   // A property read and written through functions (a system property).
   template <class V>
   ClassBuilder& Property(std::string_view name, V (T::*get)() const, void (T::*set)(V) = nullptr) {
-    rt::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((static_cast<const T&>(self).*get)()); },
+    rt::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((SelfAs<T>(self).*get)()); },
                    nullptr};
-    if (set) p.set = [set](PowerObject& self, const Any& v) { (static_cast<T&>(self).*set)(ArgTraits<V>::From(v)); };
+    if (set) p.set = [set](PowerObject& self, const Any& v) { (SelfAs<T>(self).*set)(ArgTraits<V>::From(v)); };
     info_.AddProperty(std::move(p));
     return *this;
   }
@@ -247,13 +286,13 @@ class ClassBuilder {
  private:
   static std::string Lower(std::string_view s);
   template <class R, class... A, class F>
-  static Member MakeMember(std::string_view name, F call) {
+  static Member MakeMember(std::string_view name, F fn) {
     Member m;
     m.name = Lower(name);
     m.params = ParamsOf<A...>();
-    m.invoke = [call](PowerObject& self, std::vector<Any>& args) -> Any {
-      T& obj = static_cast<T&>(self);
-      return InvokeWithArgs<R, A...>(args, [&](auto&... a) -> R { return call(obj, a...); });
+    m.invoke = [fn](PowerObject& self, std::vector<Any>& args) -> Any {
+      T& obj = SelfAs<T>(self);
+      return InvokeWithArgs<R, A...>(args, [&](auto&... a) -> R { return (obj.*fn)(a...); });
     };
     return m;
   }

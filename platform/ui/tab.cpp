@@ -18,8 +18,8 @@ RT_DEFINE_NAMED_CLASS(Tab, "tab", "dragobject") {
       .Property("powertips", &Tab::PowerTips)
       .Property("selectedtab", &Tab::SelectedTab)
       .Property("control", &Tab::ControlArray)
-      .Function("selecttab", static_cast<Integer (Tab::*)(Integer)>(&Tab::SelectTab))
-      .Function("selecttab", static_cast<Integer (Tab::*)(String)>(&Tab::SelectTab))
+      .Function<Integer(Integer)>("selecttab", &Tab::SelectTab)
+      .Function<Integer(String)>("selecttab", &Tab::SelectTab)
       .Event("selectionchanging", &Tab::selectionchanging)
       .Event("selectionchanged", &Tab::selectionchanged);
 }

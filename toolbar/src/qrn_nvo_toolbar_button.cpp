@@ -250,7 +250,6 @@ RT_DEFINE_CLASS(qrn_nvo_toolbar_button, "qrn_nvo_toolbar_object") {
       .Function("of_setbmp", &T::of_setbmp)
       .Function("of_drawbmp", &T::of_drawbmp)
       .Function("of_drawtext", &T::of_drawtext)
-      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>(
-                               &T::of_init))
+      .Function<Long(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>("of_init", &T::of_init)
       .Function("of_makemask", &T::of_makemask);
 }
