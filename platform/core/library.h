@@ -72,6 +72,7 @@ ClassInfo* MakeClassInfo(const char* name, const char* ancestor) {
     info->SetFactory([] { return std::unique_ptr<PowerObject>(new T()); });
   }
   ClassBuilder<T> builder(*info);
+  VariableDeclarations::Declare<T>(builder);
   T::DeclareMembers(builder);
   return info;
 }

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/binding.h"
@@ -37,10 +38,61 @@
   static const ::rt::ClassInfo& StaticClass();                               \
   const ::rt::ClassInfo& CppClass() const override { return StaticClass(); } \
   static void DeclareMembers(::rt::ClassBuilder<T>& c);                      \
+  RT_VARIABLE_TABLE(T)                                                       \
                                                                              \
  private:
 
+// An instance variable reachable by name as a property of the same name,
+// declared in the class body after RT_DECLARE_CLASS:
+//   RT_VARIABLE(Boolean, EditLabels) = false;
+// Each one numbers itself after the variables declared before it in the
+// class; the class's registration declares them all.
+#define RT_VARIABLE(type, name)                                                            \
+  static constexpr int rt_variable_##name =                                                \
+      decltype(rt_variable_count(::rt::VariableIndex<::rt::kMaxVariables>{}))::value + 1; \
+  static auto rt_variable_count(::rt::VariableIndex<rt_variable_##name>)                   \
+      -> ::rt::VariableCount<rt_variable_##name>;                                          \
+  static void rt_variable(auto& c, ::rt::VariableIndex<rt_variable_##name>) {              \
+    c.Property(#name, &rt_self::name);                                                     \
+  }                                                                                        \
+  type name
+
+// The start of a class's variable numbering (it hides its C++ base's).
+#define RT_VARIABLE_TABLE(T)                                                        \
+  using rt_self = T;                                                                \
+  friend struct ::rt::VariableDeclarations;                                         \
+  static auto rt_variable_count(::rt::VariableIndex<0>) -> ::rt::VariableCount<0>; \
+  static void rt_variable(auto&, ::rt::VariableIndex<0>) {}
+
 namespace rt {
+
+// The numbering of RT_VARIABLE: the overload of rt_variable_count taking
+// the most derived index answers how many variables precede.
+template <int N>
+struct VariableIndex : VariableIndex<N - 1> {};
+template <>
+struct VariableIndex<0> {};
+template <int N>
+struct VariableCount {
+  static constexpr int value = N;
+};
+inline constexpr int kMaxVariables = 128;
+
+struct VariableDeclarations {
+  // Declares every RT_VARIABLE of T on the builder, in declaration order.
+  template <class T, class B>
+  static void Declare(B& builder) {
+    constexpr int count = decltype(T::rt_variable_count(VariableIndex<kMaxVariables>{}))::value;
+    static_assert(count < kMaxVariables, "too many instance variables in one class");
+    Each<T>(builder, std::make_integer_sequence<int, count>{});
+  }
+
+ private:
+  template <class T, class B, int... I>
+  static void Each(B& builder, std::integer_sequence<int, I...>) {
+    (T::rt_variable(builder, VariableIndex<I + 1>{}), ...);
+  }
+};
 
 class ClassInfo;
 class PowerObject;
