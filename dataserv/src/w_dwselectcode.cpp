@@ -58,9 +58,7 @@ RT_DEFINE_CLASS(w_dwselectcode_dw_source, "datawindow") {
       .Event<Long(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>("doubleclicked", &D::doubleclicked)
       .Event("rowfocuschanged", &D::rowfocuschanged);
 }
-RT_DEFINE_CLASS(w_dwselectcode, "window") {
-  c.Property("is_valuecol", &w_dwselectcode::is_valuecol).Property("ii_currsele", &w_dwselectcode::ii_currsele);
-}
+RT_DEFINE_CLASS(w_dwselectcode, "window") {}
 
 w_dwselectcode::w_dwselectcode() {
   Title = "选择数据";

@@ -12,9 +12,7 @@ RT_DEFINE_CLASS(u_dw, "datawindow") {
       .Event<Long(Integer, Integer, Long, Ref<dw::DwObject>)>("rbuttondown", &u_dw::rbuttondown)
       .Event("editchanged", &u_dw::editchanged)
       .Event("itemfocuschanged", &u_dw::itemfocuschanged)
-      .Event("rowfocuschanged", &u_dw::rowfocuschanged)
-      .Property("inv_rowselect", &u_dw::inv_rowselect)
-      .Property("inv_dropdownsearch", &u_dw::inv_dropdownsearch);
+      .Event("rowfocuschanged", &u_dw::rowfocuschanged);
 }
 
 RT_DEFINE_CLASS(u_dw_grid, "datawindow") { c.Event("clicked", &u_dw_grid::clicked); }

@@ -1,7 +1,7 @@
 // Loads the libraries named on the command line in that order and prints
-// every class: its ancestor chain (class@library) and the events and
-// functions reachable on it by name, each with the library that provides
-// it. After each load it walks every chain, so that ancestors looked up
+// every class: its ancestor chain (class@library) and the events, functions
+// and properties reachable on it by name, each with the library that
+// provides it. After each load it walks every chain, so that ancestors looked up
 // early must be looked up again. Tests compare the output of several load
 // orders.
 #include <cstdio>
@@ -31,16 +31,19 @@ std::string Signature(const rt::Member& m) {
 void Print(const rt::ClassInfo& cls) {
   std::printf("%s:", cls.name().c_str());
   // The most derived provider of each name and signature.
-  std::map<std::string, std::string> events, functions;
+  std::map<std::string, std::string> events, functions, properties;
   for (const rt::ClassInfo* c = &cls; c; c = c->ancestor()) {
     std::printf(" %s@%s", c->name().c_str(), c->library().c_str());
     for (const rt::Member& m : c->events()) events.emplace(m.name, c->library());
     for (const rt::Member& m : c->functions()) functions.emplace(Signature(m), c->library());
+    for (const rt::Property& p : c->properties()) properties.emplace(p.name, c->library());
   }
   std::printf("\n  events:");
   for (const auto& [name, library] : events) std::printf(" %s@%s", name.c_str(), library.c_str());
   std::printf("\n  functions:");
   for (const auto& [name, library] : functions) std::printf(" %s@%s", name.c_str(), library.c_str());
+  std::printf("\n  properties:");
+  for (const auto& [name, library] : properties) std::printf(" %s@%s", name.c_str(), library.c_str());
   std::printf("\n");
 }
 
