@@ -10,9 +10,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
-  c.Property("sorted", &ListControl::Sorted)
-      .Property("vscrollbar", &ListControl::VScrollBar)
-      .Function("additem", &ListControl::AddItem)
+  c.Function("additem", &ListControl::AddItem)
       .Function("insertitem", &ListControl::InsertItem)
       .Function("deleteitem", &ListControl::DeleteItem)
       .Function("finditem", &ListControl::FindItem)
@@ -28,17 +26,13 @@ RT_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
 }
 
 RT_DEFINE_NAMED_CLASS(ListBox, "listbox", "listcontrol") {
-  c.Property("multiselect", &ListBox::MultiSelect)
-      .Property("extendedselect", &ListBox::ExtendedSelect)
-      .Function("setstate", &ListBox::SetState)
+  c.Function("setstate", &ListBox::SetState)
       .Function("state", &ListBox::State)
       .Function("totalselected", &ListBox::TotalSelected);
 }
 
 RT_DEFINE_NAMED_CLASS(DropDownListBox, "dropdownlistbox", "listcontrol") {
-  c.Property("allowedit", &DropDownListBox::AllowEdit)
-      .Property("showlist", &DropDownListBox::ShowList)
-      .Event("modified", &DropDownListBox::modified);
+  c.Event("modified", &DropDownListBox::modified);
 }
 
 ListControl::ListControl() { BackColor = Long(16777215); }

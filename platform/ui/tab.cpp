@@ -9,14 +9,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(Tab, "tab", "dragobject") {
-  c.Property("multiline", &Tab::MultiLine)
-      .Property("raggedright", &Tab::RaggedRight)
-      .Property("showtext", &Tab::ShowText)
-      .Property("showpicture", &Tab::ShowPicture)
-      .Property("boldselectedtext", &Tab::BoldSelectedText)
-      .Property("fixedwidth", &Tab::FixedWidth)
-      .Property("powertips", &Tab::PowerTips)
-      .Property("selectedtab", &Tab::SelectedTab)
+  c.Property("selectedtab", &Tab::SelectedTab)
       .Property("control", &Tab::ControlArray)
       .Function<Integer(Integer)>("selecttab", &Tab::SelectTab)
       .Function<Integer(String)>("selecttab", &Tab::SelectTab)
