@@ -1,7 +1,8 @@
 // The row-selection service as the system ships it: the platform's service
-// with one event of its own, pfc_rbuttondown. Registered under the same
-// runtime name, so that once this library is loaded every row-selection
-// service (and the control library's extension of it) has the event.
+// with one event of its own, pfc_rbuttondown. It replaces the platform's
+// class under the same runtime name, so that once this library is loaded
+// every row-selection service (and the control library's extension of it)
+// has the event.
 #pragma once
 
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"

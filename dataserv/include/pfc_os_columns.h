@@ -9,7 +9,7 @@ class pfc_os_columns : public rt::NonVisualObject {
   RT_DECLARE_CLASS(pfc_os_columns)
 
  public:
-  rt::String s_columnname;
-  rt::String s_editstyle;
-  rt::Ref<rt::dw::DataWindowChild> dwc_object;
+  RT_VARIABLE(rt::String, s_columnname);
+  RT_VARIABLE(rt::String, s_editstyle);
+  RT_VARIABLE(rt::Ref<rt::dw::DataWindowChild>, dwc_object);
 };

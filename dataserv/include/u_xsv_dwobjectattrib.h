@@ -8,15 +8,15 @@ class u_xsv_dwobjectattrib : public rt::NonVisualObject {
   RT_DECLARE_CLASS(u_xsv_dwobjectattrib)
 
  public:
-  rt::String is_column;
-  rt::String is_datatype;
-  rt::String is_value;
-  rt::String is_coldbname;
-  rt::String is_header;
-  rt::String is_editstyle;
-  rt::String is_dataobject;
-  rt::String is_valuecol;
-  rt::String is_displaycol;
-  rt::String is_percentwidth;
-  rt::String is_limit;
+  RT_VARIABLE(rt::String, is_column);
+  RT_VARIABLE(rt::String, is_datatype);
+  RT_VARIABLE(rt::String, is_value);
+  RT_VARIABLE(rt::String, is_coldbname);
+  RT_VARIABLE(rt::String, is_header);
+  RT_VARIABLE(rt::String, is_editstyle);
+  RT_VARIABLE(rt::String, is_dataobject);
+  RT_VARIABLE(rt::String, is_valuecol);
+  RT_VARIABLE(rt::String, is_displaycol);
+  RT_VARIABLE(rt::String, is_percentwidth);
+  RT_VARIABLE(rt::String, is_limit);
 };

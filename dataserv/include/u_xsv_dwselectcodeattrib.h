@@ -12,8 +12,8 @@ class u_xsv_dwselectcodeattrib : public rt::NonVisualObject {
   RT_DECLARE_CLASS(u_xsv_dwselectcodeattrib)
 
  public:
-  rt::Ref<rt::dw::DataWindow> adw;
-  rt::String stringparm;
-  rt::Ref<rt::dw::DwObject> dwo;
-  rt::Long row;
+  RT_VARIABLE(rt::Ref<rt::dw::DataWindow>, adw);
+  RT_VARIABLE(rt::String, stringparm);
+  RT_VARIABLE(rt::Ref<rt::dw::DwObject>, dwo);
+  RT_VARIABLE(rt::Long, row);
 };

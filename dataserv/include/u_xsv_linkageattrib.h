@@ -8,8 +8,8 @@ class u_xsv_linkageattrib : public rt::NonVisualObject {
   RT_DECLARE_CLASS(u_xsv_linkageattrib)
 
  public:
-  rt::Array<rt::String> is_mastercolarg;
-  rt::Array<rt::String> is_detailcolarg;  // parallel to is_mastercolarg
-  rt::String is_mastertable;
-  rt::String is_detailtable;
+  RT_VARIABLE(rt::Array<rt::String>, is_mastercolarg);
+  RT_VARIABLE(rt::Array<rt::String>, is_detailcolarg);  // parallel to is_mastercolarg
+  RT_VARIABLE(rt::String, is_mastertable);
+  RT_VARIABLE(rt::String, is_detailtable);
 };

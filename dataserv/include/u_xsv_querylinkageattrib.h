@@ -8,6 +8,6 @@ class u_xsv_querylinkageattrib : public rt::NonVisualObject {
   RT_DECLARE_CLASS(u_xsv_querylinkageattrib)
 
  public:
-  rt::Array<rt::String> is_column;
-  rt::String is_table;
+  RT_VARIABLE(rt::Array<rt::String>, is_column);
+  RT_VARIABLE(rt::String, is_table);
 };

@@ -80,9 +80,9 @@ class w_dwselectcode : public rt::ui::Window {
   // Selects only `row` and shows its code as the current value.
   void ShowRow(const rt::Long& row);
 
-  rt::String is_valuecol;
+  RT_VARIABLE(rt::String, is_valuecol);
   rt::Array<rt::String> is_cols;
-  rt::Integer ii_currsele = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, ii_currsele) = rt::Integer(0);
 
   rt::ui::StaticText& st_3 = AddControl<rt::ui::StaticText>("st_3");
   rt::ui::StaticText& st_2 = AddControl<rt::ui::StaticText>("st_2");

@@ -14,16 +14,16 @@ RT_DEFINE_CLASS(pfc_n_cst_dwsrv_dropdownsearch, "n_cst_dwsrv") {
   using S = pfc_n_cst_dwsrv_dropdownsearch;
   using ByName = Integer (S::*)(const String&);
   using ByNames = Integer (S::*)(Strings&);
-  c.Function("of_register", static_cast<Integer (S::*)()>(&S::of_register))
+  c.Function<Integer()>("of_register", &S::of_register)
       .Function("of_register", static_cast<ByName>(&S::of_register))
       .Function("of_unregister", static_cast<ByName>(&S::of_unregister))
-      .Function("of_unregister", static_cast<Integer (S::*)()>(&S::of_unregister))
+      .Function<Integer()>("of_unregister", &S::of_unregister)
       .Function("of_isregistered", &S::of_isregistered)
       .Function("of_getregistered", static_cast<ByNames>(&S::of_getregistered))
       .Function("of_getregisterable", static_cast<ByNames>(&S::of_getregisterable))
       .Function("of_getinfo", &S::of_getinfo)
       .Function("of_getpropertyinfo", &S::of_getpropertyinfo)
-      .Function("of_addcolumn", static_cast<Integer (S::*)()>(&S::of_addcolumn))
+      .Function<Integer()>("of_addcolumn", &S::of_addcolumn)
       .Function("of_addcolumn", static_cast<ByName>(&S::of_addcolumn))
       .Function("of_removecolumn", static_cast<ByName>(&S::of_removecolumn))
       .Function("of_getcolumn", static_cast<ByNames>(&S::of_getcolumn))

@@ -2,8 +2,7 @@
 
 #include "core/library.h"
 
-RT_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") {
-  rt::DeclareRowSelectionMembers(c);
+RT_REPLACE_CLASS(pfc_n_cst_dwsrv_rowselection) {
   c.Event("pfc_rbuttondown", &pfc_n_cst_dwsrv_rowselection::pfc_rbuttondown);
 }
 

@@ -15,12 +15,10 @@ RT_DEFINE_CLASS(u_xsv_dddwlinkage, "nonvisualobject") {
       .Event("ue_itemchanged", &L::ue_itemchanged)
       .Event("ue_rowfocuschanged", &L::ue_rowfocuschanged)
       .Function("uf_changedetaildddw", &L::uf_changedetaildddw)
-      .Function("uf_setlinkedcolumn",
-                static_cast<Integer (L::*)(const String&, const String&, const String&, const String&)>(
-                    &L::uf_setlinkedcolumn))
-      .Function("uf_setlinkedcolumn",
-                static_cast<Integer (L::*)(const String&, const String&, const String&, const String&, Integer)>(
-                    &L::uf_setlinkedcolumn))
+      .Function<Integer(const String&, const String&, const String&, const String&)>("uf_setlinkedcolumn",
+                                                                                     &L::uf_setlinkedcolumn)
+      .Function<Integer(const String&, const String&, const String&, const String&, Integer)>("uf_setlinkedcolumn",
+                                                                                              &L::uf_setlinkedcolumn)
       .Function("uf_setrequestor", &L::uf_setrequestor);
 }
 

@@ -12,56 +12,46 @@ using rt::String;
 
 RT_DEFINE_CLASS(u_xsv_dwserver, "nonvisualobject") {
   using S = u_xsv_dwserver;
-  c.Function("uf_get_objects", static_cast<Integer (S::*)(const Store&, Strings&, const String&, const String&)>(
-                                   &S::uf_get_objects))
-      .Function("uf_get_objects", static_cast<Integer (S::*)(const Grid&, Strings&)>(&S::uf_get_objects))
-      .Function("uf_get_objects",
-                static_cast<Integer (S::*)(const Grid&, Strings&, Strings&, const String&, const String&)>(
-                    &S::uf_get_objects))
-      .Function("uf_get_objects",
-                static_cast<Integer (S::*)(const Grid&, Strings&, const String&, const String&, const Boolean&)>(
-                    &S::uf_get_objects))
-      .Function("uf_get_objects", static_cast<Integer (S::*)(const Grid&, Strings&, const String&, const String&)>(
-                                      &S::uf_get_objects))
-      .Function("uf_describe", static_cast<Integer (S::*)(const Grid&, Records&, const String&)>(&S::uf_describe))
-      .Function("uf_describe",
-                static_cast<Integer (S::*)(const Grid&, Records&, const String&, const String&)>(&S::uf_describe))
-      .Function("uf_describe", static_cast<Integer (S::*)(const Grid&, Records&, const String&, const String&,
-                                                          const String&, const Boolean&)>(&S::uf_describe))
-      .Function("uf_modify", static_cast<String (S::*)(const Grid&, const String&, const String&)>(&S::uf_modify))
-      .Function("uf_modify",
-                static_cast<String (S::*)(const Grid&, const String&, const String&, const String&)>(&S::uf_modify))
-      .Function("uf_modify", static_cast<String (S::*)(const Grid&, const String&, const String&, const String&,
-                                                       const String&, const Boolean&)>(&S::uf_modify))
+  c.Function<Integer(const Store&, Strings&, const String&, const String&)>("uf_get_objects", &S::uf_get_objects)
+      .Function<Integer(const Grid&, Strings&)>("uf_get_objects", &S::uf_get_objects)
+      .Function<Integer(const Grid&, Strings&, Strings&, const String&, const String&)>("uf_get_objects",
+                                                                                        &S::uf_get_objects)
+      .Function<Integer(const Grid&, Strings&, const String&, const String&, const Boolean&)>("uf_get_objects",
+                                                                                              &S::uf_get_objects)
+      .Function<Integer(const Grid&, Strings&, const String&, const String&)>("uf_get_objects", &S::uf_get_objects)
+      .Function<Integer(const Grid&, Records&, const String&)>("uf_describe", &S::uf_describe)
+      .Function<Integer(const Grid&, Records&, const String&, const String&)>("uf_describe", &S::uf_describe)
+      .Function<Integer(const Grid&, Records&, const String&, const String&, const String&, const Boolean&)>(
+          "uf_describe", &S::uf_describe)
+      .Function<String(const Grid&, const String&, const String&)>("uf_modify", &S::uf_modify)
+      .Function<String(const Grid&, const String&, const String&, const String&)>("uf_modify", &S::uf_modify)
+      .Function<String(const Grid&, const String&, const String&, const String&, const String&, const Boolean&)>(
+          "uf_modify", &S::uf_modify)
       .Function("uf_get_headerlabel", &S::uf_get_headerlabel)
       .Function("uf_getcolumninfo", &S::uf_getcolumninfo)
-      .Function("uf_getcolumntype", static_cast<String (S::*)(const Store&, const String&)>(&S::uf_getcolumntype))
-      .Function("uf_getcolumntype", static_cast<String (S::*)(const Grid&, const String&)>(&S::uf_getcolumntype))
+      .Function<String(const Store&, const String&)>("uf_getcolumntype", &S::uf_getcolumntype)
+      .Function<String(const Grid&, const String&)>("uf_getcolumntype", &S::uf_getcolumntype)
       .Function("uf_getdwkeycolumn", &S::uf_getdwkeycolumn)
-      .Function("uf_dwarguments", static_cast<Integer (S::*)(const Grid&, Strings&, Strings&)>(&S::uf_dwarguments))
-      .Function("uf_dwarguments",
-                static_cast<Integer (S::*)(const rt::Ref<rt::dw::DataWindowChild>&, Strings&, Strings&)>(
-                    &S::uf_dwarguments))
+      .Function<Integer(const Grid&, Strings&, Strings&)>("uf_dwarguments", &S::uf_dwarguments)
+      .Function<Integer(const rt::Ref<rt::dw::DataWindowChild>&, Strings&, Strings&)>("uf_dwarguments",
+                                                                                      &S::uf_dwarguments)
       .Function("uf_db_error", &S::uf_db_error)
       .Function("uf_getheight", &S::uf_getheight)
       .Function("uf_getwidth", &S::uf_getwidth)
-      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const Integer&)>(&S::uf_getitem))
-      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const Integer&, const Long&,
-                                                        const Boolean&)>(&S::uf_getitem))
-      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const String&)>(&S::uf_getitem))
-      .Function("uf_getitem", static_cast<String (S::*)(const Grid&, const Long&, const String&, const Long&,
-                                                        const Boolean&)>(&S::uf_getitem))
-      .Function("uf_getitemany",
-                static_cast<Any (S::*)(const Grid&, const Long&, const Integer&)>(&S::uf_getitemany))
-      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const Integer&, const Long&,
-                                                        const Boolean&)>(&S::uf_getitemany))
-      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const String&)>(&S::uf_getitemany))
-      .Function("uf_getitemany", static_cast<Any (S::*)(const Grid&, const Long&, const String&, const Long&,
-                                                        const Boolean&)>(&S::uf_getitemany))
-      .Function("uf_setitem",
-                static_cast<Integer (S::*)(const Grid&, const Long&, const Integer&, const String&)>(&S::uf_setitem))
-      .Function("uf_setitem",
-                static_cast<Integer (S::*)(const Grid&, const Long&, const String&, const String&)>(&S::uf_setitem))
+      .Function<String(const Grid&, const Long&, const Integer&)>("uf_getitem", &S::uf_getitem)
+      .Function<String(const Grid&, const Long&, const Integer&, const Long&, const Boolean&)>("uf_getitem",
+                                                                                               &S::uf_getitem)
+      .Function<String(const Grid&, const Long&, const String&)>("uf_getitem", &S::uf_getitem)
+      .Function<String(const Grid&, const Long&, const String&, const Long&, const Boolean&)>("uf_getitem",
+                                                                                              &S::uf_getitem)
+      .Function<Any(const Grid&, const Long&, const Integer&)>("uf_getitemany", &S::uf_getitemany)
+      .Function<Any(const Grid&, const Long&, const Integer&, const Long&, const Boolean&)>("uf_getitemany",
+                                                                                            &S::uf_getitemany)
+      .Function<Any(const Grid&, const Long&, const String&)>("uf_getitemany", &S::uf_getitemany)
+      .Function<Any(const Grid&, const Long&, const String&, const Long&, const Boolean&)>("uf_getitemany",
+                                                                                           &S::uf_getitemany)
+      .Function<Integer(const Grid&, const Long&, const Integer&, const String&)>("uf_setitem", &S::uf_setitem)
+      .Function<Integer(const Grid&, const Long&, const String&, const String&)>("uf_setitem", &S::uf_setitem)
       .Function("uf_add_checkbox", &S::uf_add_checkbox)
       .Function("uf_add_dddw", &S::uf_add_dddw)
       .Function("uf_add_ddlb", &S::uf_add_ddlb)

@@ -45,14 +45,11 @@ RT_DEFINE_CLASS(w_dwselectcode_ddlb_col, "dropdownlistbox") {}
 RT_DEFINE_CLASS(w_dwselectcode_sle_curr, "singlelineedit") {}
 RT_DEFINE_CLASS(w_dwselectcode_dw_source, "datawindow") {
   using D = w_dwselectcode_dw_source;
-  c.Event("clicked", static_cast<Long (D::*)(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>(&D::clicked))
-      .Event("doubleclicked",
-             static_cast<Long (D::*)(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>(&D::doubleclicked))
+  c.Event<Long(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>("clicked", &D::clicked)
+      .Event<Long(Integer, Integer, Long, rt::Ref<rt::dw::DwObject>)>("doubleclicked", &D::doubleclicked)
       .Event("rowfocuschanged", &D::rowfocuschanged);
 }
-RT_DEFINE_CLASS(w_dwselectcode, "window") {
-  c.Property("is_valuecol", &w_dwselectcode::is_valuecol).Property("ii_currsele", &w_dwselectcode::ii_currsele);
-}
+RT_DEFINE_CLASS(w_dwselectcode, "window") {}
 
 w_dwselectcode::w_dwselectcode() {
   Title = "选择数据";

@@ -4,12 +4,6 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(rpt_s_column, "nonvisualobject") {
-  c.Property("code", &rpt_s_column::code)
-      .Property("name", &rpt_s_column::name)
-      .Property("sql", &rpt_s_column::sql)
-      .Property("sqlflag", &rpt_s_column::sqlflag)
-      .Property("adw", &rpt_s_column::adw);
-}
+RT_DEFINE_CLASS(rpt_s_column, "nonvisualobject") {}
 
 }  // namespace rt

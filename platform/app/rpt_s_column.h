@@ -12,11 +12,11 @@ class rpt_s_column : public NonVisualObject {
   RT_DECLARE_CLASS(rpt_s_column)
 
  public:
-  Array<String> code;
-  Array<String> name;
-  Array<String> sql;
-  Array<String> sqlflag;
-  Ref<dw::DataWindow> adw;
+  RT_VARIABLE(Array<String>, code);
+  RT_VARIABLE(Array<String>, name);
+  RT_VARIABLE(Array<String>, sql);
+  RT_VARIABLE(Array<String>, sqlflag);
+  RT_VARIABLE(Ref<dw::DataWindow>, adw);
 };
 
 }  // namespace rt

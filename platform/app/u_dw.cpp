@@ -8,13 +8,11 @@ namespace rt {
 RT_DEFINE_CLASS(u_dw, "datawindow") {
   c.Function("of_setrowselect", &u_dw::of_setrowselect)
       .Function("of_setdropdownsearch", &u_dw::of_setdropdownsearch)
-      .Event("clicked", static_cast<Long (u_dw::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&u_dw::clicked))
-      .Event("rbuttondown", static_cast<Long (u_dw::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&u_dw::rbuttondown))
+      .Event<Long(Integer, Integer, Long, Ref<dw::DwObject>)>("clicked", &u_dw::clicked)
+      .Event<Long(Integer, Integer, Long, Ref<dw::DwObject>)>("rbuttondown", &u_dw::rbuttondown)
       .Event("editchanged", &u_dw::editchanged)
       .Event("itemfocuschanged", &u_dw::itemfocuschanged)
-      .Event("rowfocuschanged", &u_dw::rowfocuschanged)
-      .Property("inv_rowselect", &u_dw::inv_rowselect)
-      .Property("inv_dropdownsearch", &u_dw::inv_dropdownsearch);
+      .Event("rowfocuschanged", &u_dw::rowfocuschanged);
 }
 
 RT_DEFINE_CLASS(u_dw_grid, "datawindow") { c.Event("clicked", &u_dw_grid::clicked); }

@@ -34,8 +34,8 @@ class u_dw : public dw::DataWindow {
   virtual Long itemfocuschanged(Long row, Ref<dw::DwObject> dwo);
   virtual Long rowfocuschanged(Long currentrow);
 
-  Ref<PowerObject> inv_rowselect;
-  Ref<PowerObject> inv_dropdownsearch;
+  RT_VARIABLE(Ref<PowerObject>, inv_rowselect);
+  RT_VARIABLE(Ref<PowerObject>, inv_dropdownsearch);
 
  private:
   Integer SetService(Ref<PowerObject>& service, const char* class_name, const Boolean& on);

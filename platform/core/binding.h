@@ -86,6 +86,15 @@ struct ArgTraits<Any> {
   static Any To(const Any& v) { return v; }
 };
 
+// Enumerations travel as their runtime code, a long; a null reads as 0.
+template <class E>
+struct ArgTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr Type type = Type::kLong;
+  static Fit Score(const Any& a) { return ArgTraits<Long>::Score(a); }
+  static E From(const Any& a) { return static_cast<E>(ArgTraits<int32_t>::From(a)); }
+  static Any To(E v) { return Any(Long(static_cast<int32_t>(v))); }
+};
+
 // Object references: the object must be of the parameter's class.
 template <class T>
 struct ArgTraits<Ref<T>> {

@@ -41,6 +41,8 @@ class ClassList {
   // adds its events and functions.
   ClassInfo& AddDescendant(std::string_view name, std::string_view ancestor,
                            const std::function<void(ScriptClassBuilder&)>& script = nullptr);
+  // A class that replaces the class of that name of another library.
+  ClassInfo& AddReplacement(std::string_view name, const std::function<void(ScriptClassBuilder&)>& script = nullptr);
   void AddFunction(GlobalFunction f) { functions_.push_back(std::move(f)); }
   void AddObjects(const EmbeddedObject* objects);
   void AddGlobal(GlobalVariable g) { globals_.push_back(std::move(g)); }
@@ -61,13 +63,16 @@ class ClassList {
 // Each module defines its own (RT_LIBRARY_ENTRY or RT_MODULE_CLASSES).
 __attribute__((visibility("hidden"))) ClassList& LocalClasses();
 
+// A null ancestor declares a replacement of the class named `name`.
 template <class T>
 ClassInfo* MakeClassInfo(const char* name, const char* ancestor) {
-  auto* info = new ClassInfo(name, ancestor, &typeid(T));
+  auto* info = new ClassInfo(name, ancestor ? ancestor : name, &typeid(T));
+  if (!ancestor) info->SetReplaces();
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     info->SetFactory([] { return std::unique_ptr<PowerObject>(new T()); });
   }
   ClassBuilder<T> builder(*info);
+  VariableDeclarations::Declare<T>(builder);
   T::DeclareMembers(builder);
   return info;
 }
@@ -129,6 +134,11 @@ struct RT_MODULE_LOCAL ObjectResources {
   const ::rt::ClassRegistrar RT_CONCAT(rt_class_registrar_, __COUNTER__)(T::StaticClass()); \
   }                                                                               \
   void T::DeclareMembers([[maybe_unused]] ::rt::ClassBuilder<T>& c)
+
+// A class that replaces the class registered under its own name by another
+// module (the C++ class derives from that one): it takes the name for every
+// caller and descendant, and inherits the replaced class's members.
+#define RT_REPLACE_CLASS(T) RT_DEFINE_NAMED_CLASS(T, #T, nullptr)
 
 // A global function reachable by name.
 #define RT_GLOBAL_FUNCTION(name, fn) \

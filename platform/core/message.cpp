@@ -6,15 +6,7 @@ namespace rt {
 
 RT_DEFINE_NAMED_CLASS(NonVisualObject, "nonvisualobject", "powerobject") {}
 
-RT_DEFINE_NAMED_CLASS(MessageObject, "message", "nonvisualobject") {
-  c.Property("stringparm", &MessageObject::StringParm)
-      .Property("doubleparm", &MessageObject::DoubleParm)
-      .Property("powerobjectparm", &MessageObject::PowerObjectParm)
-      .Property("wordparm", &MessageObject::WordParm)
-      .Property("longparm", &MessageObject::LongParm)
-      .Property("returnvalue", &MessageObject::ReturnValue)
-      .Property("processed", &MessageObject::Processed);
-}
+RT_DEFINE_NAMED_CLASS(MessageObject, "message", "nonvisualobject") {}
 
 void MessageObject::Clear() {
   StringParm = String();

@@ -15,13 +15,13 @@ class MessageObject : public NonVisualObject {
   RT_DECLARE_CLASS(MessageObject)
 
  public:
-  String StringParm;
-  Double DoubleParm;
-  Ref<PowerObject> PowerObjectParm;
-  ULong WordParm;
-  Long LongParm;
-  Long ReturnValue;
-  Boolean Processed;
+  RT_VARIABLE(String, StringParm);
+  RT_VARIABLE(Double, DoubleParm);
+  RT_VARIABLE(Ref<PowerObject>, PowerObjectParm);
+  RT_VARIABLE(ULong, WordParm);
+  RT_VARIABLE(Long, LongParm);
+  RT_VARIABLE(Long, ReturnValue);
+  RT_VARIABLE(Boolean, Processed);
 
   // Every parameter back to empty text, 0 and no object.
   void Clear();

@@ -14,7 +14,12 @@ ClassInfo::ClassInfo(std::string name, std::string ancestor, const std::type_inf
     : name_(ToLowerAscii(name)), ancestor_(ToLowerAscii(ancestor)), cpp_type_(cpp_type) {}
 
 const ClassInfo* ClassInfo::ancestor() const {
-  if (!ancestor_cache_ && !ancestor_.empty()) ancestor_cache_ = Runtime::Get().FindClass(ancestor_);
+  if (ancestor_.empty()) return nullptr;
+  const Runtime& runtime = Runtime::Get();
+  if (ancestor_generation_ != runtime.registrations()) {
+    ancestor_cache_ = runtime.FindAncestor(*this);
+    ancestor_generation_ = runtime.registrations();
+  }
   return ancestor_cache_;
 }
 

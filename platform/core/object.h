@@ -24,7 +24,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/binding.h"
@@ -36,10 +38,61 @@
   static const ::rt::ClassInfo& StaticClass();                               \
   const ::rt::ClassInfo& CppClass() const override { return StaticClass(); } \
   static void DeclareMembers(::rt::ClassBuilder<T>& c);                      \
+  RT_VARIABLE_TABLE(T)                                                       \
                                                                              \
  private:
 
+// An instance variable reachable by name as a property of the same name,
+// declared in the class body after RT_DECLARE_CLASS:
+//   RT_VARIABLE(Boolean, EditLabels) = false;
+// Each one numbers itself after the variables declared before it in the
+// class; the class's registration declares them all.
+#define RT_VARIABLE(type, name)                                                            \
+  static constexpr int rt_variable_##name =                                                \
+      decltype(rt_variable_count(::rt::VariableIndex<::rt::kMaxVariables>{}))::value + 1; \
+  static auto rt_variable_count(::rt::VariableIndex<rt_variable_##name>)                   \
+      -> ::rt::VariableCount<rt_variable_##name>;                                          \
+  static void rt_variable(auto& c, ::rt::VariableIndex<rt_variable_##name>) {              \
+    c.Property(#name, &rt_self::name);                                                     \
+  }                                                                                        \
+  type name
+
+// The start of a class's variable numbering (it hides its C++ base's).
+#define RT_VARIABLE_TABLE(T)                                                        \
+  using rt_self = T;                                                                \
+  friend struct ::rt::VariableDeclarations;                                         \
+  static auto rt_variable_count(::rt::VariableIndex<0>) -> ::rt::VariableCount<0>; \
+  static void rt_variable(auto&, ::rt::VariableIndex<0>) {}
+
 namespace rt {
+
+// The numbering of RT_VARIABLE: the overload of rt_variable_count taking
+// the most derived index answers how many variables precede.
+template <int N>
+struct VariableIndex : VariableIndex<N - 1> {};
+template <>
+struct VariableIndex<0> {};
+template <int N>
+struct VariableCount {
+  static constexpr int value = N;
+};
+inline constexpr int kMaxVariables = 128;
+
+struct VariableDeclarations {
+  // Declares every RT_VARIABLE of T on the builder, in declaration order.
+  template <class T, class B>
+  static void Declare(B& builder) {
+    constexpr int count = decltype(T::rt_variable_count(VariableIndex<kMaxVariables>{}))::value;
+    static_assert(count < kMaxVariables, "too many instance variables in one class");
+    Each<T>(builder, std::make_integer_sequence<int, count>{});
+  }
+
+ private:
+  template <class T, class B, int... I>
+  static void Each(B& builder, std::integer_sequence<int, I...>) {
+    (T::rt_variable(builder, VariableIndex<I + 1>{}), ...);
+  }
+};
 
 class ClassInfo;
 class PowerObject;
@@ -91,8 +144,16 @@ class ClassInfo {
 
   const std::string& name() const { return name_; }  // lower case
   const std::string& ancestor_name() const { return ancestor_; }
-  // The ancestor class, looked up by name in the runtime when first needed;
-  // nullptr for the root or an ancestor no loaded library has.
+  // A replacement takes the name of a class another module registers and
+  // descends from that class; its ancestor name is its own.
+  bool replaces() const { return replaces_; }
+  void SetReplaces() {
+    replaces_ = true;
+    ancestor_ = name_;
+  }
+  // The ancestor class, looked up by name in the runtime and looked up again
+  // after every registration; nullptr for the root or an ancestor no loaded
+  // library has.
   const ClassInfo* ancestor() const;
   // This class is `name` or descends from it (case-insensitive).
   bool IsA(std::string_view name) const;
@@ -111,6 +172,11 @@ class ClassInfo {
   const Member* FindEvent(std::string_view name) const;
   const Property* FindProperty(std::string_view name) const;
 
+  // This class's own tables, without its ancestors'.
+  const std::vector<Member>& functions() const { return functions_; }
+  const std::vector<Member>& events() const { return events_; }
+  const std::vector<Property>& properties() const { return properties_; }
+
   // Building the tables.
   void AddFunction(Member m) { functions_.push_back(std::move(m)); }
   void AddEvent(Member m) { events_.push_back(std::move(m)); }
@@ -122,12 +188,14 @@ class ClassInfo {
   std::string name_;
   std::string ancestor_;
   const std::type_info* cpp_type_;
+  bool replaces_ = false;
   std::string library_;
   std::function<std::unique_ptr<PowerObject>()> factory_;
   std::vector<Member> functions_;
   std::vector<Member> events_;
   std::vector<Property> properties_;
   mutable const ClassInfo* ancestor_cache_ = nullptr;
+  mutable uint64_t ancestor_generation_ = 0;  // the runtime's registrations when cached
 };
 
 class PowerObject {
@@ -203,7 +271,29 @@ T& Deref(const Ref<PowerObject>& r) {
   return *p;
 }
 
-// Declares the members of C++ class T in its ClassInfo.
+// The object a member of class T runs on; an object of another C++ class
+// (one made before a library replaced its class) is a type-mismatch error.
+template <class T>
+T& SelfAs(PowerObject& self) {
+  if (T* p = dynamic_cast<T*>(&self)) return *p;
+  throw RuntimeError(ErrorCode::kTypeMismatch, "object is not a " + T::StaticClass().name());
+}
+template <class T>
+const T& SelfAs(const PowerObject& self) {
+  return SelfAs<T>(const_cast<PowerObject&>(self));
+}
+
+// The const-qualified twin of a function type: Integer(Long) const.
+template <class Sig>
+struct ConstSignature;
+template <class R, class... A>
+struct ConstSignature<R(A...)> {
+  using type = R(A...) const;
+};
+
+// Declares the members of C++ class T in its ClassInfo. A member of an
+// overload set, or one of a C++ base of T, names its signature:
+// c.Function<Long(Long, String)>("insertitem", &T::InsertItem).
 template <class T>
 class ClassBuilder {
  public:
@@ -211,25 +301,41 @@ class ClassBuilder {
 
   template <class R, class... A>
   ClassBuilder& Function(std::string_view name, R (T::*fn)(A...)) {
-    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddFunction(MakeMember<R, A...>(name, fn));
     return *this;
   }
   template <class R, class... A>
   ClassBuilder& Function(std::string_view name, R (T::*fn)(A...) const) {
-    info_.AddFunction(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddFunction(MakeMember<R, A...>(name, fn));
     return *this;
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Function(std::string_view name, Sig C::*fn) {
+    return Function(name, static_cast<Sig T::*>(fn));
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Function(std::string_view name, typename ConstSignature<Sig>::type C::*fn) {
+    return Function(name, static_cast<typename ConstSignature<Sig>::type T::*>(fn));
   }
   template <class R, class... A>
   ClassBuilder& Event(std::string_view name, R (T::*fn)(A...)) {
-    info_.AddEvent(MakeMember<R, A...>(name, [fn](T& self, auto&&... a) -> R { return (self.*fn)(a...); }));
+    info_.AddEvent(MakeMember<R, A...>(name, fn));
     return *this;
+  }
+  template <class Sig, class C>
+    requires std::is_function_v<Sig> && std::is_base_of_v<C, T>
+  ClassBuilder& Event(std::string_view name, Sig C::*fn) {
+    return Event(name, static_cast<Sig T::*>(fn));
   }
   // A property bound to a member variable.
   template <class V>
+    requires(!std::is_function_v<V>)
   ClassBuilder& Property(std::string_view name, V T::*member) {
     info_.AddProperty(rt::Property{
-        Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(static_cast<const T&>(self).*member); },
-        [member](PowerObject& self, const Any& v) { static_cast<T&>(self).*member = ArgTraits<V>::From(v); }});
+        Lower(name), [member](const PowerObject& self) { return ArgTraits<V>::To(SelfAs<T>(self).*member); },
+        [member](PowerObject& self, const Any& v) { SelfAs<T>(self).*member = ArgTraits<V>::From(v); }});
     return *this;
   }
   // A read-only property that always holds `value` (a class's constants).
@@ -240,9 +346,9 @@ class ClassBuilder {
   // A property read and written through functions (a system property).
   template <class V>
   ClassBuilder& Property(std::string_view name, V (T::*get)() const, void (T::*set)(V) = nullptr) {
-    rt::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((static_cast<const T&>(self).*get)()); },
+    rt::Property p{Lower(name), [get](const PowerObject& self) { return ArgTraits<V>::To((SelfAs<T>(self).*get)()); },
                    nullptr};
-    if (set) p.set = [set](PowerObject& self, const Any& v) { (static_cast<T&>(self).*set)(ArgTraits<V>::From(v)); };
+    if (set) p.set = [set](PowerObject& self, const Any& v) { (SelfAs<T>(self).*set)(ArgTraits<V>::From(v)); };
     info_.AddProperty(std::move(p));
     return *this;
   }
@@ -250,13 +356,13 @@ class ClassBuilder {
  private:
   static std::string Lower(std::string_view s);
   template <class R, class... A, class F>
-  static Member MakeMember(std::string_view name, F call) {
+  static Member MakeMember(std::string_view name, F fn) {
     Member m;
     m.name = Lower(name);
     m.params = ParamsOf<A...>();
-    m.invoke = [call](PowerObject& self, std::vector<Any>& args) -> Any {
-      T& obj = static_cast<T&>(self);
-      return InvokeWithArgs<R, A...>(args, [&](auto&... a) -> R { return call(obj, a...); });
+    m.invoke = [fn](PowerObject& self, std::vector<Any>& args) -> Any {
+      T& obj = SelfAs<T>(self);
+      return InvokeWithArgs<R, A...>(args, [&](auto&... a) -> R { return (obj.*fn)(a...); });
     };
     return m;
   }

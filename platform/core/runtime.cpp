@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -99,8 +100,9 @@ int Runtime::LoadLibrary(std::string_view name) {
     return -1;
   }
   libraries_[key] = handle;
+  load_error_.clear();
   if (entry(this) != 1) {
-    load_error_ = "library " + key + " failed to register";
+    load_error_ = "library " + key + " failed to register" + (load_error_.empty() ? "" : ": " + load_error_);
     return -1;
   }
   load_error_.clear();
@@ -114,10 +116,35 @@ std::vector<std::string> Runtime::LoadedLibraries() const {
 }
 
 int Runtime::Register(const ClassList& list, std::string_view library) {
-  for (const ClassInfo* c : list.classes()) {
-    const_cast<ClassInfo*>(c)->SetLibrary(std::string(library));
-    classes_[c->name()] = c;
+  // The module of each original class: those registered before, then this list's.
+  std::map<std::string, std::string, std::less<>> owners;
+  for (const auto& [name, named] : classes_) {
+    if (!named.front()->replaces()) owners[name] = named.front()->library();
   }
+  auto registered = [this](const ClassInfo* c) {
+    auto it = classes_.find(c->name());
+    return it != classes_.end() && std::find(it->second.begin(), it->second.end(), c) != it->second.end();
+  };
+  for (const ClassInfo* c : list.classes()) {
+    if (c->replaces() || registered(c)) continue;
+    auto [owner, added] = owners.emplace(c->name(), std::string(library));
+    if (!added) {
+      load_error_ = "class " + c->name() + " of " + std::string(library) + " is already registered by " +
+                    owner->second + "; a class that replaces it must be declared as its replacement";
+      return -1;
+    }
+  }
+  for (const ClassInfo* c : list.classes()) {
+    if (registered(c)) continue;
+    std::vector<const ClassInfo*>& named = classes_[c->name()];
+    const_cast<ClassInfo*>(c)->SetLibrary(std::string(library));
+    if (c->replaces()) {
+      named.push_back(c);
+    } else {
+      named.insert(named.begin(), c);
+    }
+  }
+  ++registrations_;
   for (const GlobalFunction& f : list.functions()) functions_[f.name].push_back(f);
   for (const EmbeddedObject& o : list.objects()) objects_[ToLowerAscii(o.name)] = o.source;
   for (const GlobalVariable& g : list.globals()) DeclareGlobal(g.name, g.type, g.initial);
@@ -126,7 +153,21 @@ int Runtime::Register(const ClassList& list, std::string_view library) {
 
 const ClassInfo* Runtime::FindClass(std::string_view name) const {
   auto it = classes_.find(ToLowerAscii(name));
-  return it == classes_.end() ? nullptr : it->second;
+  return it == classes_.end() ? nullptr : it->second.back();
+}
+
+const ClassInfo* Runtime::FindAncestor(const ClassInfo& c) const {
+  if (!c.replaces()) return FindClass(c.ancestor_name());
+  auto it = classes_.find(c.name());
+  if (it == classes_.end()) return nullptr;
+  auto self = std::find(it->second.begin(), it->second.end(), &c);
+  return self == it->second.begin() || self == it->second.end() ? nullptr : *(self - 1);
+}
+
+std::vector<const ClassInfo*> Runtime::Classes() const {
+  std::vector<const ClassInfo*> out;
+  for (const auto& [name, named] : classes_) out.push_back(named.back());
+  return out;
 }
 
 const std::string_view* Runtime::FindObjectSource(std::string_view name) const {

@@ -45,9 +45,21 @@ class Runtime {
   int LoadLibrary(std::string_view name);
   const std::string& LastLoadError() const { return load_error_; }
   std::vector<std::string> LoadedLibraries() const;
-  // Called by a library's entry point.
+  // Called by a library's entry point. A class under a name another module
+  // already registered is refused, unless it is declared as replacing that
+  // class (ClassInfo::replaces); then it takes the name and descends from the
+  // class it replaces, whichever of the two registers first. A refusal
+  // registers nothing of the list: -1, with LastLoadError() naming both
+  // modules.
   int Register(const ClassList& list, std::string_view library);
+  // The class in effect under a name: the last replacement registered.
   const ClassInfo* FindClass(std::string_view name) const;
+  // What c descends from now: for a replacement, the class it replaced.
+  const ClassInfo* FindAncestor(const ClassInfo& c) const;
+  // Every class in effect, by name.
+  std::vector<const ClassInfo*> Classes() const;
+  // Counts registrations, so that cached ancestors are looked up again.
+  uint64_t registrations() const { return registrations_; }
   // DataWindow object source by object name; nullptr when no module has it.
   const std::string_view* FindObjectSource(std::string_view name) const;
   // Adds (or replaces) an object source at run time (the application's
@@ -134,7 +146,9 @@ class Runtime {
     std::function<void()> fn;
   };
 
-  std::map<std::string, const ClassInfo*, std::less<>> classes_;
+  // By name: the original class first, then its replacements in load order.
+  std::map<std::string, std::vector<const ClassInfo*>, std::less<>> classes_;
+  uint64_t registrations_ = 0;
   std::map<std::string, std::vector<GlobalFunction>, std::less<>> functions_;
   std::map<std::string, std::string_view, std::less<>> objects_;
   std::deque<std::string> defined_objects_;

@@ -4,8 +4,6 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(n_cst_infoattrib, "nonvisualobject") {
-  c.Property("is_name", &n_cst_infoattrib::is_name).Property("is_description", &n_cst_infoattrib::is_description);
-}
+RT_DEFINE_CLASS(n_cst_infoattrib, "nonvisualobject") {}
 
 }  // namespace rt

@@ -10,8 +10,8 @@ class n_cst_infoattrib : public NonVisualObject {
   RT_DECLARE_CLASS(n_cst_infoattrib)
 
  public:
-  String is_name;
-  String is_description;
+  RT_VARIABLE(String, is_name);
+  RT_VARIABLE(String, is_description);
 };
 
 }  // namespace rt

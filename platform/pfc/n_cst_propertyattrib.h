@@ -10,11 +10,11 @@ class n_cst_propertyattrib : public NonVisualObject {
   RT_DECLARE_CLASS(n_cst_propertyattrib)
 
  public:
-  String is_name;
-  String is_description;
-  Array<String> is_propertypage;
-  Array<String> is_propertytabtext;
-  Boolean ib_switchbuttons = false;
+  RT_VARIABLE(String, is_name);
+  RT_VARIABLE(String, is_description);
+  RT_VARIABLE(Array<String>, is_propertypage);
+  RT_VARIABLE(Array<String>, is_propertytabtext);
+  RT_VARIABLE(Boolean, ib_switchbuttons) = false;
 };
 
 }  // namespace rt

@@ -7,7 +7,20 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") { DeclareRowSelectionMembers(c); }
+RT_DEFINE_CLASS(pfc_n_cst_dwsrv_rowselection, "n_cst_dwsrv") {
+  using S = pfc_n_cst_dwsrv_rowselection;
+  c.Function("of_setstyle", &S::of_setstyle)
+      .Function("of_getstyle", &S::of_getstyle)
+      .Function("of_rowselect", &S::of_rowselect)
+      .Function("of_rowselectsingle", &S::of_rowselectsingle)
+      .Function("of_rowselectmulti", &S::of_rowselectmulti)
+      .Function("of_rowselectext", &S::of_rowselectext)
+      .Function("of_buttonup", &S::of_buttonup)
+      .Event("pfc_clicked", &S::pfc_clicked)
+      .Event("pfc_lbuttondown", &S::pfc_lbuttondown)
+      .Event("pfc_lbuttonup", &S::pfc_lbuttonup)
+      .Event("pfc_rbuttonup", &S::pfc_rbuttonup);
+}
 
 Integer pfc_n_cst_dwsrv_rowselection::of_setstyle(Integer ai_style) {
   if (ai_style.IsNull() || ai_style.value() < kSingle || ai_style.value() > kExtended) return Integer(-1);

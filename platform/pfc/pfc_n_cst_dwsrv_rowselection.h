@@ -4,9 +4,8 @@
 // selects only that row and anchors there, Ctrl toggles it, Shift selects
 // from the anchor to it (Ctrl with Shift adds that range to the selection).
 //
-// The system's library registers a descendant of this class under the same
-// runtime name that adds its own button event; DeclareRowSelectionMembers
-// gives that class the same by-name table.
+// The system's library replaces this class under the same runtime name with
+// a descendant that adds its own button event.
 #pragma once
 
 #include "core/object.h"
@@ -53,22 +52,5 @@ class pfc_n_cst_dwsrv_rowselection : public n_cst_dwsrv {
   // The requestor when valid and `row` one of its rows.
   u_dw* GridFor(const Long& row) const;
 };
-
-// Declares the service's functions and events on class T, a descendant.
-template <class T>
-void DeclareRowSelectionMembers(ClassBuilder<T>& c) {
-  using S = pfc_n_cst_dwsrv_rowselection;
-  c.Function("of_setstyle", static_cast<Integer (T::*)(Integer)>(&S::of_setstyle))
-      .Function("of_getstyle", static_cast<Integer (T::*)() const>(&S::of_getstyle))
-      .Function("of_rowselect", static_cast<Integer (T::*)(Long)>(&S::of_rowselect))
-      .Function("of_rowselectsingle", static_cast<Integer (T::*)(Long)>(&S::of_rowselectsingle))
-      .Function("of_rowselectmulti", static_cast<Integer (T::*)(Long)>(&S::of_rowselectmulti))
-      .Function("of_rowselectext", static_cast<Integer (T::*)(Long, Boolean, Boolean)>(&S::of_rowselectext))
-      .Function("of_buttonup", static_cast<Integer (T::*)()>(&S::of_buttonup))
-      .Event("pfc_clicked", static_cast<Integer (T::*)(Integer, Integer, Long, Ref<dw::DwObject>)>(&S::pfc_clicked))
-      .Event("pfc_lbuttondown", static_cast<Long (T::*)(ULong, Integer, Integer)>(&S::pfc_lbuttondown))
-      .Event("pfc_lbuttonup", static_cast<Long (T::*)(ULong, Integer, Integer)>(&S::pfc_lbuttonup))
-      .Event("pfc_rbuttonup", static_cast<Long (T::*)(ULong, Integer, Integer)>(&S::pfc_rbuttonup));
-}
 
 }  // namespace rt

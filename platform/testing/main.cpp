@@ -2,6 +2,7 @@
 // with the runtime here, as a library's would when loaded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/library.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     for (const std::string& line : unfinished) text += "\n  " + line;
     ADD_FAILURE() << text;
   });
-  rt::Runtime::Get().Register(rt::LocalClasses(), "tests");
+  if (rt::Runtime::Get().Register(rt::LocalClasses(), "tests") != 1) {
+    std::fprintf(stderr, "%s\n", rt::Runtime::Get().LastLoadError().c_str());
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }

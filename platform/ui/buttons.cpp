@@ -6,23 +6,11 @@
 
 namespace rt::ui {
 
-RT_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {
-  c.Property("default", &CommandButton::Default).Property("cancel", &CommandButton::Cancel);
-}
+RT_DEFINE_NAMED_CLASS(CommandButton, "commandbutton", "dragobject") {}
 
-RT_DEFINE_NAMED_CLASS(CheckBox, "checkbox", "dragobject") {
-  c.Property("checked", &CheckBox::Checked)
-      .Property("threestate", &CheckBox::ThreeState)
-      .Property("thirdstate", &CheckBox::ThirdState)
-      .Property("automatic", &CheckBox::Automatic)
-      .Property("lefttext", &CheckBox::LeftText);
-}
+RT_DEFINE_NAMED_CLASS(CheckBox, "checkbox", "dragobject") {}
 
-RT_DEFINE_NAMED_CLASS(RadioButton, "radiobutton", "dragobject") {
-  c.Property("checked", &RadioButton::Checked)
-      .Property("automatic", &RadioButton::Automatic)
-      .Property("lefttext", &RadioButton::LeftText);
-}
+RT_DEFINE_NAMED_CLASS(RadioButton, "radiobutton", "dragobject") {}
 
 void CheckBox::OnUserClick() {
   if (!Automatic.value()) return;

@@ -17,8 +17,8 @@ class CommandButton : public DragObject {
 
  public:
   // Enter presses the default button, Escape the cancel button.
-  Boolean Default = false;
-  Boolean Cancel = false;
+  RT_VARIABLE(Boolean, Default) = false;
+  RT_VARIABLE(Boolean, Cancel) = false;
 
   bool IsButton() const override { return true; }
 };
@@ -27,11 +27,11 @@ class CheckBox : public DragObject {
   RT_DECLARE_CLASS(CheckBox)
 
  public:
-  Boolean Checked = false;
-  Boolean ThreeState = false;
-  Boolean ThirdState = false;
-  Boolean Automatic = true;
-  Boolean LeftText = false;
+  RT_VARIABLE(Boolean, Checked) = false;
+  RT_VARIABLE(Boolean, ThreeState) = false;
+  RT_VARIABLE(Boolean, ThirdState) = false;
+  RT_VARIABLE(Boolean, Automatic) = true;
+  RT_VARIABLE(Boolean, LeftText) = false;
 
   bool IsButton() const override { return true; }
   void OnUserClick() override;
@@ -41,9 +41,9 @@ class RadioButton : public DragObject {
   RT_DECLARE_CLASS(RadioButton)
 
  public:
-  Boolean Checked = false;
-  Boolean Automatic = true;
-  Boolean LeftText = false;
+  RT_VARIABLE(Boolean, Checked) = false;
+  RT_VARIABLE(Boolean, Automatic) = true;
+  RT_VARIABLE(Boolean, LeftText) = false;
 
   // The radio buttons this one excludes, itself included, in Control[] order.
   std::vector<RadioButton*> Group();

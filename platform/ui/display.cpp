@@ -6,18 +6,7 @@
 
 namespace rt::ui {
 
-RT_DEFINE_NAMED_CLASS(Environment, "environment", "nonvisualobject") {
-  c.Property("screenwidth", &Environment::ScreenWidth)
-      .Property("screenheight", &Environment::ScreenHeight)
-      .Property("numberofcolors", &Environment::NumberOfColors)
-      .Property("ostype", &Environment::OSType)
-      .Property("osmajorrevision", &Environment::OSMajorRevision)
-      .Property("osminorrevision", &Environment::OSMinorRevision)
-      .Property("pbmajorrevision", &Environment::PBMajorRevision)
-      .Property("pbminorrevision", &Environment::PBMinorRevision)
-      .Property("cputype", &Environment::CPUType)
-      .Property("win16", &Environment::Win16);
-}
+RT_DEFINE_NAMED_CLASS(Environment, "environment", "nonvisualobject") {}
 
 DisplaySettings& Display() {
   static DisplaySettings settings;

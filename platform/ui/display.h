@@ -39,16 +39,16 @@ class Environment : public NonVisualObject {
   RT_DECLARE_CLASS(Environment)
 
  public:
-  Long ScreenWidth = Long(0);
-  Long ScreenHeight = Long(0);
-  Long NumberOfColors = Long(0);
-  String OSType = String("WindowsNT!");
-  Integer OSMajorRevision = Integer(5);
-  Integer OSMinorRevision = Integer(1);
-  Integer PBMajorRevision = Integer(9);
-  Integer PBMinorRevision = Integer(0);
-  String CPUType = String("Pentium!");
-  Boolean Win16 = false;
+  RT_VARIABLE(Long, ScreenWidth) = Long(0);
+  RT_VARIABLE(Long, ScreenHeight) = Long(0);
+  RT_VARIABLE(Long, NumberOfColors) = Long(0);
+  RT_VARIABLE(String, OSType) = String("WindowsNT!");
+  RT_VARIABLE(Integer, OSMajorRevision) = Integer(5);
+  RT_VARIABLE(Integer, OSMinorRevision) = Integer(1);
+  RT_VARIABLE(Integer, PBMajorRevision) = Integer(9);
+  RT_VARIABLE(Integer, PBMinorRevision) = Integer(0);
+  RT_VARIABLE(String, CPUType) = String("Pentium!");
+  RT_VARIABLE(Boolean, Win16) = false;
 };
 
 // 1, or -1 when the settings say the query fails (env then left alone).

@@ -6,21 +6,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(DragObject, "dragobject", "windowobject") {
-  c.Property("text", &DragObject::Text)
-      .Property("taborder", &DragObject::TabOrder)
-      .Property("facename", &DragObject::FaceName)
-      .Property("textsize", &DragObject::TextSize)
-      .Property("weight", &DragObject::Weight)
-      .Property("italic", &DragObject::Italic)
-      .Property("underline", &DragObject::Underline)
-      .Property("textcolor", &DragObject::TextColor)
-      .Property("backcolor", &DragObject::BackColor)
-      .Property("border", &DragObject::Border)
-      .Property("pointer", &DragObject::Pointer)
-      .Property("dragicon", &DragObject::DragIcon)
-      .Property("dragauto", &DragObject::DragAuto)
-      .Property("accessiblename", &DragObject::AccessibleName)
-      .Function("setfocus", &DragObject::SetFocus)
+  c.Function("setfocus", &DragObject::SetFocus)
       .Event("constructor", &DragObject::constructor)
       .Event("destructor", &DragObject::destructor)
       .Event("getfocus", &DragObject::getfocus)

@@ -36,21 +36,21 @@ class DragObject : public WindowObject {
   RT_DECLARE_CLASS(DragObject)
 
  public:
-  String Text;
-  Integer TabOrder = Integer(0);
-  String FaceName = String("宋体");
-  Integer TextSize = Integer(-9);  // negative: points
-  Integer Weight = Integer(400);
-  Boolean Italic = false;
-  Boolean Underline = false;
-  Long TextColor = Long(33554432);   // window text
-  Long BackColor = Long(67108864);   // button face
-  Boolean Border = false;
+  RT_VARIABLE(String, Text);
+  RT_VARIABLE(Integer, TabOrder) = Integer(0);
+  RT_VARIABLE(String, FaceName) = String("宋体");
+  RT_VARIABLE(Integer, TextSize) = Integer(-9);  // negative: points
+  RT_VARIABLE(Integer, Weight) = Integer(400);
+  RT_VARIABLE(Boolean, Italic) = false;
+  RT_VARIABLE(Boolean, Underline) = false;
+  RT_VARIABLE(Long, TextColor) = Long(33554432);  // window text
+  RT_VARIABLE(Long, BackColor) = Long(67108864);  // button face
+  RT_VARIABLE(Boolean, Border) = false;
   ui::BorderStyle BorderStyle = ui::BorderStyle::kBox;
-  String Pointer = String("Arrow!");
-  String DragIcon;
-  Boolean DragAuto = false;
-  String AccessibleName;
+  RT_VARIABLE(String, Pointer) = String("Arrow!");
+  RT_VARIABLE(String, DragIcon);
+  RT_VARIABLE(Boolean, DragAuto) = false;
+  RT_VARIABLE(String, AccessibleName);
 
   // Events.
   virtual Long constructor() { return Long(0); }

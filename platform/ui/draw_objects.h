@@ -13,8 +13,8 @@ class DrawObject : public WindowObject {
   RT_DECLARE_CLASS(DrawObject)
 
  public:
-  Long LineColor = Long(0);
-  Integer LineThickness = Integer(4);
+  RT_VARIABLE(Long, LineColor) = Long(0);
+  RT_VARIABLE(Integer, LineThickness) = Integer(4);
   ui::LineStyle LineStyle = ui::LineStyle::kContinuous;
 
   virtual Long constructor() { return Long(0); }
@@ -25,17 +25,17 @@ class Line : public DrawObject {
   RT_DECLARE_CLASS(Line)
 
  public:
-  Integer BeginX = Integer(0);
-  Integer BeginY = Integer(0);
-  Integer EndX = Integer(0);
-  Integer EndY = Integer(0);
+  RT_VARIABLE(Integer, BeginX) = Integer(0);
+  RT_VARIABLE(Integer, BeginY) = Integer(0);
+  RT_VARIABLE(Integer, EndX) = Integer(0);
+  RT_VARIABLE(Integer, EndY) = Integer(0);
 };
 
 class Rectangle : public DrawObject {
   RT_DECLARE_CLASS(Rectangle)
 
  public:
-  Long FillColor = Long(16777215);
+  RT_VARIABLE(Long, FillColor) = Long(16777215);
 };
 
 }  // namespace rt::ui

@@ -14,10 +14,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(TextEdit, "textedit", "dragobject") {
-  c.Property("limit", &TextEdit::Limit)
-      .Property("displayonly", &TextEdit::DisplayOnly)
-      .Property("autohscroll", &TextEdit::AutoHScroll)
-      .Function("selecttext", &TextEdit::SelectText)
+  c.Function("selecttext", &TextEdit::SelectText)
       .Function("selectedtext", &TextEdit::SelectedText)
       .Function("selectedstart", &TextEdit::SelectedStart)
       .Function("selectedlength", &TextEdit::SelectedLength)
@@ -25,20 +22,13 @@ RT_DEFINE_NAMED_CLASS(TextEdit, "textedit", "dragobject") {
       .Event("modified", &TextEdit::modified);
 }
 
-RT_DEFINE_NAMED_CLASS(SingleLineEdit, "singlelineedit", "textedit") {
-  c.Property("password", &SingleLineEdit::Password);
-}
+RT_DEFINE_NAMED_CLASS(SingleLineEdit, "singlelineedit", "textedit") {}
 
 RT_DEFINE_NAMED_CLASS(MultiLineEdit, "multilineedit", "textedit") {
-  c.Property("vscrollbar", &MultiLineEdit::VScrollBar)
-      .Property("hscrollbar", &MultiLineEdit::HScrollBar)
-      .Property("autovscroll", &MultiLineEdit::AutoVScroll)
-      .Function("linecount", &MultiLineEdit::LineCount);
+  c.Function("linecount", &MultiLineEdit::LineCount);
 }
 
-RT_DEFINE_NAMED_CLASS(EditMask, "editmask", "textedit") {
-  c.Property("mask", &EditMask::Mask).Function("getdata", &EditMask::GetData);
-}
+RT_DEFINE_NAMED_CLASS(EditMask, "editmask", "textedit") { c.Function("getdata", &EditMask::GetData); }
 
 TextEdit::TextEdit() {
   BackColor = Long(16777215);

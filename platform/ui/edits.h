@@ -18,10 +18,10 @@ class TextEdit : public DragObject {
 
  public:
   TextEdit();
-  Integer Limit = Integer(0);  // bytes; 0 for none
-  Boolean DisplayOnly = false;
+  RT_VARIABLE(Integer, Limit) = Integer(0);  // bytes; 0 for none
+  RT_VARIABLE(Boolean, DisplayOnly) = false;
   ui::TextCase TextCase = ui::TextCase::kAny;
-  Boolean AutoHScroll = true;
+  RT_VARIABLE(Boolean, AutoHScroll) = true;
 
   virtual Long modified() { return Long(0); }
 
@@ -53,7 +53,7 @@ class SingleLineEdit : public TextEdit {
   RT_DECLARE_CLASS(SingleLineEdit)
 
  public:
-  Boolean Password = false;
+  RT_VARIABLE(Boolean, Password) = false;
 };
 
 // Lines are separated by CR LF.
@@ -62,9 +62,9 @@ class MultiLineEdit : public TextEdit {
 
  public:
   MultiLineEdit();
-  Boolean VScrollBar = false;
-  Boolean HScrollBar = false;
-  Boolean AutoVScroll = false;
+  RT_VARIABLE(Boolean, VScrollBar) = false;
+  RT_VARIABLE(Boolean, HScrollBar) = false;
+  RT_VARIABLE(Boolean, AutoVScroll) = false;
 
   // The lines the text takes at the control's width in its font: wrapped
   // unless AutoHScroll (see text_metrics.h).
@@ -84,7 +84,7 @@ class EditMask : public TextEdit {
   RT_DECLARE_CLASS(EditMask)
 
  public:
-  String Mask;
+  RT_VARIABLE(String, Mask);
   ui::MaskDataType MaskDataType = ui::MaskDataType::kString;
 
   // The text without the mask's literals for a string mask; as typed for

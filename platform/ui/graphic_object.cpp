@@ -11,10 +11,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(GraphicObject, "graphicobject", "powerobject") {
-  c.Property("visible", &GraphicObject::Visible)
-      .Property("enabled", &GraphicObject::Enabled)
-      .Property("tag", &GraphicObject::Tag)
-      .Function("getparent", &GraphicObject::GetParent)
+  c.Function("getparent", &GraphicObject::GetParent)
       .Function("typeof", &GraphicObject::TypeOf)
       .Function("show", &GraphicObject::Show)
       .Function("hide", &GraphicObject::Hide);

@@ -13,9 +13,9 @@ class GraphicObject : public PowerObject {
   RT_DECLARE_CLASS(GraphicObject)
 
  public:
-  Boolean Visible = true;
-  Boolean Enabled = true;
-  String Tag;
+  RT_VARIABLE(Boolean, Visible) = true;
+  RT_VARIABLE(Boolean, Enabled) = true;
+  RT_VARIABLE(String, Tag);
 
   // A control's window, tab or user object; a menu item's menu; a window's
   // parent window. Null when there is none.

@@ -9,14 +9,12 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
-  c.Property("sorted", &ListControl::Sorted)
-      .Property("vscrollbar", &ListControl::VScrollBar)
-      .Function("additem", &ListControl::AddItem)
+  c.Function("additem", &ListControl::AddItem)
       .Function("insertitem", &ListControl::InsertItem)
       .Function("deleteitem", &ListControl::DeleteItem)
       .Function("finditem", &ListControl::FindItem)
-      .Function("selectitem", static_cast<Integer (ListControl::*)(String, Integer)>(&ListControl::SelectItem))
-      .Function("selectitem", static_cast<Integer (ListControl::*)(Integer)>(&ListControl::SelectItem))
+      .Function<Integer(String, Integer)>("selectitem", &ListControl::SelectItem)
+      .Function<Integer(Integer)>("selectitem", &ListControl::SelectItem)
       .Function("text", &ListControl::ItemText)
       .Function("totalitems", &ListControl::TotalItems)
       .Function("reset", &ListControl::Reset)
@@ -27,17 +25,13 @@ RT_DEFINE_NAMED_CLASS(ListControl, "listcontrol", "dragobject") {
 }
 
 RT_DEFINE_NAMED_CLASS(ListBox, "listbox", "listcontrol") {
-  c.Property("multiselect", &ListBox::MultiSelect)
-      .Property("extendedselect", &ListBox::ExtendedSelect)
-      .Function("setstate", &ListBox::SetState)
+  c.Function("setstate", &ListBox::SetState)
       .Function("state", &ListBox::State)
       .Function("totalselected", &ListBox::TotalSelected);
 }
 
 RT_DEFINE_NAMED_CLASS(DropDownListBox, "dropdownlistbox", "listcontrol") {
-  c.Property("allowedit", &DropDownListBox::AllowEdit)
-      .Property("showlist", &DropDownListBox::ShowList)
-      .Event("modified", &DropDownListBox::modified);
+  c.Event("modified", &DropDownListBox::modified);
 }
 
 ListControl::ListControl() { BackColor = Long(16777215); }

@@ -23,8 +23,8 @@ class ListControl : public DragObject {
 
  public:
   ListControl();
-  Boolean Sorted = false;
-  Boolean VScrollBar = false;
+  RT_VARIABLE(Boolean, Sorted) = false;
+  RT_VARIABLE(Boolean, VScrollBar) = false;
 
   virtual Long selectionchanged(Integer index) { return Long(0); }
 
@@ -68,8 +68,8 @@ class ListBox : public ListControl {
   RT_DECLARE_CLASS(ListBox)
 
  public:
-  Boolean MultiSelect = false;
-  Boolean ExtendedSelect = false;
+  RT_VARIABLE(Boolean, MultiSelect) = false;
+  RT_VARIABLE(Boolean, ExtendedSelect) = false;
 
   // Multi-select lists: item `index` selected or not; 1, or -1 for a bad index.
   Integer SetState(Integer index, Boolean selected);
@@ -85,8 +85,8 @@ class DropDownListBox : public ListControl {
   RT_DECLARE_CLASS(DropDownListBox)
 
  public:
-  Boolean AllowEdit = false;
-  Boolean ShowList = false;
+  RT_VARIABLE(Boolean, AllowEdit) = false;
+  RT_VARIABLE(Boolean, ShowList) = false;
 
   virtual Long modified() { return Long(0); }
 

@@ -8,18 +8,17 @@
 
 namespace rt::ui {
 
+RT_DEFINE_STRUCTURE(ListViewItem, "listviewitem")
+
 RT_DEFINE_NAMED_CLASS(ListView, "listview", "dragobject") {
-  c.Property("editlabels", &ListView::EditLabels)
-      .Property("extendedselect", &ListView::ExtendedSelect)
-      .Property("showheader", &ListView::ShowHeader)
-      .Property("gridlines", &ListView::GridLines)
-      .Property("fullrowselect", &ListView::FullRowSelect)
-      .Function("additem", &ListView::AddItem)
+  c.Function("additem", &ListView::AddItem)
       .Function("insertitem", &ListView::InsertItem)
       .Function("deleteitem", &ListView::DeleteItem)
       .Function("deleteitems", &ListView::DeleteItems)
-      .Function("setitem", static_cast<Integer (ListView::*)(Integer, Integer, String)>(&ListView::SetItem))
-      .Function("getitem", static_cast<Integer (ListView::*)(Integer, Integer, String&) const>(&ListView::GetItem))
+      .Function<Integer(Integer, Integer, String)>("setitem", &ListView::SetItem)
+      .Function<Integer(Integer, Integer, String&)>("getitem", &ListView::GetItem)
+      .Function<Integer(Integer, const ListViewItem&)>("setitem", &ListView::SetItem)
+      .Function<Integer(Integer, ListViewItem&)>("getitem", &ListView::GetItem)
       .Function("totalitems", &ListView::TotalItems)
       .Function("selectedindex", &ListView::SelectedIndex)
       .Function("totalselected", &ListView::TotalSelected)

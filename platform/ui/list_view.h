@@ -7,36 +7,39 @@
 
 #include <vector>
 
+#include "core/structure.h"
 #include "ui/drag_object.h"
 #include "ui/static_controls.h"
 
 namespace rt::ui {
 
 struct ListViewItem {
-  String Label;
-  Any Data;
-  Integer PictureIndex = Integer(0);
-  Integer StatePictureIndex = Integer(0);
-  Integer OverlayPictureIndex = Integer(0);
-  Boolean Selected = false;
-  Boolean HasFocus = false;
-  Boolean CutHighlighted = false;
-  Boolean DropHighlighted = false;
+  RT_DECLARE_STRUCTURE(ListViewItem)
+  RT_VARIABLE(String, Label);
+  RT_VARIABLE(Any, Data);
+  RT_VARIABLE(Integer, PictureIndex) = Integer(0);
+  RT_VARIABLE(Integer, StatePictureIndex) = Integer(0);
+  RT_VARIABLE(Integer, OverlayPictureIndex) = Integer(0);
+  RT_VARIABLE(Boolean, Selected) = false;
+  RT_VARIABLE(Boolean, HasFocus) = false;
+  RT_VARIABLE(Boolean, CutHighlighted) = false;
+  RT_VARIABLE(Boolean, DropHighlighted) = false;
 };
 
-enum class ListViewView { kLargeIcon, kSmallIcon, kList, kReport };
+// The runtime's codes of the views.
+enum class ListViewView { kLargeIcon = 0, kReport = 1, kSmallIcon = 2, kList = 3 };
 
 class ListView : public DragObject {
   RT_DECLARE_CLASS(ListView)
 
  public:
   ListView();
-  ListViewView View = ListViewView::kLargeIcon;
-  Boolean EditLabels = false;
-  Boolean ExtendedSelect = false;
-  Boolean ShowHeader = true;
-  Boolean GridLines = false;
-  Boolean FullRowSelect = false;
+  RT_VARIABLE(ListViewView, View) = ListViewView::kLargeIcon;
+  RT_VARIABLE(Boolean, EditLabels) = false;
+  RT_VARIABLE(Boolean, ExtendedSelect) = false;
+  RT_VARIABLE(Boolean, ShowHeader) = true;
+  RT_VARIABLE(Boolean, GridLines) = false;
+  RT_VARIABLE(Boolean, FullRowSelect) = false;
 
   virtual Long beginlabeledit(Integer index) { return Long(0); }
   virtual Long endlabeledit(Integer index, String newlabel) { return Long(0); }

@@ -8,20 +8,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(Menu, "menu", "graphicobject") {
-  c.Property("text", &Menu::Text)
-      .Property("checked", &Menu::Checked)
-      .Property("microhelp", &Menu::MicroHelp)
-      .Property("shifttoright", &Menu::ShiftToRight)
-      .Property("shortcut", &Menu::Shortcut)
-      .Property("toolbaritemname", &Menu::ToolbarItemName)
-      .Property("toolbaritemdownname", &Menu::ToolbarItemDownName)
-      .Property("toolbaritemtext", &Menu::ToolbarItemText)
-      .Property("toolbaritemtip", &Menu::ToolbarItemTip)
-      .Property("toolbaritemorder", &Menu::ToolbarItemOrder)
-      .Property("toolbaritemspace", &Menu::ToolbarItemSpace)
-      .Property("toolbaritemvisible", &Menu::ToolbarItemVisible)
-      .Property("toolbaritemdown", &Menu::ToolbarItemDown)
-      .Property("item", &Menu::Item)
+  c.Property("item", &Menu::Item)
       .Property("parentwindow", &Menu::ParentWindow)
       .Function("popmenu", &Menu::PopMenu)
       .Function("check", &Menu::Check)

@@ -35,21 +35,21 @@ class Menu : public GraphicObject {
   Menu(const Menu&) = delete;
   Menu& operator=(const Menu&) = delete;
 
-  String Text;
-  Boolean Checked = false;
-  String MicroHelp;
-  Boolean ShiftToRight = false;
-  String Shortcut;
+  RT_VARIABLE(String, Text);
+  RT_VARIABLE(Boolean, Checked) = false;
+  RT_VARIABLE(String, MicroHelp);
+  RT_VARIABLE(Boolean, ShiftToRight) = false;
+  RT_VARIABLE(String, Shortcut);
   // Toolbar values: picture (a bitmap file or an image number), picture
   // when down, caption, tip, sort order, space before it.
-  String ToolbarItemName;
-  String ToolbarItemDownName;
-  String ToolbarItemText;
-  String ToolbarItemTip;
-  Integer ToolbarItemOrder = Integer(0);
-  Integer ToolbarItemSpace = Integer(0);
-  Boolean ToolbarItemVisible = true;
-  Boolean ToolbarItemDown = false;
+  RT_VARIABLE(String, ToolbarItemName);
+  RT_VARIABLE(String, ToolbarItemDownName);
+  RT_VARIABLE(String, ToolbarItemText);
+  RT_VARIABLE(String, ToolbarItemTip);
+  RT_VARIABLE(Integer, ToolbarItemOrder) = Integer(0);
+  RT_VARIABLE(Integer, ToolbarItemSpace) = Integer(0);
+  RT_VARIABLE(Boolean, ToolbarItemVisible) = true;
+  RT_VARIABLE(Boolean, ToolbarItemDown) = false;
 
   virtual Long clicked() { return Long(0); }
   virtual Long selected() { return Long(0); }

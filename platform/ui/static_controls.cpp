@@ -4,16 +4,10 @@
 
 namespace rt::ui {
 
-RT_DEFINE_NAMED_CLASS(StaticText, "statictext", "dragobject") {
-  c.Property("focusrectangle", &StaticText::FocusRectangle);
-}
+RT_DEFINE_NAMED_CLASS(StaticText, "statictext", "dragobject") {}
 
 RT_DEFINE_NAMED_CLASS(GroupBox, "groupbox", "dragobject") {}
 
-RT_DEFINE_NAMED_CLASS(Picture, "picture", "dragobject") {
-  c.Property("picturename", &Picture::PictureName)
-      .Property("originalsize", &Picture::OriginalSize)
-      .Property("invert", &Picture::Invert);
-}
+RT_DEFINE_NAMED_CLASS(Picture, "picture", "dragobject") {}
 
 }  // namespace rt::ui

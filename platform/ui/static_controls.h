@@ -13,7 +13,7 @@ class StaticText : public DragObject {
 
  public:
   ui::Alignment Alignment = ui::Alignment::kLeft;
-  Boolean FocusRectangle = false;
+  RT_VARIABLE(Boolean, FocusRectangle) = false;
 
   bool TakesFocus() const override { return false; }
 };
@@ -29,9 +29,9 @@ class Picture : public DragObject {
   RT_DECLARE_CLASS(Picture)
 
  public:
-  String PictureName;
-  Boolean OriginalSize = false;
-  Boolean Invert = false;
+  RT_VARIABLE(String, PictureName);
+  RT_VARIABLE(Boolean, OriginalSize) = false;
+  RT_VARIABLE(Boolean, Invert) = false;
 
   bool TakesFocus() const override { return false; }
 };

@@ -9,17 +9,10 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(Tab, "tab", "dragobject") {
-  c.Property("multiline", &Tab::MultiLine)
-      .Property("raggedright", &Tab::RaggedRight)
-      .Property("showtext", &Tab::ShowText)
-      .Property("showpicture", &Tab::ShowPicture)
-      .Property("boldselectedtext", &Tab::BoldSelectedText)
-      .Property("fixedwidth", &Tab::FixedWidth)
-      .Property("powertips", &Tab::PowerTips)
-      .Property("selectedtab", &Tab::SelectedTab)
+  c.Property("selectedtab", &Tab::SelectedTab)
       .Property("control", &Tab::ControlArray)
-      .Function("selecttab", static_cast<Integer (Tab::*)(Integer)>(&Tab::SelectTab))
-      .Function("selecttab", static_cast<Integer (Tab::*)(String)>(&Tab::SelectTab))
+      .Function<Integer(Integer)>("selecttab", &Tab::SelectTab)
+      .Function<Integer(String)>("selecttab", &Tab::SelectTab)
       .Event("selectionchanging", &Tab::selectionchanging)
       .Event("selectionchanged", &Tab::selectionchanged);
 }

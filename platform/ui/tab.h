@@ -14,13 +14,13 @@ class Tab : public DragObject {
   RT_DECLARE_CLASS(Tab)
 
  public:
-  Boolean MultiLine = false;
-  Boolean RaggedRight = true;
-  Boolean ShowText = true;
-  Boolean ShowPicture = true;
-  Boolean BoldSelectedText = false;
-  Boolean FixedWidth = false;
-  Boolean PowerTips = false;
+  RT_VARIABLE(Boolean, MultiLine) = false;
+  RT_VARIABLE(Boolean, RaggedRight) = true;
+  RT_VARIABLE(Boolean, ShowText) = true;
+  RT_VARIABLE(Boolean, ShowPicture) = true;
+  RT_VARIABLE(Boolean, BoldSelectedText) = false;
+  RT_VARIABLE(Boolean, FixedWidth) = false;
+  RT_VARIABLE(Boolean, PowerTips) = false;
 
   virtual Long selectionchanging(Integer oldindex, Integer newindex) { return Long(0); }
   virtual Long selectionchanged(Integer oldindex, Integer newindex) { return Long(0); }

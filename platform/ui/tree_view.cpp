@@ -7,18 +7,19 @@
 
 namespace rt::ui {
 
+RT_DEFINE_STRUCTURE(TreeViewItem, "treeviewitem")
+
 RT_DEFINE_NAMED_CLASS(TreeView, "treeview", "dragobject") {
-  c.Property("editlabels", &TreeView::EditLabels)
-      .Property("hasbuttons", &TreeView::HasButtons)
-      .Property("haslines", &TreeView::HasLines)
-      .Property("linesatroot", &TreeView::LinesAtRoot)
-      .Property("disabledragdrop", &TreeView::DisableDragDrop)
-      .Property("indent", &TreeView::Indent)
-      .Function("insertitemlast", static_cast<Long (TreeView::*)(Long, String, Integer)>(&TreeView::InsertItemLast))
+  c.Function<Long(Long, String, Integer)>("insertitemlast", &TreeView::InsertItemLast)
       .Function("insertitemfirst", &TreeView::InsertItemFirst)
-      .Function("insertitem", static_cast<Long (TreeView::*)(Long, Long, String, Integer)>(&TreeView::InsertItem))
+      .Function<Long(Long, Long, String, Integer)>("insertitem", &TreeView::InsertItem)
       .Function("insertitemsort", &TreeView::InsertItemSort)
+      .Function<Long(Long, const TreeViewItem&)>("insertitemlast", &TreeView::InsertItemLast)
+      .Function<Long(Long, Long, const TreeViewItem&)>("insertitem", &TreeView::InsertItem)
       .Function("deleteitem", &TreeView::DeleteItem)
+      .Function("getitem", &TreeView::GetItem)
+      .Function("setitem", &TreeView::SetItem)
+      .Function("finditem", &TreeView::FindItem)
       .Function("selectitem", &TreeView::SelectItem)
       .Function("expanditem", &TreeView::ExpandItem)
       .Function("expandall", &TreeView::ExpandAll)

@@ -13,27 +13,29 @@
 #include <map>
 #include <vector>
 
+#include "core/structure.h"
 #include "ui/drag_object.h"
 
 namespace rt::ui {
 
 struct TreeViewItem {
-  String Label;
-  Any Data;
-  Integer PictureIndex = Integer(0);
-  Integer SelectedPictureIndex = Integer(0);
-  Integer StatePictureIndex = Integer(0);
-  Integer OverlayPictureIndex = Integer(0);
-  Boolean Children = false;
-  Boolean Expanded = false;
-  Boolean ExpandedOnce = false;
-  Boolean Selected = false;
-  Boolean Bold = false;
-  Boolean CutHighLighted = false;
-  Boolean DropHighLighted = false;
-  Boolean HasFocus = false;
-  Integer Level = Integer(0);  // answered by GetItem: 1 for a root item
-  Long ItemHandle = Long(0);   // answered by GetItem
+  RT_DECLARE_STRUCTURE(TreeViewItem)
+  RT_VARIABLE(String, Label);
+  RT_VARIABLE(Any, Data);
+  RT_VARIABLE(Integer, PictureIndex) = Integer(0);
+  RT_VARIABLE(Integer, SelectedPictureIndex) = Integer(0);
+  RT_VARIABLE(Integer, StatePictureIndex) = Integer(0);
+  RT_VARIABLE(Integer, OverlayPictureIndex) = Integer(0);
+  RT_VARIABLE(Boolean, Children) = false;
+  RT_VARIABLE(Boolean, Expanded) = false;
+  RT_VARIABLE(Boolean, ExpandedOnce) = false;
+  RT_VARIABLE(Boolean, Selected) = false;
+  RT_VARIABLE(Boolean, Bold) = false;
+  RT_VARIABLE(Boolean, CutHighLighted) = false;
+  RT_VARIABLE(Boolean, DropHighLighted) = false;
+  RT_VARIABLE(Boolean, HasFocus) = false;
+  RT_VARIABLE(Integer, Level) = Integer(0);  // answered by GetItem: 1 for a root item
+  RT_VARIABLE(Long, ItemHandle) = Long(0);   // answered by GetItem
 };
 
 enum class TreeNavigation {
@@ -54,12 +56,12 @@ class TreeView : public DragObject {
 
  public:
   TreeView();
-  Boolean EditLabels = false;
-  Boolean HasButtons = true;
-  Boolean HasLines = true;
-  Boolean LinesAtRoot = false;
-  Boolean DisableDragDrop = true;
-  Integer Indent = Integer(64);
+  RT_VARIABLE(Boolean, EditLabels) = false;
+  RT_VARIABLE(Boolean, HasButtons) = true;
+  RT_VARIABLE(Boolean, HasLines) = true;
+  RT_VARIABLE(Boolean, LinesAtRoot) = false;
+  RT_VARIABLE(Boolean, DisableDragDrop) = true;
+  RT_VARIABLE(Integer, Indent) = Integer(64);
 
   virtual Long selectionchanging(Long oldhandle, Long newhandle) { return Long(0); }
   virtual Long selectionchanged(Long oldhandle, Long newhandle) { return Long(0); }

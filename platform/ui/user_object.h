@@ -18,12 +18,12 @@ class UserObject : public DragObject {
  public:
   UserObjectKind Kind = UserObjectKind::kCustomVisual;
   String WindowClass;  // external: the system window class
-  ULong Style = ULong(0u);
+  RT_VARIABLE(ULong, Style) = ULong(0u);
   // As a tab page.
-  String PictureName;
-  String PowerTipText;
-  Long TabTextColor = Long(33554432);
-  Long TabBackColor = Long(67108864);
+  RT_VARIABLE(String, PictureName);
+  RT_VARIABLE(String, PowerTipText);
+  RT_VARIABLE(Long, TabTextColor) = Long(33554432);
+  RT_VARIABLE(Long, TabBackColor) = Long(67108864);
 
   ControlList* Controls() override { return &controls_; }
   template <class T>

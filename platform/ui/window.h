@@ -31,23 +31,23 @@ class Window : public GraphicObject {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  String Title;
-  Integer X = Integer(0);
-  Integer Y = Integer(0);
-  Integer Width = Integer(2000);
-  Integer Height = Integer(1200);
-  Long BackColor = Long(67108864);
-  String Icon = String("Application!");
-  Boolean Center = false;
-  Boolean ControlMenu = true;
-  Boolean MinBox = false;
-  Boolean MaxBox = false;
-  Boolean Resizable = false;
-  Boolean TitleBar = true;
-  Boolean Border = true;
-  String MenuName;
+  RT_VARIABLE(String, Title);
+  RT_VARIABLE(Integer, X) = Integer(0);
+  RT_VARIABLE(Integer, Y) = Integer(0);
+  RT_VARIABLE(Integer, Width) = Integer(2000);
+  RT_VARIABLE(Integer, Height) = Integer(1200);
+  RT_VARIABLE(Long, BackColor) = Long(67108864);
+  RT_VARIABLE(String, Icon) = String("Application!");
+  RT_VARIABLE(Boolean, Center) = false;
+  RT_VARIABLE(Boolean, ControlMenu) = true;
+  RT_VARIABLE(Boolean, MinBox) = false;
+  RT_VARIABLE(Boolean, MaxBox) = false;
+  RT_VARIABLE(Boolean, Resizable) = false;
+  RT_VARIABLE(Boolean, TitleBar) = true;
+  RT_VARIABLE(Boolean, Border) = true;
+  RT_VARIABLE(String, MenuName);
   ui::WindowType WindowType = ui::WindowType::kMain;
-  Ref<Menu> MenuID;
+  RT_VARIABLE(Ref<Menu>, MenuID);
 
   // Events.
   virtual Long open() { return Long(0); }

@@ -8,11 +8,7 @@
 namespace rt::ui {
 
 RT_DEFINE_NAMED_CLASS(WindowObject, "windowobject", "graphicobject") {
-  c.Property("x", &WindowObject::X)
-      .Property("y", &WindowObject::Y)
-      .Property("width", &WindowObject::Width)
-      .Property("height", &WindowObject::Height)
-      .Function("move", &WindowObject::Move)
+  c.Function("move", &WindowObject::Move)
       .Function("resize", &WindowObject::Resize)
       .Function("pointerx", &WindowObject::PointerX)
       .Function("pointery", &WindowObject::PointerY);

@@ -13,10 +13,10 @@ class WindowObject : public GraphicObject {
   RT_DECLARE_CLASS(WindowObject)
 
  public:
-  Integer X = Integer(0);
-  Integer Y = Integer(0);
-  Integer Width = Integer(0);
-  Integer Height = Integer(0);
+  RT_VARIABLE(Integer, X) = Integer(0);
+  RT_VARIABLE(Integer, Y) = Integer(0);
+  RT_VARIABLE(Integer, Width) = Integer(0);
+  RT_VARIABLE(Integer, Height) = Integer(0);
 
   virtual Integer Move(Integer x, Integer y);
   virtual Integer Resize(Integer width, Integer height);

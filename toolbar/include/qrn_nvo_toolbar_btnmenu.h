@@ -12,9 +12,9 @@ class qrn_nvo_toolbar_btnmenu : public qrn_nvo_toolbar_button {
   RT_DECLARE_CLASS(qrn_nvo_toolbar_btnmenu)
 
  public:
-  rt::Ref<rt::ui::Menu> hm_dropdown;
+  RT_VARIABLE(rt::Ref<rt::ui::Menu>, hm_dropdown);
   // -1 while the strip is pressed (its menu open); 0 shows hl_status.
-  Long hl_menubarstatus = 0;
+  RT_VARIABLE(Long, hl_menubarstatus) = 0;
 
   Long of_getrect(us_rect& r) override;
   Long of_lbuttondown(Long xpos, Long ypos) override;

@@ -18,15 +18,15 @@ class qrn_nvo_toolbar_button : public qrn_nvo_toolbar_object {
   using ULong = rt::ULong;
   using String = rt::String;
 
-  String hs_tips = String::Null();
-  String hs_event = String::Null();
-  Long hl_tipsid = 0;
-  ULong hl_bmp = ULong(0u);
-  ULong hl_mask = ULong(0u);
-  ULong hl_w = ULong(0u);
-  ULong hl_h = ULong(0u);
-  Long hl_status = 0;
-  rt::Ref<rt::ui::Menu> hm_item;
+  RT_VARIABLE(String, hs_tips) = String::Null();
+  RT_VARIABLE(String, hs_event) = String::Null();
+  RT_VARIABLE(Long, hl_tipsid) = 0;
+  RT_VARIABLE(ULong, hl_bmp) = ULong(0u);
+  RT_VARIABLE(ULong, hl_mask) = ULong(0u);
+  RT_VARIABLE(ULong, hl_w) = ULong(0u);
+  RT_VARIABLE(ULong, hl_h) = ULong(0u);
+  RT_VARIABLE(Long, hl_status) = 0;
+  RT_VARIABLE(rt::Ref<rt::ui::Menu>, hm_item);
 
   Long constructor();
   Long destructor();

@@ -12,7 +12,7 @@ class qrn_nvo_toolbar_menu : public qrn_nvo_toolbar_button {
   RT_DECLARE_CLASS(qrn_nvo_toolbar_menu)
 
  public:
-  rt::Ref<rt::ui::Menu> hm_dropdown;
+  RT_VARIABLE(rt::Ref<rt::ui::Menu>, hm_dropdown);
 
   // 0, or -1 for a text mode other than 0, 1 and 2 (the rectangle stays).
   Long of_calcsize() override;

@@ -21,14 +21,14 @@ class qrn_nvo_toolbar_object : public rt::NonVisualObject {
   using Long = rt::Long;
   using Boolean = rt::Boolean;
 
-  rt::String hs_text = "";
-  us_rect hus_r;
-  Boolean lb_enabled = true;
-  Boolean lb_visible = true;
-  Long hl_group = 0;
-  Boolean hb_enabled = true;
-  Boolean hb_checked = false;
-  rt::Ref<qrn_vo_toolbar> h_parent;
+  RT_VARIABLE(rt::String, hs_text) = "";
+  RT_VARIABLE(us_rect, hus_r);
+  RT_VARIABLE(Boolean, lb_enabled) = true;
+  RT_VARIABLE(Boolean, lb_visible) = true;
+  RT_VARIABLE(Long, hl_group) = 0;
+  RT_VARIABLE(Boolean, hb_enabled) = true;
+  RT_VARIABLE(Boolean, hb_checked) = false;
+  RT_VARIABLE(rt::Ref<qrn_vo_toolbar>, h_parent);
 
   virtual Long of_calcsize();
   virtual Long of_copybmp(rt::ULong bmp, Long ax, Long ay, Long aw, Long ah);

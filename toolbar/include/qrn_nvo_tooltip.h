@@ -25,25 +25,25 @@ class qrn_nvo_tooltip : public rt::NonVisualObject {
     RT_DECLARE_CLASS(toolinfo)
 
    public:
-    Long cbsize = 0;
-    Long uflags = 0;
-    Long hwnd = 0;
-    Long uid = 0;
-    us_rect rect;
-    Long hinstance = 0;
-    String lpsztext = "";
+    RT_VARIABLE(Long, cbsize) = 0;
+    RT_VARIABLE(Long, uflags) = 0;
+    RT_VARIABLE(Long, hwnd) = 0;
+    RT_VARIABLE(Long, uid) = 0;
+    RT_VARIABLE(us_rect, rect);
+    RT_VARIABLE(Long, hinstance) = 0;
+    RT_VARIABLE(String, lpsztext) = "";
   };
   // The Win32 MSG record.
   class msg : public rt::NonVisualObject {
     RT_DECLARE_CLASS(msg)
 
    public:
-    Long hwnd = 0;
-    Long message = 0;
-    Long wparam = 0;
-    Long lparam = 0;
-    Long time = 0;
-    us_point pt;
+    RT_VARIABLE(Long, hwnd) = 0;
+    RT_VARIABLE(Long, message) = 0;
+    RT_VARIABLE(Long, wparam) = 0;
+    RT_VARIABLE(Long, lparam) = 0;
+    RT_VARIABLE(Long, time) = 0;
+    RT_VARIABLE(us_point, pt);
   };
 
   static constexpr int32_t wm_setfont = 48;
@@ -51,15 +51,15 @@ class qrn_nvo_tooltip : public rt::NonVisualObject {
   static constexpr int32_t ttm_gettext = 1035, ttm_updatetiptext = 1036, ttm_trackactivate = 1041;
   static constexpr int32_t ttm_trackposition = 1042;
 
-  Long hwndtt = 0;
-  Long toolid = 0;
-  Integer ttf_centertip = Integer(2);
-  Integer ttf_rtlreading = Integer(4);
-  Integer ttf_subclass = Integer(16);
-  Integer ttf_track = Integer(32);
-  Integer ttf_absolute = Integer(128);
-  Integer ttf_transparent = Integer(256);
-  Integer ttf_di_setitem = Integer(static_cast<int16_t>(0x8000));
+  RT_VARIABLE(Long, hwndtt) = 0;
+  RT_VARIABLE(Long, toolid) = 0;
+  RT_VARIABLE(Integer, ttf_centertip) = Integer(2);
+  RT_VARIABLE(Integer, ttf_rtlreading) = Integer(4);
+  RT_VARIABLE(Integer, ttf_subclass) = Integer(16);
+  RT_VARIABLE(Integer, ttf_track) = Integer(32);
+  RT_VARIABLE(Integer, ttf_absolute) = Integer(128);
+  RT_VARIABLE(Integer, ttf_transparent) = Integer(256);
+  RT_VARIABLE(Integer, ttf_di_setitem) = Integer(static_cast<int16_t>(0x8000));
 
   // The declared external functions.
   void initcommoncontrols();

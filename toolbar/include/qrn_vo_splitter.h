@@ -21,11 +21,11 @@ class qrn_vo_splitter : public rt::ui::StaticText {
 
   qrn_vo_splitter();
 
-  rt::Boolean mousedown = false;
-  Long oldxpos = 0;
-  Long oldypos = 0;
+  RT_VARIABLE(rt::Boolean, mousedown) = false;
+  RT_VARIABLE(Long, oldxpos) = 0;
+  RT_VARIABLE(Long, oldypos) = 0;
   Grid dw_left, dw_right, dw_up, dw_down;
-  Long il_distance = 6;
+  RT_VARIABLE(Long, il_distance) = 6;
 
   Long ue_lbuttondown(ULong flags, Integer xpos, Integer ypos);
   Long ue_lbuttonup(ULong flags, Integer xpos, Integer ypos);

@@ -39,9 +39,9 @@ class qrn_vo_toolbar : public rt::dw::DataWindow {
 
   qrn_vo_toolbar();
 
-  rt::Ref<qrn_nvo_tooltip> hnvo_tooltip;
-  rt::Ref<rt::ui::Window> hw_frame;
-  rt::Ref<rt::ui::GraphicObject> igo_event;
+  RT_VARIABLE(rt::Ref<qrn_nvo_tooltip>, hnvo_tooltip);
+  RT_VARIABLE(rt::Ref<rt::ui::Window>, hw_frame);
+  RT_VARIABLE(rt::Ref<rt::ui::GraphicObject>, igo_event);
   // Readable by name, set only by the control's own operations.
   Long hl_textmode = 1;
   Boolean hb_samesize = false;

@@ -16,49 +16,49 @@ class us_rect : public rt::NonVisualObject {
  public:
   us_rect() = default;
   us_rect(int32_t l, int32_t t, int32_t r, int32_t b) : left(l), top(t), right(r), bottom(b) {}
-  rt::Long left = 0;
-  rt::Long top = 0;
-  rt::Long right = 0;
-  rt::Long bottom = 0;
+  RT_VARIABLE(rt::Long, left) = 0;
+  RT_VARIABLE(rt::Long, top) = 0;
+  RT_VARIABLE(rt::Long, right) = 0;
+  RT_VARIABLE(rt::Long, bottom) = 0;
 };
 
 class us_point : public rt::NonVisualObject {
   RT_DECLARE_CLASS(us_point)
 
  public:
-  rt::Long x = 0;
-  rt::Long y = 0;
+  RT_VARIABLE(rt::Long, x) = 0;
+  RT_VARIABLE(rt::Long, y) = 0;
 };
 
 class us_font : public rt::NonVisualObject {
   RT_DECLARE_CLASS(us_font)
 
  public:
-  rt::Long lfheight = 0;
-  rt::Long lfwidth = 0;
-  rt::Long lfescapement = 0;
-  rt::Long lforientation = 0;
-  rt::Long lfweight = 0;
-  rt::Integer lfitalic = rt::Integer(0);
-  rt::Integer lfunderline = rt::Integer(0);
-  rt::Integer lfstrikeout = rt::Integer(0);
-  rt::Integer lfcharset = rt::Integer(0);
-  rt::Integer lfoutprecision = rt::Integer(0);
-  rt::Integer lfclipprecision = rt::Integer(0);
-  rt::Integer lfquality = rt::Integer(0);
-  rt::Integer lfpitchandfamily = rt::Integer(0);
-  rt::String lffacename = "";
+  RT_VARIABLE(rt::Long, lfheight) = 0;
+  RT_VARIABLE(rt::Long, lfwidth) = 0;
+  RT_VARIABLE(rt::Long, lfescapement) = 0;
+  RT_VARIABLE(rt::Long, lforientation) = 0;
+  RT_VARIABLE(rt::Long, lfweight) = 0;
+  RT_VARIABLE(rt::Integer, lfitalic) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfunderline) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfstrikeout) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfcharset) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfoutprecision) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfclipprecision) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfquality) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, lfpitchandfamily) = rt::Integer(0);
+  RT_VARIABLE(rt::String, lffacename) = "";
 };
 
 class us_bitmap : public rt::NonVisualObject {
   RT_DECLARE_CLASS(us_bitmap)
 
  public:
-  rt::Long bmtype = 0;
-  rt::Long bmwidth = 0;
-  rt::Long bmheight = 0;
-  rt::Long bmwidthbytes = 0;
-  rt::Long bmplanes = 0;
-  rt::Long bmbitspixel = 0;
-  rt::Blob bmbits;
+  RT_VARIABLE(rt::Long, bmtype) = 0;
+  RT_VARIABLE(rt::Long, bmwidth) = 0;
+  RT_VARIABLE(rt::Long, bmheight) = 0;
+  RT_VARIABLE(rt::Long, bmwidthbytes) = 0;
+  RT_VARIABLE(rt::Long, bmplanes) = 0;
+  RT_VARIABLE(rt::Long, bmbitspixel) = 0;
+  RT_VARIABLE(rt::Blob, bmbits);
 };

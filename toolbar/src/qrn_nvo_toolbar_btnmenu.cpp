@@ -76,9 +76,7 @@ Long qrn_nvo_toolbar_btnmenu::of_lbuttonup(Long xpos, Long ypos) {
 
 RT_DEFINE_CLASS(qrn_nvo_toolbar_btnmenu, "qrn_nvo_toolbar_button") {
   using T = qrn_nvo_toolbar_btnmenu;
-  c.Property("hm_dropdown", &T::hm_dropdown)
-      .Property("hl_menubarstatus", &T::hl_menubarstatus)
-      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String,
-                                                   rt::Ref<rt::ui::Menu>)>(&T::of_init))
+  c.Function<Long(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String, rt::Ref<rt::ui::Menu>)>("of_init",
+                                                                                                            &T::of_init)
       .Function("of_drawmenubar", &T::of_drawmenubar);
 }

@@ -235,22 +235,12 @@ Long qrn_nvo_toolbar_button::of_move(Long xpos, Long ypos) {
 
 RT_DEFINE_CLASS(qrn_nvo_toolbar_button, "qrn_nvo_toolbar_object") {
   using T = qrn_nvo_toolbar_button;
-  c.Property("hs_tips", &T::hs_tips)
-      .Property("hs_event", &T::hs_event)
-      .Property("hl_tipsid", &T::hl_tipsid)
-      .Property("hl_bmp", &T::hl_bmp)
-      .Property("hl_mask", &T::hl_mask)
-      .Property("hl_w", &T::hl_w)
-      .Property("hl_h", &T::hl_h)
-      .Property("hl_status", &T::hl_status)
-      .Property("hm_item", &T::hm_item)
-      .Event("constructor", &T::constructor)
+  c.Event("constructor", &T::constructor)
       .Event("destructor", &T::destructor)
       .Function("of_free", &T::of_free)
       .Function("of_setbmp", &T::of_setbmp)
       .Function("of_drawbmp", &T::of_drawbmp)
       .Function("of_drawtext", &T::of_drawtext)
-      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>(
-                               &T::of_init))
+      .Function<Long(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, String)>("of_init", &T::of_init)
       .Function("of_makemask", &T::of_makemask);
 }

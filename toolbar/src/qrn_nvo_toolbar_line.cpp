@@ -31,5 +31,5 @@ Boolean qrn_nvo_toolbar_line::of_isbutton() { return false; }
 Boolean qrn_nvo_toolbar_line::of_mousein() { return false; }
 
 RT_DEFINE_CLASS(qrn_nvo_toolbar_line, "qrn_nvo_toolbar_object") {
-  c.Function("of_mousein", static_cast<Boolean (qrn_nvo_toolbar_line::*)()>(&qrn_nvo_toolbar_line::of_mousein));
+  c.Function<Boolean()>("of_mousein", &qrn_nvo_toolbar_line::of_mousein);
 }

@@ -110,7 +110,6 @@ Long qrn_nvo_toolbar_menu::of_postevent() { return Long(0); }
 
 RT_DEFINE_CLASS(qrn_nvo_toolbar_menu, "qrn_nvo_toolbar_button") {
   using T = qrn_nvo_toolbar_menu;
-  c.Property("hm_dropdown", &T::hm_dropdown)
-      .Function("of_init", static_cast<Long (T::*)(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String,
-                                                   rt::Ref<rt::ui::Menu>)>(&T::of_init));
+  c.Function<Long(rt::Ref<qrn_vo_toolbar>, us_rect, String, String, String, rt::Ref<rt::ui::Menu>)>("of_init",
+                                                                                                    &T::of_init);
 }

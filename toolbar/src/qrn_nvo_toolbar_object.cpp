@@ -81,15 +81,7 @@ void qrn_nvo_toolbar_object::of_setvisible(Boolean fb_true) { lb_visible = fb_tr
 
 RT_DEFINE_CLASS(qrn_nvo_toolbar_object, "nonvisualobject") {
   using T = qrn_nvo_toolbar_object;
-  c.Property("hs_text", &T::hs_text)
-      .Property("hus_r", &T::hus_r)
-      .Property("lb_enabled", &T::lb_enabled)
-      .Property("lb_visible", &T::lb_visible)
-      .Property("hl_group", &T::hl_group)
-      .Property("hb_enabled", &T::hb_enabled)
-      .Property("hb_checked", &T::hb_checked)
-      .Property("h_parent", &T::h_parent)
-      .Function("of_calcsize", &T::of_calcsize)
+  c.Function("of_calcsize", &T::of_calcsize)
       .Function("of_copybmp", &T::of_copybmp)
       .Function("of_getorder", &T::of_getorder)
       .Function("of_getrect", &T::of_getrect)

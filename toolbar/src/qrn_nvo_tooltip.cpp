@@ -126,26 +126,9 @@ Long T::destructor() {
   return Long(0);
 }
 
-RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "nonvisualobject") {
-  using I = qrn_nvo_tooltip::toolinfo;
-  c.Property("cbsize", &I::cbsize)
-      .Property("uflags", &I::uflags)
-      .Property("hwnd", &I::hwnd)
-      .Property("uid", &I::uid)
-      .Property("rect", &I::rect)
-      .Property("hinstance", &I::hinstance)
-      .Property("lpsztext", &I::lpsztext);
-}
+RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::toolinfo, "qrn_nvo_tooltip_toolinfo", "nonvisualobject") {}
 
-RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobject") {
-  using M = qrn_nvo_tooltip::msg;
-  c.Property("hwnd", &M::hwnd)
-      .Property("message", &M::message)
-      .Property("wparam", &M::wparam)
-      .Property("lparam", &M::lparam)
-      .Property("time", &M::time)
-      .Property("pt", &M::pt);
-}
+RT_DEFINE_NAMED_CLASS(qrn_nvo_tooltip::msg, "qrn_nvo_tooltip_msg", "nonvisualobject") {}
 
 RT_DEFINE_CLASS(qrn_nvo_tooltip, "nonvisualobject") {
   c.Constant("tooltips_class", String("tooltips_class32"))
@@ -167,15 +150,6 @@ RT_DEFINE_CLASS(qrn_nvo_tooltip, "nonvisualobject") {
       .Constant("ttm_getdelaytime", Long(1045))
       .Constant("ttm_gettipbkcolor", Long(1046))
       .Constant("ttm_gettiptextcolor", Long(1047))
-      .Property("hwndtt", &T::hwndtt)
-      .Property("toolid", &T::toolid)
-      .Property("ttf_centertip", &T::ttf_centertip)
-      .Property("ttf_rtlreading", &T::ttf_rtlreading)
-      .Property("ttf_subclass", &T::ttf_subclass)
-      .Property("ttf_track", &T::ttf_track)
-      .Property("ttf_absolute", &T::ttf_absolute)
-      .Property("ttf_transparent", &T::ttf_transparent)
-      .Property("ttf_di_setitem", &T::ttf_di_setitem)
       .Function("initcommoncontrols", &T::initcommoncontrols)
       .Function("createwindowexa", &T::createwindowexa)
       .Function("destroywindow", &T::destroywindow)

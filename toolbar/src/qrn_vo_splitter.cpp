@@ -127,14 +127,10 @@ Long T::ue_mousemove(ULong, Integer xpos, Integer ypos) {
 }
 
 RT_DEFINE_CLASS(qrn_vo_splitter, "statictext") {
-  c.Property("mousedown", &T::mousedown)
-      .Property("oldxpos", &T::oldxpos)
-      .Property("oldypos", &T::oldypos)
-      .Property("dw_left", &T::dw_left)
+  c.Property("dw_left", &T::dw_left)
       .Property("dw_right", &T::dw_right)
       .Property("dw_up", &T::dw_up)
       .Property("dw_down", &T::dw_down)
-      .Property("il_distance", &T::il_distance)
       // Bound to the bar's left-button and pointer messages.
       .Event("lbuttondown", &T::ue_lbuttondown)
       .Event("lbuttonup", &T::ue_lbuttonup)

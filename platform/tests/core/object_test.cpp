@@ -92,9 +92,9 @@ RT_DEFINE_CLASS(n_base, "nonvisualobject") {
       .Event("ue_call_self", &n_base::ue_call_self)
       .Event("ue_throw", &n_base::ue_throw)
       .Function("of_call_self", &n_base::of_call_self)
-      .Function("of_kind", static_cast<String (n_base::*)(Long)>(&n_base::of_kind))
-      .Function("of_kind", static_cast<String (n_base::*)(String)>(&n_base::of_kind))
-      .Function("of_kind", static_cast<String (n_base::*)(Long, Long)>(&n_base::of_kind))
+      .Function<String(Long)>("of_kind", &n_base::of_kind)
+      .Function<String(String)>("of_kind", &n_base::of_kind)
+      .Function<String(Long, Long)>("of_kind", &n_base::of_kind)
       .Function("of_swap", &n_base::of_swap)
       .Property("is_name", &n_base::is_name);
 }
@@ -112,6 +112,27 @@ class n_derived : public n_base {
 };
 
 RT_DEFINE_CLASS(n_derived, "n_base") {}
+
+// Overloads picked by their signature: const and not, by reference, and one
+// of a C++ base registered under another name.
+class n_overloads : public n_base {
+  RT_DECLARE_CLASS(n_overloads)
+
+ public:
+  String of_size(Long) const { return "const long"; }
+  String of_size(rt::Double) { return "double"; }
+  String of_size(String& as_out, Long) const {
+    as_out = "written";
+    return "by reference";
+  }
+};
+
+RT_DEFINE_CLASS(n_overloads, "n_base") {
+  c.Function<String(Long)>("of_size", &n_overloads::of_size)
+      .Function<String(rt::Double)>("of_size", &n_overloads::of_size)
+      .Function<String(String&, Long)>("of_size", &n_overloads::of_size)
+      .Function<String(String)>("of_text", &n_base::of_kind);
+}
 
 // Descendants by name, as a library extends another library's class.
 RT_DESCENDANT("n_script_extends", "n_derived", [](rt::ScriptClassBuilder& c) {
@@ -135,6 +156,28 @@ class ObjectModelTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override { journal.clear(); }
 };
+
+TEST_F(ObjectModelTest, EachOverloadIsReachableByNameWithItsSignature) {
+  struct Case {
+    const char* function;
+    std::vector<Any> args;
+    const char* result;
+  };
+  const std::vector<Case> cases = {
+      {"of_size", {Long(3)}, "const long"},
+      {"of_size", {rt::Double(2.5)}, "double"},
+      {"of_size", {String(""), Long(1)}, "by reference"},
+      {"of_text", {String("x")}, "string"},
+      {"of_kind", {Long(1), Long(2)}, "two"},  // the ancestor's, by name
+  };
+  rt::Ref<rt::PowerObject> obj = runtime().Create("n_overloads");
+  for (Case c : cases) {
+    EXPECT_EQ(obj->Call(c.function, c.args).as<String>().str(), c.result) << c.function;
+  }
+  std::vector<Any> args = {String(""), Long(1)};
+  obj->Call("of_size", args);
+  EXPECT_EQ(args[0].as<String>().str(), "written");
+}
 
 TEST_F(ObjectModelTest, EventsRunAncestorFirstThroughEveryKindOfDescendant) {
   struct Case {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ui/text_metrics.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,7 +8,9 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/desktop.h"
 #include "ui/input.h"
+#include "ui/list_view.h"
 #include "ui/static_controls.h"
+#include "ui/text_metrics.h"
 
 namespace rt::ui {
 namespace {
@@ -348,6 +348,60 @@ TEST_F(ControlsTest, TreeViewDeletesAChainDeeperThanTheStack) {
   chain(keep);
   EXPECT_EQ(Close(*tw).value(), 1);
   EXPECT_FALSE(tw.IsValid());
+}
+
+TEST_F(ControlsTest, TreeAndListViewItemsAndViewsAreReachableByName) {
+  TreeView tv;
+  TreeViewItem first;
+  first.Label = "车辆";
+  first.Children = true;
+  std::vector<Any> args = {Long(0), ArgTraits<TreeViewItem>::To(first)};
+  const Long root = tv.Call("insertitemlast", args).as<Long>();
+  const Long car = tv.Call("insertitemlast", {root, String("轿车"), Integer(2)}).as<Long>();
+  args = {root, Long(0), ArgTraits<TreeViewItem>::To(first)};
+  const Long bus = tv.Call("insertitem", args).as<Long>();
+  struct Case {
+    int32_t code;
+    Long from;
+    Long expected;
+  };
+  // The navigation codes, as the enumeration counts them.
+  for (const Case& c : std::vector<Case>{{0, Long(0), root}, {4, root, bus}, {1, bus, car}, {3, car, root}}) {
+    EXPECT_EQ(tv.Call("finditem", {Long(c.code), c.from}).as<Long>().value(), c.expected.value()) << c.code;
+  }
+
+  args = {car, Any()};
+  EXPECT_EQ(tv.Call("GetItem", args).as<Integer>().value(), 1);
+  PowerObject& item = *args[1].object();
+  EXPECT_EQ(item.GetProperty("label").as<String>().str(), "轿车");
+  EXPECT_EQ(item.GetProperty("level").as<Integer>().value(), 2);
+  item.SetProperty("label", String("小轿车"));
+  EXPECT_EQ(tv.Call("setitem", {car, args[1]}).as<Integer>().value(), 1);
+  EXPECT_EQ(tv.Label(car).str(), "小轿车");
+
+  ListView lv;
+  const struct {
+    int32_t code;
+    ListViewView view;
+  } views[] = {{0, ListViewView::kLargeIcon},
+               {1, ListViewView::kReport},
+               {2, ListViewView::kSmallIcon},
+               {3, ListViewView::kList}};
+  for (const auto& v : views) {
+    lv.SetProperty("view", Long(v.code));
+    EXPECT_EQ(lv.View, v.view) << v.code;
+    EXPECT_EQ(lv.GetProperty("View").as<Long>().value(), v.code);
+  }
+  lv.AddItem(String("一"), Integer(1));
+  args = {Integer(1), Any()};
+  EXPECT_EQ(lv.Call("getitem", args).as<Integer>().value(), 1);
+  ListViewItem row = ArgTraits<ListViewItem>::From(args[1]);
+  EXPECT_EQ(row.Label.str(), "一");
+  row.Label = "二";
+  EXPECT_EQ(lv.Call("setitem", {Integer(1), ArgTraits<ListViewItem>::To(row)}).as<Integer>().value(), 1);
+  args = {Integer(1), Integer(1), String()};
+  lv.Call("getitem", args);
+  EXPECT_EQ(args[2].as<String>().str(), "二");
 }
 
 TEST_F(ControlsTest, TabPagesAreSelectedAndTheirControlsFoundByPath) {
