@@ -4,8 +4,9 @@
 // reference and never creates or destroys it.
 #pragma once
 
-#include "app/u_dw.h"
 #include "core/message.h"
+#include "dw/datawindow.h"
+#include "dw/dwobject.h"
 
 namespace rt {
 
@@ -14,9 +15,9 @@ class pfc_n_cst_dwsrv : public NonVisualObject {
 
  public:
   // 1; -1 for a null or dead grid, which leaves the requestor as it was.
-  Integer of_setrequestor(Ref<u_dw> adw_requestor);
+  Integer of_setrequestor(Ref<dw::DataWindow> adw_requestor);
 
-  Ref<u_dw> idw_requestor;
+  Ref<dw::DataWindow> idw_requestor;
 };
 
 }  // namespace rt

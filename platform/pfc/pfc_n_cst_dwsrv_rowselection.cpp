@@ -28,8 +28,8 @@ Integer pfc_n_cst_dwsrv_rowselection::of_setstyle(Integer ai_style) {
   return Integer(1);
 }
 
-u_dw* pfc_n_cst_dwsrv_rowselection::GridFor(const Long& row) const {
-  u_dw* grid = idw_requestor.get();
+dw::DataWindow* pfc_n_cst_dwsrv_rowselection::GridFor(const Long& row) const {
+  dw::DataWindow* grid = idw_requestor.get();
   if (!grid || row.IsNull() || row.value() < 1 || row > grid->RowCount()) return nullptr;
   return grid;
 }
@@ -48,7 +48,7 @@ Integer pfc_n_cst_dwsrv_rowselection::of_rowselect(Long al_row) {
 }
 
 Integer pfc_n_cst_dwsrv_rowselection::of_rowselectsingle(Long al_row) {
-  u_dw* grid = GridFor(al_row);
+  dw::DataWindow* grid = GridFor(al_row);
   if (!grid) return Integer(-1);
   grid->SelectRow(Long(0), false);
   grid->SelectRow(al_row, true);
@@ -56,14 +56,14 @@ Integer pfc_n_cst_dwsrv_rowselection::of_rowselectsingle(Long al_row) {
 }
 
 Integer pfc_n_cst_dwsrv_rowselection::of_rowselectmulti(Long al_row) {
-  u_dw* grid = GridFor(al_row);
+  dw::DataWindow* grid = GridFor(al_row);
   if (!grid) return Integer(-1);
   grid->SelectRow(al_row, Not(grid->IsSelected(al_row)));
   return Integer(1);
 }
 
 Integer pfc_n_cst_dwsrv_rowselection::of_rowselectext(Long al_row, Boolean ab_ctrl, Boolean ab_shift) {
-  u_dw* grid = GridFor(al_row);
+  dw::DataWindow* grid = GridFor(al_row);
   if (!grid) return Integer(-1);
   const bool ctrl = ab_ctrl.value();
   if (!ab_shift.value()) {

@@ -50,7 +50,7 @@ class pfc_n_cst_dwsrv_rowselection : public n_cst_dwsrv {
 
  private:
   // The requestor when valid and `row` one of its rows.
-  u_dw* GridFor(const Long& row) const;
+  dw::DataWindow* GridFor(const Long& row) const;
 };
 
 }  // namespace rt
