@@ -80,7 +80,7 @@ ClassInfo* MakeClassInfo(const char* name, const char* ancestor) {
 template <class R, class... A>
 GlobalFunction MakeGlobalFunction(std::string_view name, R (*fn)(A...)) {
   GlobalFunction g;
-  for (char ch : name) g.name += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  g.name = ToLowerAscii(name);
   g.params = ParamsOf<A...>();
   g.invoke = [fn](std::vector<Any>& args) { return InvokeWithArgs<R, A...>(args, [fn](auto&... a) -> R { return fn(a...); }); };
   return g;

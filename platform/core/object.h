@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/binding.h"
+#include "core/names.h"
 #include "core/value.h"
 
 // Inside a class body: the class's runtime identity and member table.
@@ -372,11 +373,7 @@ class ClassBuilder {
 
 template <class T>
 std::string ClassBuilder<T>::Lower(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return out;
+  return ToLowerAscii(s);
 }
 
 // Script members of a by-name class: they receive the object and the raw

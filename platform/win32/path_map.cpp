@@ -156,7 +156,7 @@ void PathMap::SetBase(fs::path folder) { base_ = std::move(folder); }
 
 fs::path PathMap::DriveRoot(char drive) const {
   auto it = roots_.find(drive);
-  fs::path root = it != roots_.end() ? it->second : base_ / std::string(1, static_cast<char>(drive - 'A' + 'a'));
+  fs::path root = it != roots_.end() ? it->second : base_ / std::string(1, ToLowerAscii(drive));
   std::error_code ec;
   fs::create_directories(root, ec);
   return root;

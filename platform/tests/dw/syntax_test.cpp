@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "dw/syntax/definition.h"
 
 namespace rt::dw {
@@ -106,8 +107,7 @@ TEST(Syntax, WrittenArgumentsCarryTheArgClauses) {
   EXPECT_FALSE(MustParse(s)->table.Has("argument.clauses"));
 
   // Read the arguments the way a caller does that scans for "arg(".
-  std::string lower;
-  for (char c : s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = ToLowerAscii(s);
   std::vector<std::string> found;
   for (size_t at = lower.find("arg("); at != std::string::npos; at = lower.find("arg(", at + 1)) {
     size_t name = lower.find("name", at), type = lower.find("type", at), close = lower.find(')', at);
