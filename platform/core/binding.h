@@ -114,16 +114,20 @@ struct ArgTraits<Ref<T>> {
   static Any To(const Ref<T>& v) { return Any(v); }
 };
 
+// How an argument fits a parameter of a class passed as a copy: unset fits
+// by conversion, an object of the class exactly.
+inline Fit CopiedObjectFit(const Any& a, const std::type_info& cpp_type) {
+  if (a.IsUnset()) return kFitConvert;
+  if (a.type() != Type::kObject) return kNoFit;
+  return ObjectIsA(a.object().get(), cpp_type) ? kFitExact : kNoFit;
+}
+
 // Value-type objects (records, services declared as values) travel as a
 // boxed copy and are copied out again.
 template <class T>
 struct ArgTraits<T, std::enable_if_t<std::is_base_of_v<PowerObject, T> && std::is_copy_constructible_v<T>>> {
   static constexpr Type type = Type::kObject;
-  static Fit Score(const Any& a) {
-    if (a.IsUnset()) return kFitConvert;
-    if (a.type() != Type::kObject) return kNoFit;
-    return ObjectIsA(a.object().get(), typeid(T)) ? kFitExact : kNoFit;
-  }
+  static Fit Score(const Any& a) { return CopiedObjectFit(a, typeid(T)); }
   static T From(const Any& a) {
     if (a.IsUnset()) return T();
     Ref<PowerObject> r = a.object();

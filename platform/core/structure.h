@@ -82,11 +82,7 @@ ClassInfo* MakeStructureInfo(const char* name) {
 template <Structure T>
 struct ArgTraits<T> {
   static constexpr Type type = Type::kObject;
-  static Fit Score(const Any& a) {
-    if (a.IsUnset()) return kFitConvert;
-    if (a.type() != Type::kObject) return kNoFit;
-    return ObjectIsA(a.object().get(), typeid(T)) ? kFitExact : kNoFit;
-  }
+  static Fit Score(const Any& a) { return CopiedObjectFit(a, typeid(T)); }
   static T From(const Any& a) {
     if (a.IsUnset()) return T();
     const auto* boxed = dynamic_cast<const BoxedStructure<T>*>(a.object().get());

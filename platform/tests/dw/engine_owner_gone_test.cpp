@@ -168,13 +168,18 @@ TEST_F(OwnerGone, DataStoreDestroyedInItsEventStopsTheOperation) {
   }
 }
 
-// Events a drop-down child raises while its grid retrieves it may destroy
-// the grid, and the child with it.
-TEST_F(OwnerGone, ChildDestroyingItsGridStopsTheGridsRetrieve) {
+// The drop-down object of the child tests.
+void DefineModels() {
   Runtime::Get().DefineObject("d_gone_models", R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=model ) retrieve="SELECT name FROM car" )
 )src");
+}
+
+// Events a drop-down child raises while its grid retrieves it may destroy
+// the grid, and the child with it.
+TEST_F(OwnerGone, ChildDestroyingItsGridStopsTheGridsRetrieve) {
+  DefineModels();
   const std::string_view source = R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=name ) retrieve="SELECT name FROM car" )
@@ -210,10 +215,7 @@ column(band=detail id=1 name=name dddw.name=d_gone_models dddw.displaycolumn=mod
 // A drop-down child's events may destroy the transaction the grid retrieves
 // through: the children after it are not retrieved through the freed one.
 TEST_F(OwnerGone, ChildDestroyingTheTransactionSparesTheOtherChildren) {
-  Runtime::Get().DefineObject("d_gone_models", R"src(release 9;
-datawindow(units=0 )
-table(column=(type=char(20) name=model ) retrieve="SELECT name FROM car" )
-)src");
+  DefineModels();
   const std::string_view source = R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=name ) column=(type=char(20) name=other ) retrieve="SELECT name, name FROM car" )
