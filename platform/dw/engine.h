@@ -65,7 +65,8 @@
 //   without rows), does not fail the parent. Reports nest at most
 //   kReportDepth deep, so an object that shows itself ends.
 // - Retrieval argument names read in expressions as the values the last
-//   Retrieve was given (null before one, and for a list argument).
+//   Retrieve was given (null before one, and for a list argument); a
+//   column or computed field of the same name wins.
 // - An operation whose event destroys the engine (a script destroying the
 //   owner) stops there and answers -1.
 #pragma once

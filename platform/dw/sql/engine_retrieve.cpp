@@ -194,6 +194,7 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
   retrieve_args_ = args;
+  Changed();  // expressions reading the arguments read anew
   if (!trans) return DbFailure(-1, NoTransaction(), select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 

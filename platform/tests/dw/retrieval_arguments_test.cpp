@@ -91,6 +91,16 @@ table(column=(type=char(20) name=name ) column=(type=long name=qty )
   }
 }
 
+TEST_F(RetrievalArguments, AColumnOfTheSameNameWins) {
+  Load(R"src(release 9;
+datawindow(units=0 )
+table(column=(type=char(20) name=name ) column=(type=long name=qty )
+ retrieve="SELECT name, qty FROM car WHERE qty >= :qty ORDER BY name" arguments=(("qty", number)) )
+)src");
+  ASSERT_EQ(e().Retrieve({Any(Long(2))}), 2);
+  EXPECT_EQ(e().Describe("Evaluate('qty',2)"), "3");
+}
+
 TEST_F(RetrievalArguments, NullAndAnyValuesBindAsTheyAre) {
   Load(kByName);
   struct Case {
