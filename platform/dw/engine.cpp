@@ -46,6 +46,8 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
     return -1;
   }
   DropChildren(true);
+  DropReports(true);
+  retrieve_args_.clear();
   def_ = std::move(parsed);
   has_definition_ = true;
   ResetData();
@@ -56,6 +58,8 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
 
 void Engine::ClearDefinition() {
   DropChildren(true);
+  DropReports(true);
+  retrieve_args_.clear();
   def_ = std::make_unique<Definition>();
   has_definition_ = false;
   ResetData();
@@ -180,6 +184,7 @@ void Engine::DefinitionChanged() {
   Rebind();
   if (current_col_ == 0) current_col_ = FirstTabColumn();
   DropChildren(false);
+  DropReports(false);
 }
 
 }  // namespace rt::dw

@@ -55,11 +55,24 @@
 //   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
 //   name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
+// - A report object shows the rows of its DataObject (engine_reports.cpp):
+//   a report in the detail band keeps its own nested rows per parent row,
+//   one elsewhere serves every row. Retrieve retrieves them after its own
+//   rows, each with the report's nest_arguments (one quoted expression per
+//   declared argument of the nested object, missing ones null) evaluated
+//   for its row, through the nested report's transaction, else this one.
+//   A nested failure, or a bad argument expression (that report stays
+//   without rows), does not fail the parent. Reports nest at most
+//   kReportDepth deep, so an object that shows itself ends.
+// - Retrieval argument names read in expressions as the values the last
+//   Retrieve was given (null before one, and for a list argument); a
+//   column or computed field of the same name wins.
 // - An operation whose event destroys the engine (a script destroying the
 //   owner) stops there and answers -1.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -220,7 +233,8 @@ class Engine : public PropertyHost {
 
   // --- drop-down children and shared data ---
   // The child of a dddw column, made on first request; nullptr when the
-  // column is no dddw or its object is unknown.
+  // column is no dddw or its object is unknown. For a report object: its
+  // nested report of the current row (of no row when there is none).
   Engine* GetChild(std::string_view column);
   // `secondary` shows this engine's rows from now on. -1 when the columns differ.
   int ShareData(Engine& secondary);
@@ -246,6 +260,16 @@ class Engine : public PropertyHost {
   // Why the last Retrieve or Update failed; "" after a success.
   const std::string& last_db_error() const { return db_error_; }
 
+  // --- nested reports (engine_reports.cpp) ---
+  // Report objects nest at most this many levels below the top grid.
+  static constexpr int kReportDepth = 4;
+  // What report object `report` shows for a primary row: an engine with
+  // its DataObject and the rows Retrieve gave it (made without rows on
+  // first request). A report outside the detail band answers the same
+  // engine for every row, row 0 included. nullptr for no such report, an
+  // unknown DataObject, a bad row, or a report nested past the bound.
+  Engine* NestedReport(std::string_view report, int64_t row);
+
   // --- for the database layer and the owners ---
   RowStorage& storage() { return *storage_; }
   const RowStorage& storage() const { return *storage_; }
@@ -261,6 +285,8 @@ class Engine : public PropertyHost {
   void DefinitionChanged() override;
   // The page properties: every row is on the one page there is.
   bool DescribeState(std::string_view request, std::string* answer) override;
+  // Answered by the report's GetChild engine.
+  std::string DescribeReport(std::string_view report, std::string_view request) override;
 
  private:
   friend class EngineContext;
@@ -278,6 +304,15 @@ class Engine : public PropertyHost {
     std::string object;  // the dddw.name it was made from
     std::unique_ptr<Engine> engine;
   };
+  // The engine of a report object for one parent row.
+  struct Nested {
+    std::string object;  // the dataobject it was made from
+    bool retrieved = false;
+    std::unique_ptr<Engine> engine;
+  };
+  // By report name (lower case) and the parent row's storage key (0 for a
+  // report outside the detail band, or for no row).
+  using NestedKey = std::pair<std::string, uint64_t>;
   // Group breaks as first rows per group level, valid for one generation.
   struct GroupCache {
     uint64_t generation = 0;
@@ -313,6 +348,20 @@ class Engine : public PropertyHost {
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
   // False when a child's events destroyed this engine.
   bool RetrieveChildren(db::Transaction& trans, int depth);
+  // Retrieves the nested reports of rows that have none retrieved yet;
+  // false when a nested report's events destroyed this engine.
+  bool RetrieveReports(db::Transaction& trans);
+  // The report object's entry for a parent row key, made without rows when
+  // missing; nullptr when it cannot be made.
+  Nested* ReportFor(const Clause& report, uint64_t row);
+  Engine* ReportEngine(const Clause& report, uint64_t row);
+  // The report object of that name; nullptr for none.
+  const Clause* FindReport(std::string_view name) const;
+  // Drops every nested report, or (not `all`) those whose object no longer
+  // shows the DataObject they were made from.
+  void DropReports(bool all);
+  // A declared argument's value from the last Retrieve.
+  Any ArgumentValue(size_t index) const;
   // Why transaction() is null: never set, or destroyed since.
   const char* NoTransaction() const;
   // Records the failure, raises DbError and answers -1.
@@ -365,6 +414,9 @@ class Engine : public PropertyHost {
   mutable GroupCache groups_;
   mutable bool computing_groups_ = false;
   std::vector<Child> children_;
+  std::map<NestedKey, Nested> reports_;
+  int nesting_ = 0;  // how many report objects this engine is nested in
+  std::vector<Any> retrieve_args_;
 
   Engine* share_primary_ = nullptr;
   std::vector<Engine*> share_secondaries_;

@@ -61,6 +61,13 @@ int EngineContext::ResolveColumn(std::string_view name) const {
   for (size_t k = 0; k < engine_.computes_.size(); ++k) {
     if (EqualsIgnoreCase(engine_.computes_[k].name, name)) return engine_.ColumnCount() + static_cast<int>(k) + 1;
   }
+  // Retrieval arguments come after the computed fields.
+  const auto& arguments = engine_.def_->arguments;
+  for (size_t k = 0; k < arguments.size(); ++k) {
+    if (EqualsIgnoreCase(arguments[k].name, name)) {
+      return engine_.ColumnCount() + static_cast<int>(engine_.computes_.size() + k) + 1;
+    }
+  }
   return -1;
 }
 
@@ -70,12 +77,17 @@ int EngineContext::ResolveColumnNumber(int number) const {
 
 Any EngineContext::Value(int column, int64_t row) const {
   if (item_override_ && row == override_row_ && column == override_column_) return override_value_;
+  const int n = engine_.ColumnCount();
+  const size_t computes = engine_.computes_.size();
+  // A retrieval argument reads the same for every row, and for none.
+  if (column > n && static_cast<size_t>(column - n) > computes) {
+    return engine_.ArgumentValue(static_cast<size_t>(column - n - 1) - computes);
+  }
   uint32_t slot = 0;
   if (column < 1 || !SlotAt(row, &slot)) return Any();
-  const int n = engine_.ColumnCount();
   if (column <= n) return engine_.storage_->Get(slot, column - 1);
   const size_t k = static_cast<size_t>(column - n - 1);
-  if (k >= engine_.computes_.size() || depth_ >= kMaxComputeDepth) return Any();
+  if (depth_ >= kMaxComputeDepth) return Any();
   Engine::Compute& compute = engine_.computes_[k];
   // A field that reads itself, at any row and through any others, reads
   // null there: each field is in progress once, so the work stays linear.

@@ -110,6 +110,7 @@ int Engine::DeleteRow(int64_t row) {
 
 int Engine::Reset() {
   storage_->Clear();
+  DropReports(true);
   current_row_ = 0;
   edit_ = Edit();
   return 1;

@@ -9,6 +9,9 @@
 namespace rt::dw {
 
 Engine* Engine::GetChild(std::string_view column) {
+  if (const Clause* report = FindReport(column)) {
+    return GetRow() > 0 ? NestedReport(column, GetRow()) : ReportEngine(*report, 0);
+  }
   const int c = def_->ColumnIndex(column);
   const Clause* object = c > 0 ? def_->ColumnObject(c) : nullptr;
   if (!object || EditStyleOf(*object) != "dddw") return nullptr;

@@ -1,6 +1,7 @@
 #include "dw/data/row_storage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "core/convert.h"
@@ -346,6 +347,7 @@ size_t RowStorage::MemoryUsage() const {
   // A hash node per kept original or height: the entry and two pointers.
   bytes += originals_.size() * (sizeof(uint64_t) + sizeof(Any) + 2 * sizeof(void*));
   bytes += heights_.size() * (sizeof(uint32_t) + sizeof(int) + 2 * sizeof(void*));
+  bytes += keys_.size() * (sizeof(uint32_t) + sizeof(uint64_t) + 2 * sizeof(void*));
   return bytes;
 }
 
@@ -397,8 +399,16 @@ void RowStorage::Release(uint32_t slot) {
   clear_modified(slot);
   set_selected(slot, false);
   heights_.erase(slot);
+  keys_.erase(slot);
   free_.push_back(slot);
   Touch();
+}
+
+uint64_t RowStorage::key(uint32_t slot) {
+  static std::atomic<uint64_t> next{0};
+  auto [it, added] = keys_.try_emplace(slot, 0);
+  if (added) it->second = ++next;
+  return it->second;
 }
 
 void RowStorage::Clear() {
@@ -425,7 +435,7 @@ void RowStorage::Cluster() {
   status_.swap(status);
   selected_.swap(selected);
   modified_.swap(modified);
-  if (!originals_.empty() || !heights_.empty()) {
+  if (!originals_.empty() || !heights_.empty() || !keys_.empty()) {
     std::vector<uint32_t> renumbered(slots_, 0);
     for (size_t i = 0; i < order.size(); ++i) renumbered[order[i]] = static_cast<uint32_t>(i);
     std::unordered_map<uint64_t, Any> originals;
@@ -437,6 +447,9 @@ void RowStorage::Cluster() {
     std::unordered_map<uint32_t, int> heights;
     for (const auto& [slot, h] : heights_) heights.emplace(renumbered[slot], h);
     heights_.swap(heights);
+    std::unordered_map<uint32_t, uint64_t> keys;
+    for (const auto& [slot, k] : keys_) keys.emplace(renumbered[slot], k);
+    keys_.swap(keys);
   }
   uint32_t next = 0;
   for (auto& list : buffers_) {

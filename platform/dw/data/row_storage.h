@@ -160,6 +160,9 @@ class RowStorage {
     return it == heights_.end() ? -1 : it->second;
   }
   void set_height(uint32_t slot, int h) { heights_[slot] = h; }
+  // A number naming the slot's row for as long as it lives, across Cluster;
+  // made on first request and never given to another row of any storage.
+  uint64_t key(uint32_t slot);
   bool selected(uint32_t slot) const { return (selected_[slot >> 6] >> (slot & 63)) & 1; }
   void set_selected(uint32_t slot, bool on);
 
@@ -195,6 +198,7 @@ class RowStorage {
   std::vector<uint64_t> selected_;
   std::unordered_map<uint64_t, Any> originals_;
   std::unordered_map<uint32_t, int> heights_;
+  std::unordered_map<uint32_t, uint64_t> keys_;
   std::array<std::vector<uint32_t>, 3> buffers_;
   uint64_t generation_ = 0;
 };

@@ -193,6 +193,8 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   if (!BindArguments(retrieve, def_->arguments, args, &select, &why)) {
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
+  retrieve_args_ = args;
+  Changed();  // expressions reading the arguments read anew
   if (!trans) return DbFailure(-1, NoTransaction(), select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 
@@ -213,6 +215,7 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   edit_ = Edit();
   Changed();
   if (depth < kChildDepth && alive.get() && !RetrieveChildren(*trans, depth + 1)) return -1;
+  if (alive.get() && !RetrieveReports(*trans)) return -1;
   events().RetrieveEnd(RowCount());
   return life.gone() ? -1 : RowCount();
 }

@@ -210,6 +210,10 @@ std::string DescribeOne(PropertyHost& host, std::string_view request) {
   Definition& d = host.definition();
   if (lower.substr(0, dot) == "datawindow") return DescribeDataWindow(d, property);
   PropertyTarget t = FindTarget(d, request.substr(0, dot));
+  constexpr std::string_view kNested = "object.";
+  if (t.object && t.object->kind == "report" && property.substr(0, kNested.size()) == kNested) {
+    return host.DescribeReport(t.object->name(), request.substr(dot + 1 + kNested.size()));
+  }
   return t ? DescribeObject(t, property) : "!";
 }
 

@@ -38,6 +38,9 @@ class PropertyHost {
   // Lets the owner answer what only it knows ("datawindow.firstrowonpage").
   // `request` is lower case; false leaves the request to the definition.
   virtual bool DescribeState(std::string_view request, std::string* answer) { return false; }
+  // "rpt.Object.<request>": the nested report `report` answers `request`
+  // as its own Describe would.
+  virtual std::string DescribeReport(std::string_view report, std::string_view request) { return "!"; }
 };
 
 // Answers one line per request, joined by "\n". Never throws.

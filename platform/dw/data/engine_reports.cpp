@@ -1,0 +1,146 @@
+// Nested reports: the engines that report objects show, one per parent row
+// for a report in the detail band, and their retrieval with arguments taken
+// from the parent row.
+#include <optional>
+
+#include "core/names.h"
+#include "core/runtime.h"
+#include "db/transaction.h"
+#include "dw/engine.h"
+#include "dw/engine_context.h"
+
+namespace rt::dw {
+
+namespace {
+
+bool InDetail(const Clause& report) { return EqualsIgnoreCase(report.Get("band"), "detail"); }
+
+// The expressions of `nest_arguments=(("a"),("b"))`; nullopt when the text
+// is no list. A bare item counts as one expression too.
+std::optional<std::vector<std::string>> NestExpressions(std::string_view text) {
+  if (text.empty()) return std::vector<std::string>();
+  std::optional<std::vector<std::string>> items = ListItems(text);
+  if (!items) return std::nullopt;
+  for (std::string& item : *items) {
+    if (item.empty() || item[0] != '(') continue;
+    std::optional<std::vector<std::string>> inner = ListItems(item);
+    if (!inner || inner->size() != 1) return std::nullopt;
+    item = std::move(inner->front());
+  }
+  return items;
+}
+
+}  // namespace
+
+const Clause* Engine::FindReport(std::string_view name) const {
+  const Clause* object = name.empty() ? nullptr : def_->FindObject(name);
+  return object && object->kind == "report" ? object : nullptr;
+}
+
+Engine::Nested* Engine::ReportFor(const Clause& report, uint64_t row) {
+  if (nesting_ >= kReportDepth) return nullptr;
+  const std::string object = report.Get("dataobject");
+  if (object.empty()) return nullptr;
+  NestedKey key{ToLowerAscii(report.name()), row};
+  if (auto it = reports_.find(key); it != reports_.end() && EqualsIgnoreCase(it->second.object, object)) {
+    return &it->second;
+  }
+  const std::string_view* source = Runtime::Get().FindObjectSource(object);
+  if (!source) return nullptr;
+  auto engine = std::make_unique<Engine>();
+  engine->nesting_ = nesting_ + 1;
+  if (engine->SetDefinition(*source) < 0) return nullptr;
+  Nested& nested = reports_[std::move(key)];
+  if (nested.engine) events().ChildDropped(*nested.engine);
+  nested = Nested{object, false, std::move(engine)};
+  return &nested;
+}
+
+Engine* Engine::ReportEngine(const Clause& report, uint64_t row) {
+  Nested* nested = ReportFor(report, row);
+  return nested ? nested->engine.get() : nullptr;
+}
+
+Engine* Engine::NestedReport(std::string_view report, int64_t row) {
+  const Clause* object = FindReport(report);
+  if (!object) return nullptr;
+  if (!InDetail(*object)) return ReportEngine(*object, 0);
+  uint32_t slot = 0;
+  if (!SlotOf(row, Buffer::kPrimary, &slot)) return nullptr;
+  return ReportEngine(*object, storage_->key(slot));
+}
+
+std::string Engine::DescribeReport(std::string_view report, std::string_view request) {
+  Engine* nested = FindReport(report) && !request.empty() ? GetChild(report) : nullptr;
+  return nested ? dw::Describe(*nested, request) : "!";
+}
+
+void Engine::DropReports(bool all) {
+  for (auto it = reports_.begin(); it != reports_.end();) {
+    const Clause* object = all ? nullptr : FindReport(it->first.first);
+    if (object && EqualsIgnoreCase(object->Get("dataobject"), it->second.object)) {
+      ++it;
+      continue;
+    }
+    events().ChildDropped(*it->second.engine);
+    it = reports_.erase(it);
+  }
+}
+
+bool Engine::RetrieveReports(db::Transaction& trans) {
+  const Lifeline life(*this);
+  const Ref<db::Transaction> alive(&trans);  // a nested report's events may destroy it
+  std::vector<const Clause*> objects;
+  for (const Clause& object : def_->objects) {
+    if (object.kind == "report" && !object.name().empty()) objects.push_back(&object);
+  }
+  for (const Clause* object : objects) {
+    // Copied: a nested report's events may change this definition.
+    const std::string name = object->name();
+    const bool detail = InDetail(*object);
+    const std::optional<std::vector<std::string>> texts = NestExpressions(object->Get("nest_arguments"));
+    if (!texts) continue;
+    std::vector<std::unique_ptr<Expression>> args;
+    for (const std::string& text : *texts) {
+      args.push_back(ParseExpression(text, nullptr));
+      if (!args.back()) break;
+    }
+    if (!args.empty() && !args.back()) continue;
+    // Rows of both buffers, each evaluated within its own buffer.
+    for (Buffer buffer : {Buffer::kPrimary, Buffer::kFilter}) {
+      const std::vector<uint32_t> slots = rows(buffer);
+      std::optional<EngineContext::ViewScope> view;
+      if (buffer != Buffer::kPrimary) view.emplace(*context_, slots);
+      const size_t count = detail ? slots.size() : (buffer == Buffer::kPrimary ? 1 : 0);
+      for (size_t i = 0; i < count; ++i) {
+        const Clause* report = FindReport(name);
+        if (!report) break;
+        Nested* entry = ReportFor(*report, detail ? storage_->key(slots[i]) : 0);  // 0: one for all rows
+        if (!entry) break;
+        if (entry->retrieved) continue;
+        entry->retrieved = true;
+        Engine* nested = entry->engine.get();
+        std::vector<Any> values(nested->def_->arguments.size());
+        bool bad = false;
+        for (size_t k = 0; k < values.size() && k < args.size(); ++k) {
+          std::string error;
+          values[k] = args[k]->Evaluate(*context_, static_cast<int64_t>(i) + 1, &error);
+          bad = bad || !error.empty();
+        }
+        if (bad) continue;
+        db::Transaction* own = nested->transaction();
+        if (!own && !alive.get()) continue;
+        nested->RetrieveThrough(own ? own : &trans, values, 0);
+        if (life.gone()) return false;
+      }
+    }
+  }
+  return true;
+}
+
+Any Engine::ArgumentValue(size_t index) const {
+  if (index >= retrieve_args_.size() || retrieve_args_[index].type() == Type::kArray) return Any();
+  return retrieve_args_[index];
+}
+
+}  // namespace rt::dw
