@@ -24,6 +24,12 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
  public:
   DataWindow() = default;
   PowerObject& self() override { return *this; }
+  // Shown at its size.
+  bool ViewSize(int* width, int* height) override;
+  // "name<TAB>row" of the object under the pointer, "" for none; the band
+  // under it as "band<TAB>row".
+  String GetObjectAtPointer();
+  String GetBandAtPointer();
 };
 
 }  // namespace rt::dw
