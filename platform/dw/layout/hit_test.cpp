@@ -92,7 +92,11 @@ Hit Layout::HitTest(long x, long y) {
       answer("detail", item.first, top);
       if (!hit.object.empty() && flow_.rows_per_line() > 1) {
         const Clause* o = engine_.definition().FindObject(hit.object);
-        if (o) hit.row = ObjectRow(engine_.definition(), *o, item.first, item.last);
+        hit.row = o ? ObjectRow(engine_.definition(), *o, item.first, item.last) : 0;
+        if (hit.row == 0) {  // a copy past the line's last row shows nothing
+          hit.object.clear();
+          hit.row = item.first;
+        }
       }
       return hit;
     }
