@@ -38,7 +38,22 @@ int GroupLevel(std::string_view band, std::string_view* kind) {
   return ParseLength(band.substr(dot + 1), -1, 1, 1000);
 }
 
+std::string FontKey(const ui::FontSpec& font) {
+  return font.face + '\x1f' + std::to_string(font.size) + ',' + std::to_string(font.weight) + ',' +
+         (font.italic ? '1' : '0') + '\x1f';
+}
+
 }  // namespace
+
+int MeasuredHeights::PieceWidths::Width(std::string_view utf8, const ui::FontSpec& font) const {
+  std::string key = FontKey(font);
+  key += utf8;
+  auto it = widths.find(key);
+  if (it != widths.end()) return it->second;
+  const int w = base->Width(utf8, font);
+  widths.emplace(std::move(key), w);
+  return w;
+}
 
 int MeasuredHeights::Units() const { return UnitsCode(engine_.definition().datawindow.Get("units")); }
 
@@ -137,16 +152,14 @@ int MeasuredHeights::Lines(std::string_view text, const ui::FontSpec& font, int 
   const ui::TextMeasurer* current = &ui::CurrentTextMeasurer();
   if (current != measurer_) {
     lines_.clear();
-    measurer_ = current;
+    pieces_.widths.clear();
+    pieces_.base = measurer_ = current;
   }
-  std::string key = font.face;
-  key += '\x1f';
-  key += std::to_string(font.size) + ',' + std::to_string(font.weight) + ',' + (font.italic ? '1' : '0') + ',' +
-         std::to_string(width_px) + '\x1f';
+  std::string key = FontKey(font) + std::to_string(width_px) + '\x1f';
   key += text;
   auto it = lines_.find(key);
   if (it != lines_.end()) return it->second;
-  const int lines = std::max(1, ui::WrappedLineCount(text, font, width_px));
+  const int lines = std::max(1, ui::WrappedLineCount(text, font, width_px, pieces_));
   lines_.emplace(std::move(key), lines);
   return lines;
 }

@@ -5,7 +5,7 @@
 // grows to the lowest bottom of its objects when it or one of its objects
 // sizes itself; it never shrinks below its own height. Lengths are in the
 // grid's units; the line count of each distinct text, font and width is
-// measured once and kept.
+// measured once and kept, and so is the width of each word.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +58,17 @@ class MeasuredHeights {
   ui::FontSpec FontOf(const Clause& object) const;
   int Units() const;
 
+  // The current measurer, keeping the width of each piece of text it measured.
+  class PieceWidths : public ui::TextMeasurer {
+   public:
+    int Width(std::string_view utf8, const ui::FontSpec& font) const override;
+    const ui::TextMeasurer* base = nullptr;
+    mutable std::unordered_map<std::string, int> widths;
+  };
+
   Engine& engine_;
   const ui::TextMeasurer* measurer_ = nullptr;
+  PieceWidths pieces_;
   std::unordered_map<std::string, int> lines_;
   std::unordered_map<std::string, BandObjects> bands_;
 };
