@@ -1,5 +1,7 @@
 #include "dw/datawindow.h"
 
+#include <string>
+
 #include "core/library.h"
 #include "dw/datawindowchild.h"  // GetChild hands out its references
 #include "dw/layout/units.h"
@@ -28,6 +30,17 @@ long PointerIn(const DataWindow& dw, Integer along, layout::Axis axis) {
 }
 
 }  // namespace
+
+void DataWindow::PointAt(int x, int y, int64_t* row, std::string* object) {
+  const long gx = PointerIn(*this, Integer(x), layout::Axis::kX);
+  const long gy = PointerIn(*this, Integer(y), layout::Axis::kY);
+  const std::string band = engine().BandAt(gx, gy);
+  const std::string at = engine().ObjectAt(gx, gy);
+  *object = at.substr(0, at.find('\t'));
+  *row = 0;
+  if (band.rfind("detail\t", 0) == 0) *row = std::stoll(band.substr(7));
+  if (!at.empty() && band.rfind("detail\t", 0) == 0) *row = std::stoll(at.substr(at.find('\t') + 1));
+}
 
 String DataWindow::GetObjectAtPointer() {
   return String(engine().ObjectAt(PointerIn(*this, PointerX(), layout::Axis::kX),

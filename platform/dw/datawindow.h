@@ -29,6 +29,9 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
   // "name<TAB>row" of the object under the pointer, "" for none; the band
   // under it as "band<TAB>row".
   String GetObjectAtPointer();
+  // What lies at a point of the control in layout units: the detail row
+  // (0 elsewhere) and the named object ("" for none).
+  void PointAt(int x, int y, int64_t* row, std::string* object);
   String GetBandAtPointer();
 };
 
