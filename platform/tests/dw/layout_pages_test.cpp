@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/dw/layout_fixture.h"
+#include "ui/text_metrics.h"
 
 namespace rt::dw {
 namespace {
@@ -153,6 +154,7 @@ table(column=(type=long name=v dbname="v" ) )
 }
 
 TEST(PrintLayout, MalformedLayoutPropertiesFallBack) {
+  ui::SetTextMeasurer(&ui::BuiltInTextMeasurer());
   const char* values[] = {"-5", "abc", "", "99999999999999", "1e9", "0x10", "~t"};
   for (const char* v : values) {
     SCOPED_TRACE(v);
@@ -168,6 +170,7 @@ TEST(PrintLayout, MalformedLayoutPropertiesFallBack) {
     EXPECT_GE(std::stoi(e->Describe("Evaluate('RowHeight()', 1)")), 0);
     EXPECT_EQ(e->Describe("DataWindow.FirstRowOnPage"), "0");
   }
+  ui::SetTextMeasurer(nullptr);
 }
 
 }  // namespace
