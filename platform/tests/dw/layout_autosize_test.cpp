@@ -86,5 +86,16 @@ TEST_F(SelfSizing, OtherBandsAndTextsGrowToo) {
   EXPECT_EQ(e->layout().heights().BandHeight("detail", 1), 20);
 }
 
+TEST_F(SelfSizing, AHeightThatAsksForItselfEnds) {
+  auto e = ::rt::testing::MakeEngine(
+      "release 9;\ndatawindow(units=1 )\ndetail(height=20 )\ntable(column=(type=char(40) name=t dbname=\"t\" ) )\n"
+      "compute(band=detail name=h expression=\"string(rowheight()) + fill('一', page() * 20)\" x=0 y=0 width=60 "
+      "height=16 height.autosize=yes font.height=-9 )\n");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->ImportString("x\ny\n"), 2);
+  EXPECT_GE(e->RowHeight(1), 20);
+  EXPECT_EQ(e->Describe("evaluate('pagecount()',1)"), "1");
+}
+
 }  // namespace
 }  // namespace rt::dw
