@@ -24,6 +24,15 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
  public:
   DataWindow() = default;
   PowerObject& self() override { return *this; }
+  // Shown at its size.
+  bool ViewSize(int* width, int* height) override;
+  // "name<TAB>row" of the object under the pointer, "" for none; the band
+  // under it as "band<TAB>row".
+  String GetObjectAtPointer();
+  // What lies at a point of the control in layout units: the detail row
+  // (0 elsewhere) and the named object ("" for none).
+  void PointAt(int x, int y, int64_t* row, std::string* object);
+  String GetBandAtPointer();
 };
 
 }  // namespace rt::dw

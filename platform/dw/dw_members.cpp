@@ -177,6 +177,15 @@ Long DataWindowMembers::Find(String expression, Long start, Long end) {
 
 Long DataWindowMembers::GroupCalc() { return engine_->GroupCalc(); }
 
+Long DataWindowMembers::ScrollToRow(Long row) { return row.IsNull() ? Long(-1) : Long(engine_->ScrollToRow(row.value())); }
+Long DataWindowMembers::ScrollNextPage() { return Long(engine_->ScrollNextPage()); }
+Long DataWindowMembers::ScrollPriorPage() { return Long(engine_->ScrollPriorPage()); }
+Long DataWindowMembers::ScrollNextRow() { return Long(engine_->ScrollNextRow()); }
+Long DataWindowMembers::ScrollPriorRow() { return Long(engine_->ScrollPriorRow()); }
+Long DataWindowMembers::SetPosition(String object, String band, Boolean to_top) {
+  return Long(engine_->SetPosition(object.str(), band.str(), to_top.value()));
+}
+
 Long DataWindowMembers::SetDetailHeight(Long start, Long end, Long height) {
   return engine_->SetDetailHeight(start.value(), end.value(), height.value());
 }

@@ -89,6 +89,13 @@ class DataWindowMembers : public EngineEvents {
   Long GroupCalc();
   Long SetDetailHeight(Long start, Long end, Long height);
 
+  Long ScrollToRow(Long row);
+  Long ScrollNextPage();
+  Long ScrollPriorPage();
+  Long ScrollNextRow();
+  Long ScrollPriorRow();
+  Long SetPosition(String object, String band, Boolean to_top);
+
   Long ImportString(String text);
   Long ImportStringRows(String text, Long start_row, Long end_row);
   Long ImportStringColumns(String text, Long start_row, Long end_row, Long start_col, Long end_col);
@@ -235,6 +242,12 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("find", &M::Find);
   fn("groupcalc", &M::GroupCalc);
   fn("setdetailheight", &M::SetDetailHeight);
+  fn("scrolltorow", &M::ScrollToRow);
+  fn("scrollnextpage", &M::ScrollNextPage);
+  fn("scrollpriorpage", &M::ScrollPriorPage);
+  fn("scrollnextrow", &M::ScrollNextRow);
+  fn("scrollpriorrow", &M::ScrollPriorRow);
+  fn("setposition", &M::SetPosition);
   fn("importstring", &M::ImportString);
   fn("importstring", &M::ImportStringRows);
   fn("importstring", &M::ImportStringColumns);

@@ -8,6 +8,7 @@
 #include "core/convert.h"
 #include "core/names.h"
 #include "dw/engine_context.h"
+#include "dw/layout/layout.h"
 
 namespace rt::dw {
 
@@ -157,15 +158,7 @@ std::string Engine::EvaluateText(std::string_view expression, int64_t row) {
 }
 
 bool Engine::DescribeState(std::string_view request, std::string* answer) {
-  if (request == "datawindow.firstrowonpage") {
-    *answer = std::to_string(RowCount() > 0 ? 1 : 0);
-    return true;
-  }
-  if (request == "datawindow.lastrowonpage") {
-    *answer = std::to_string(RowCount());
-    return true;
-  }
-  return false;
+  return layout().DescribeState(request, answer);
 }
 
 void Engine::ColumnRemoved(int index) {

@@ -95,6 +95,9 @@ namespace rt::dw {
 
 class EngineContext;
 struct BoundSql;
+namespace layout {
+class Layout;
+}
 
 // A column by number or by name; a name is only looked at during the call.
 class ColumnId {
@@ -198,6 +201,29 @@ class Engine : public PropertyHost {
   int SetDetailHeight(int64_t start, int64_t end, int height);
   int RowHeight(int64_t row) const;
 
+  // --- presentation (layout/engine_layout.cpp) ---
+  // Pages, heights and what is shown; made on first use.
+  layout::Layout& layout() const;
+  // The owner's visible size in layout units; false when it is never shown.
+  bool ViewSize(int* width, int* height) const { return events().ViewSize(width, height); }
+  // The row becomes current and is shown (1, or -1 for no definition).
+  // Rows beyond the ends count as the first and the last.
+  int ScrollToRow(int64_t row);
+  // The display moves a page (a printed page in print preview) or a row;
+  // the current row follows (the new top row, or the next or prior row).
+  // The top row after the move, 0 when nothing is shown, -1 for no definition.
+  int64_t ScrollNextPage();
+  int64_t ScrollPriorPage();
+  int64_t ScrollNextRow();
+  int64_t ScrollPriorRow();
+  // "name<TAB>row" of the object at a point of the visible grid (in the
+  // grid's units from its top left), "" for none; "band<TAB>row" of the band.
+  std::string ObjectAt(long x, long y) const;
+  std::string BandAt(long x, long y) const;
+  // Moves an object to a band ("" keeps its band) and to the top or the
+  // bottom of the drawing order; 1 or -1.
+  int SetPosition(std::string_view object, std::string_view band, bool to_top);
+
   // --- import and code tables ---
   int64_t ImportString(std::string_view text, int64_t start_row = 1, int64_t end_row = -1, int start_col = 1,
                        int end_col = -1, int dw_start_col = 1);
@@ -283,7 +309,7 @@ class Engine : public PropertyHost {
   std::string EvaluateText(std::string_view expression, int64_t row) override;
   void ColumnRemoved(int index) override;
   void DefinitionChanged() override;
-  // The page properties: every row is on the one page there is.
+  // First and last row on page, print preview (see layout/layout.h).
   bool DescribeState(std::string_view request, std::string* answer) override;
   // Answered by the report's GetChild engine.
   std::string DescribeReport(std::string_view report, std::string_view request) override;
@@ -424,6 +450,7 @@ class Engine : public PropertyHost {
   int64_t current_row_ = 0;
   int current_col_ = 0;
   Edit edit_;
+  mutable std::unique_ptr<layout::Layout> layout_;
 };
 
 }  // namespace rt::dw

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/names.h"
 #include "dw/engine.h"
+#include "dw/layout/layout.h"
 
 namespace rt::dw {
 
@@ -116,8 +117,15 @@ int64_t EngineContext::CurrentRow() const { return engine_.GetRow(); }
 
 std::pair<int64_t, int64_t> EngineContext::ScopeRows(AggregateScope scope, int level, int64_t row) const {
   const int64_t all = RowCount();
-  if (scope != AggregateScope::kGroup || !showing_primary()) return {1, all};
+  if (!showing_primary() || scope == AggregateScope::kAll) return {1, all};
+  if (scope == AggregateScope::kPage) return engine_.layout().PageRows(row);
   return engine_.GroupScope(level, row);
+}
+
+int64_t EngineContext::Page(int64_t row) const { return showing_primary() ? engine_.layout().Page(row) : 1; }
+
+int64_t EngineContext::PageCountAt(int64_t row) const {
+  return showing_primary() ? engine_.layout().PageCount(row) : 1;
 }
 
 int64_t EngineContext::RowHeight(int64_t row) const { return engine_.RowHeight(row); }

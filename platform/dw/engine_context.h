@@ -58,8 +58,9 @@ class EngineContext : public ExpressionContext {
   int64_t RowCount() const override { return static_cast<int64_t>(view().size()); }
   int64_t CurrentRow() const override;
   std::pair<int64_t, int64_t> ScopeRows(AggregateScope scope, int level, int64_t row) const override;
-  int64_t Page(int64_t row) const override { return 1; }
-  int64_t PageCount() const override { return 1; }
+  int64_t Page(int64_t row) const override;
+  int64_t PageCount() const override { return PageCountAt(1); }
+  int64_t PageCountAt(int64_t row) const override;
   int64_t RowHeight(int64_t row) const override;
   std::string Describe(std::string_view request) const override;
   std::string LookUpDisplay(int column, int64_t row) const override;

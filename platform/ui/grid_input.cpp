@@ -16,10 +16,10 @@ Any ObjectArg(DataWindow& grid, std::string_view object) {
 }
 
 // The click itself; true when the runtime went on to move the focus.
-bool Click(DataWindow& grid, int64_t row, std::string_view object) {
+bool Click(DataWindow& grid, int64_t row, std::string_view object, int x = 0, int y = 0) {
   const Ref<DataWindow> alive = RefOf(grid);
   const Any dwo = ObjectArg(grid, object);
-  EventResult r = grid.TriggerEvent("clicked", {Integer(0), Integer(0), Long(static_cast<int32_t>(row)), dwo});
+  EventResult r = grid.TriggerEvent("clicked", {Integer(x), Integer(y), Long(static_cast<int32_t>(row)), dwo});
   if (!alive) return false;
   if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return false;
   if (row <= 0 || object.empty()) return false;
@@ -51,6 +51,27 @@ void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object) {
     if (alive) {
       grid.TriggerEvent("doubleclicked",
                         {Integer(0), Integer(0), Long(static_cast<int32_t>(row)), ObjectArg(grid, object)});
+    }
+  });
+}
+
+void PointGrid(DataWindow& grid, PointAction action, int x, int y) {
+  AsOneAction([&] {
+    int64_t row = 0;
+    std::string object;
+    grid.PointAt(x, y, &row, &object);
+    const Ref<DataWindow> alive = RefOf(grid);
+    const auto raise = [&](const char* event) {
+      grid.TriggerEvent(event, {Integer(x), Integer(y), Long(static_cast<int32_t>(row)), ObjectArg(grid, object)});
+    };
+    switch (action) {
+      case PointAction::kClick: Click(grid, row, object, x, y); break;
+      case PointAction::kDoubleClick:
+        Click(grid, row, object, x, y);
+        if (alive) raise("doubleclicked");
+        break;
+      case PointAction::kRightButtonDown: raise("rbuttondown"); break;
+      case PointAction::kMouseMove: raise("mousemove"); break;
     }
   });
 }

@@ -19,6 +19,13 @@ namespace rt::ui {
 void ClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");
 // The click, then doubleclicked(xpos, ypos, row, dwo).
 void DoubleClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");
+// The same at a point of the control (layout units from its top left): the
+// row and the object there come from the grid's hit test (row 0 outside
+// the detail rows), and events get the point as xpos and ypos. A right
+// button down raises rbuttondown(xpos, ypos, row, dwo), a move
+// mousemove(xpos, ypos, row, dwo).
+enum class PointAction { kClick, kDoubleClick, kRightButtonDown, kMouseMove };
+void PointGrid(dw::DataWindow& grid, PointAction action, int x, int y);
 // The click, then buttonclicking(row, dwo) and, unless it answers 1,
 // buttonclicked(row, actionreturncode, dwo).
 void ClickGridButton(dw::DataWindow& grid, int64_t row, std::string_view button);

@@ -26,10 +26,14 @@ class PangoMeasurer : public TextMeasurer {
   bool ok() const { return layout_ != nullptr; }
 
   int Width(std::string_view utf8, const FontSpec& font) const override {
+    // A new resolution drops the fonts loaded so far: only when it changes.
     const int ppi = PixelsPerInch();
-    pango_ft2_font_map_set_resolution(PANGO_FT2_FONT_MAP(map_), ppi, ppi);
-    pango_context_changed(context_);
-    pango_layout_context_changed(layout_);
+    if (ppi != ppi_) {
+      ppi_ = ppi;
+      pango_ft2_font_map_set_resolution(PANGO_FT2_FONT_MAP(map_), ppi, ppi);
+      pango_context_changed(context_);
+      pango_layout_context_changed(layout_);
+    }
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font.face.empty() ? "sans" : font.face.c_str());
     pango_font_description_set_absolute_size(desc, EmPixels(font) * PANGO_SCALE);
@@ -47,6 +51,7 @@ class PangoMeasurer : public TextMeasurer {
   PangoFontMap* map_ = nullptr;
   PangoContext* context_ = nullptr;
   PangoLayout* layout_ = nullptr;
+  mutable int ppi_ = 0;
 };
 
 }  // namespace

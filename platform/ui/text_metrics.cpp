@@ -84,8 +84,7 @@ std::vector<std::string_view> Pieces(std::string_view line) {
   return out;
 }
 
-int LinesOfParagraph(std::string_view line, const FontSpec& font, int width) {
-  const TextMeasurer& m = CurrentTextMeasurer();
+int LinesOfParagraph(std::string_view line, const FontSpec& font, int width, const TextMeasurer& m) {
   int lines = 1;
   int used = 0;
   for (std::string_view piece : Pieces(line)) {
@@ -134,6 +133,10 @@ int EmPixels(const FontSpec& font) {
 }
 
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {
+  return WrappedLineCount(utf8, font, width, CurrentTextMeasurer());
+}
+
+int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width, const TextMeasurer& measurer) {
   if (width < 1) width = 1;
   int lines = 0;
   size_t start = 0;
@@ -141,7 +144,7 @@ int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {
     const size_t lf = utf8.find('\n', start);
     std::string_view line = utf8.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines += LinesOfParagraph(line, font, width);
+    lines += LinesOfParagraph(line, font, width, measurer);
     if (lf == std::string_view::npos) break;
     start = lf + 1;
   }

@@ -42,5 +42,7 @@ int EmPixels(const FontSpec& font);
 // long lines wrap at blanks, Chinese text between any two characters, a
 // word longer than a line between its characters. At least 1.
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width);
+// The same with a given measurer.
+int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width, const TextMeasurer& measurer);
 
 }  // namespace rt::ui

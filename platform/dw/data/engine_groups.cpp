@@ -4,6 +4,7 @@
 
 #include "dw/engine.h"
 #include "dw/engine_context.h"
+#include "dw/layout/layout.h"
 
 namespace rt::dw {
 
@@ -94,14 +95,9 @@ int Engine::SetDetailHeight(int64_t start, int64_t end, int height) {
 
 int Engine::RowHeight(int64_t row) const {
   uint32_t slot = 0;
-  if (SlotOf(row, Buffer::kPrimary, &slot)) {
-    if (const int height = storage_->height(slot); height >= 0) return height;
-  }
-  const Clause* detail = def_->FindBand("detail");
-  const std::string text = detail ? detail->Get("height") : "";
-  int height = 0;
-  std::from_chars(text.data(), text.data() + text.size(), height);
-  return height;
+  if (!SlotOf(row, Buffer::kPrimary, &slot)) return 0;
+  if (const int height = storage_->height(slot); height >= 0) return height;
+  return layout().DetailHeight(row);
 }
 
 }  // namespace rt::dw

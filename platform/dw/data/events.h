@@ -55,6 +55,9 @@ class EngineEvents {
   // A drop-down child engine is about to go away (its column changed or
   // the definition was replaced); whatever refers to it must let go.
   virtual void ChildDropped(Engine& child) {}
+  // The owner's visible size in layout units; false for an owner that is
+  // never shown.
+  virtual bool ViewSize(int* width, int* height) { return false; }
 };
 
 }  // namespace rt::dw

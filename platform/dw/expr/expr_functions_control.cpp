@@ -13,7 +13,7 @@ Any FnGetRow(const Call& c) { return WholeValue(c.row); }
 Any FnCurrentRow(const Call& c) { return WholeValue(c.env.ctx.CurrentRow()); }
 Any FnRowCount(const Call& c) { return WholeValue(c.env.ctx.RowCount()); }
 Any FnPage(const Call& c) { return WholeValue(c.env.ctx.Page(c.row)); }
-Any FnPageCount(const Call& c) { return WholeValue(c.env.ctx.PageCount()); }
+Any FnPageCount(const Call& c) { return WholeValue(c.env.ctx.PageCountAt(c.row)); }
 Any FnRowHeight(const Call& c) { return WholeValue(c.env.ctx.RowHeight(c.row)); }
 
 Any FnDescribe(const Call& c) {

@@ -35,6 +35,8 @@ class ExpressionContext {
   virtual std::pair<int64_t, int64_t> ScopeRows(AggregateScope scope, int level, int64_t row) const = 0;
   virtual int64_t Page(int64_t row) const = 0;
   virtual int64_t PageCount() const = 0;
+  // The page count that `row`'s page belongs to (pages may be counted anew per group).
+  virtual int64_t PageCountAt(int64_t row) const { return PageCount(); }
   virtual int64_t RowHeight(int64_t row) const = 0;
   // Describe from inside an expression.
   virtual std::string Describe(std::string_view request) const = 0;

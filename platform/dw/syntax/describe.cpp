@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/names.h"
+#include "dw/layout/presentation.h"
 #include "dw/syntax/properties.h"
 #include "dw/syntax/syntax_parser.h"
 
@@ -77,20 +78,6 @@ std::string ObjectValue(std::string_view property, const std::string& value) {
   return value;
 }
 
-// "header", "header.1" ..., "detail", "trailer.N" ... "trailer.1", "summary", "footer".
-std::string BandList(const Definition& d) {
-  std::vector<int> levels;
-  for (const Group& g : d.groups) levels.push_back(g.level);
-  std::sort(levels.begin(), levels.end());
-  std::vector<std::string> bands = {"header"};
-  for (int l : levels) bands.push_back("header." + std::to_string(l));
-  bands.push_back("detail");
-  for (auto it = levels.rbegin(); it != levels.rend(); ++it) bands.push_back("trailer." + std::to_string(*it));
-  bands.push_back("summary");
-  bands.push_back("footer");
-  return Joined(bands, '\t');
-}
-
 std::string DescribeTable(const Definition& d, std::string_view property) {
   if (property == "arguments") {
     if (d.arguments.empty()) return "?";
@@ -109,7 +96,9 @@ std::string DescribeDataWindow(Definition& d, std::string_view property) {
       if (!o.name().empty()) names.push_back(o.name());
     return Joined(names, '\t');
   }
-  if (property == "bands") return BandList(d);
+  if (property == "bands") return layout::BandNames(d);
+  if (property == "processing") return layout::Processing(d);
+  if (property == "units" && !d.datawindow.Has("units")) return "0";
   if (property == "syntax") return d.Write();
   if (property == "column.count") return std::to_string(d.columns.size());
   if (property.substr(0, 6) == "table.") return DescribeTable(d, property.substr(6));

@@ -84,7 +84,7 @@ TEST(Describe, AnswersEveryKindOfRequest) {
       {"vin.", "!"}, {"#9.name", "!"}, {"#x.name", "!"},
       // the DataWindow itself
       {"DataWindow.Objects", "vin_t\tvin\tprice\tkind\tcompute_1\tl_1\tdw_1"},
-      {"DataWindow.Bands", "header\theader.1\theader.2\tdetail\ttrailer.2\ttrailer.1\tsummary\tfooter"},
+      {"DataWindow.Bands", "header\tdetail\tsummary\tfooter\theader.1\ttrailer.1\theader.2\ttrailer.2"},
       {"DataWindow.Header.Height", "72"}, {"Datawindow.Detail.Height", "84"},
       {"DataWindow.Header.1.Height", "76"}, {"Datawindow.Trailer.1.Height", "0"},
       {"DataWindow.Trailer.2.Height", "8"}, {"DataWindow.Header.3.Height", "!"},

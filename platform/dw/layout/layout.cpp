@@ -1,0 +1,164 @@
+#include "dw/layout/layout.h"
+
+#include <algorithm>
+
+#include "dw/engine.h"
+#include "dw/layout/paper.h"
+#include "dw/layout/units.h"
+
+namespace rt::dw::layout {
+
+MeasuredHeights& Layout::heights() {
+  const uint64_t generation = engine_.storage().generation();
+  if (generation != seen_) {
+    seen_ = generation;
+    heights_.DefinitionChanged();
+    stale_ = true;
+  }
+  return heights_;
+}
+
+void Layout::Refresh() {
+  heights();
+  if (!stale_ || building_) return;
+  building_ = true;
+  flow_.Build(engine_, heights_);
+  pages_.Build(flow_, PaperOf(engine_.definition()).printable_height(),
+               [this](int64_t first_row) { return HeaderFooter(first_row); });
+  building_ = false;
+  stale_ = false;
+}
+
+const BandFlow& Layout::flow() {
+  Refresh();
+  return flow_;
+}
+
+const PrintPages& Layout::pages() {
+  Refresh();
+  return pages_;
+}
+
+long Layout::HeaderFooter(int64_t first_row) {
+  return long{heights_.BandHeight("header", first_row)} + heights_.BandHeight("footer", first_row);
+}
+
+int Layout::DetailHeight(int64_t row) { return heights().BandHeight("detail", row); }
+
+int64_t Layout::Page(int64_t row) {
+  if (building_) return 1;
+  Refresh();
+  return pages_.Number(flow_, row);
+}
+
+int64_t Layout::PageCount(int64_t row) {
+  if (building_) return 1;
+  Refresh();
+  return pages_.CountFor(flow_, row);
+}
+
+std::pair<int64_t, int64_t> Layout::PageRows(int64_t row) {
+  const int64_t all = engine_.RowCount();
+  if (building_) return {1, all};
+  Refresh();
+  if (pages_.count() == 0) return {1, all};
+  const PrintPage& page = pages_.pages()[pages_.IndexOf(flow_, row)];
+  if (page.first_row == 0) return {1, all};
+  return {page.first_row, page.last_row};
+}
+
+bool Layout::preview() const { return IsYes(engine_.definition().datawindow.Get("print.preview")); }
+
+bool Layout::Shown(long* body) {
+  int width = 0, height = 0;
+  if (!engine_.ViewSize(&width, &height) || height <= 0) return false;
+  Refresh();
+  const int units = UnitsCode(engine_.definition().datawindow.Get("units"));
+  const long view = Convert(height, 0, units, Axis::kY);
+  const auto& items = flow_.items();
+  const size_t top = view_.top(flow_);
+  *body = std::max(1L, view - HeaderFooter(top < items.size() ? items[top].first : 0));
+  return true;
+}
+
+Viewport::Rows Layout::RowsOnPage() {
+  if (preview()) {
+    Refresh();
+    if (pages_.count() == 0) return {};
+    preview_page_ = std::min(preview_page_, pages_.count() - 1);
+    const PrintPage& page = pages_.pages()[preview_page_];
+    return {page.first_row, page.last_row};
+  }
+  long body = 0;
+  if (!Shown(&body)) return {};
+  return view_.Visible(flow_, body);
+}
+
+int Layout::ScrollToRow(int64_t row) {
+  Refresh();
+  if (row < 1 || row > flow_.rows()) return -1;
+  if (preview()) {
+    preview_page_ = pages_.IndexOf(flow_, row);
+    return 1;
+  }
+  long body = 0;
+  if (!Shown(&body)) return 1;
+  const Viewport::Rows shown = view_.Visible(flow_, body);
+  if (row >= shown.first && row <= shown.last && shown.first > 0) return 1;
+  view_.SetTop(flow_, body, view_.BlockStart(flow_, row));
+  return 1;
+}
+
+void Layout::ScrollNextPage() {
+  Refresh();
+  if (preview()) {
+    if (preview_page_ + 1 < pages_.count()) ++preview_page_;
+    return;
+  }
+  long body = 0;
+  if (Shown(&body)) view_.SetTop(flow_, body, view_.NextPageTop(flow_, body));
+}
+
+void Layout::ScrollPriorPage() {
+  Refresh();
+  if (preview()) {
+    if (preview_page_ > 0) --preview_page_;
+    return;
+  }
+  long body = 0;
+  if (Shown(&body)) view_.SetTop(flow_, body, view_.PriorPageTop(flow_, body));
+}
+
+void Layout::ScrollBy(int64_t rows) {
+  Refresh();
+  const int64_t n = flow_.rows();
+  if (n == 0) return;
+  const int64_t top = std::max<int64_t>(TopRow(), 1);
+  const int64_t to = std::clamp<int64_t>(top + rows * flow_.rows_per_line(), 1, n);
+  if (preview()) {
+    preview_page_ = pages_.IndexOf(flow_, to);
+    return;
+  }
+  long body = 0;
+  if (Shown(&body)) view_.SetTop(flow_, body, view_.BlockStart(flow_, to));
+}
+
+int64_t Layout::TopRow() { return RowsOnPage().first; }
+
+bool Layout::DescribeState(std::string_view request, std::string* answer) {
+  if (request == "datawindow.firstrowonpage") {
+    *answer = std::to_string(RowsOnPage().first);
+    return true;
+  }
+  if (request == "datawindow.lastrowonpage") {
+    *answer = std::to_string(RowsOnPage().last);
+    return true;
+  }
+  if (request == "datawindow.print.preview") {
+    *answer = preview() ? "yes" : "no";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace rt::dw::layout

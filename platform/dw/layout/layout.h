@@ -1,0 +1,80 @@
+// What an engine shows: the print layout (pages of its paper), the visible
+// grid of a shown owner (its height in rows, scrolled), and the heights
+// both are made of. Everything is recomputed lazily when the rows or the
+// definition change. In print preview ("print.preview=yes") the grid shows
+// printed pages and scrolls by them; a grid whose owner is never shown (a
+// data store) shows no rows: its first and last row on page are 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "dw/layout/band_flow.h"
+#include "dw/layout/measured_heights.h"
+#include "dw/layout/print_pages.h"
+#include "dw/layout/viewport.h"
+
+namespace rt::dw {
+class Engine;
+}
+
+namespace rt::dw::layout {
+
+// What lies under a point of the visible grid.
+struct Hit {
+  std::string band;    // "" outside every band
+  int64_t row = 0;     // the row the band stands for there, 0 for none
+  std::string object;  // the named object, "" for none
+};
+
+class Layout {
+ public:
+  explicit Layout(Engine& engine) : engine_(engine), heights_(engine) {}
+
+  MeasuredHeights& heights();
+  const BandFlow& flow();
+  const PrintPages& pages();
+  // The detail band's height for a row.
+  int DetailHeight(int64_t row);
+
+  int64_t Page(int64_t row);
+  int64_t PageCount(int64_t row);
+  std::pair<int64_t, int64_t> PageRows(int64_t row);
+
+  bool preview() const;
+  // Whether the owner is shown; its body height in the grid's units.
+  bool Shown(long* body);
+  // First and last row of the page or the visible grid; 0 when not shown.
+  Viewport::Rows RowsOnPage();
+
+  // The display moves; rows are not made current here.
+  int ScrollToRow(int64_t row);
+  void ScrollNextPage();
+  void ScrollPriorPage();
+  void ScrollBy(int64_t rows);
+  // The row at the top of what is shown (in preview: the page's first row).
+  int64_t TopRow();
+
+  // A point of the visible grid, in the grid's units from its top left.
+  Hit HitTest(long x, long y);
+
+  bool DescribeState(std::string_view request, std::string* answer);
+
+ private:
+  void Refresh();
+  long HeaderFooter(int64_t first_row);
+
+  Engine& engine_;
+  MeasuredHeights heights_;
+  BandFlow flow_;
+  PrintPages pages_;
+  Viewport view_;
+  size_t preview_page_ = 0;
+  uint64_t seen_ = 0;
+  bool stale_ = true;
+  bool building_ = false;
+};
+
+}  // namespace rt::dw::layout

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dw/layout/layout.h"
+#include "tests/dw/layout_fixture.h"
+#include "ui/text_metrics.h"
+
+namespace rt::dw {
+namespace {
+
+// Fixed metrics: a Chinese character is an em wide, 12 pixels at 9 points
+// (lines of 15), 16 at a font of 16 pixels (lines of 20).
+class SelfSizing : public ::testing::Test {
+ protected:
+  void SetUp() override { ui::SetTextMeasurer(&ui::BuiltInTextMeasurer()); }
+  void TearDown() override { ui::SetTextMeasurer(nullptr); }
+};
+
+std::string Report(const char* units, const char* band_autosize, const char* object) {
+  return std::string("release 9;\ndatawindow(units=") + units + " )\nheader(height=10 )\ndetail(height=20 " +
+         band_autosize + " )\ntable(column=(type=char(40) name=t dbname=\"t\" ) )\n" + object + "\n";
+}
+
+TEST_F(SelfSizing, RowHeightsFollowTheWrappedText) {
+  const std::string rows = "一二\n一二三四五六\n一二三四五六七八九十一\n";
+  struct Case {
+    const char* units;
+    const char* band;
+    const char* object;
+    const char* heights;  // rows 1 to 4
+  };
+  const Case cases[] = {
+      // 60 pixels hold five characters; the band keeps at least its 20.
+      {"1", "", "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes font.face=\"宋体\" font.height=-9 )",
+       "20 32 47 32"},
+      {"1", "height.autosize=yes",
+       "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 font.face=\"宋体\" font.height=-9 )", "20 20 20 20"},
+      // A font of 16 pixels: three characters a line of 20.
+      {"1", "", "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes font.face=\"宋体\" font.height=16 )",
+       "22 42 82 62"},
+      // Layout units: 275 across are 60 pixels, a line of 15 pixels is 60 down.
+      {"0", "", "column(band=detail id=1 name=t x=0 y=0 width=275 height=60 height.autosize=yes font.face=\"宋体\" font.height=-9 )",
+       "60 120 180 120"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    auto e = ::rt::testing::MakeEngine(Report(c.units, c.band, c.object));
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->ImportString(rows), 3);
+    ASSERT_EQ(e->SetItem(e->InsertRow(0), "t", Any(String("一二三四五\r\n六"))), 1);
+    std::string got;
+    for (int64_t r = 1; r <= 4; ++r) got += (r > 1 ? " " : "") + e->Describe("Evaluate('RowHeight()', " + std::to_string(r) + ")");
+    EXPECT_EQ(got, c.heights);
+  }
+}
+
+TEST_F(SelfSizing, EachDistinctTextIsMeasuredOnce) {
+  auto e = ::rt::testing::MakeEngine(Report(
+      "1", "", "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes font.height=-9 )"));
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->ImportString("一二三四五六\n一二\n一二三四五六\n一二\n一二三四五六\n"), 5);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int64_t r = 1; r <= 5; ++r) e->RowHeight(r);
+  }
+  EXPECT_EQ(e->layout().heights().measured(), 2u);
+  // Another width is another measure.
+  EXPECT_EQ(e->Modify("t.Width=30"), "");
+  EXPECT_EQ(e->RowHeight(1), 47);
+  EXPECT_EQ(e->layout().heights().measured(), 3u);
+  // An explicit detail height wins over the measure.
+  EXPECT_EQ(e->SetDetailHeight(1, 1, 7), 1);
+  EXPECT_EQ(e->RowHeight(1), 7);
+}
+
+TEST_F(SelfSizing, OtherBandsAndTextsGrowToo) {
+  auto e = ::rt::testing::MakeEngine(
+      "release 9;\ndatawindow(units=1 )\nheader(height=10 )\nsummary(height=5 )\ndetail(height=20 )\n"
+      "table(column=(type=char(40) name=t dbname=\"t\" ) )\n"
+      "text(band=header name=title text=\"一二三四五六七八九十一\" x=0 y=0 width=60 height=10 height.autosize=yes font.height=-9 )\n"
+      "compute(band=summary name=total expression=\"'一二三四五六'\" x=0 y=1 width=60 height=4 height.autosize=yes font.height=-9 )\n");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->ImportString("x\n"), 1);
+  EXPECT_EQ(e->layout().heights().BandHeight("header", 1), 45);
+  EXPECT_EQ(e->layout().heights().BandHeight("summary", 1), 31);
+  EXPECT_EQ(e->layout().heights().BandHeight("detail", 1), 20);
+}
+
+TEST_F(SelfSizing, AHeightThatAsksForItselfEnds) {
+  auto e = ::rt::testing::MakeEngine(
+      "release 9;\ndatawindow(units=1 )\ndetail(height=20 )\ntable(column=(type=char(40) name=t dbname=\"t\" ) )\n"
+      "compute(band=detail name=h expression=\"string(rowheight()) + fill('一', page() * 20)\" x=0 y=0 width=60 "
+      "height=16 height.autosize=yes font.height=-9 )\n");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->ImportString("x\ny\n"), 2);
+  EXPECT_GE(e->RowHeight(1), 20);
+  EXPECT_EQ(e->Describe("evaluate('pagecount()',1)"), "1");
+}
+
+}  // namespace
+}  // namespace rt::dw
