@@ -45,11 +45,15 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
     if (error) *error = why;
     return -1;
   }
+  std::vector<Any> stored;
+  if (!StoredRowValues(*parsed, &stored, error)) return -1;
+  parsed->data.clear();  // the rows hold them from now on
   DropChildren(true);
   def_ = std::move(parsed);
   has_definition_ = true;
   ResetData();
   Rebind();
+  AppendStoredRows(stored);
   current_col_ = FirstTabColumn();
   return 1;
 }
@@ -159,6 +163,17 @@ bool Engine::DescribeState(std::string_view request, std::string* answer) {
   }
   if (request == "datawindow.lastrowonpage") {
     *answer = std::to_string(RowCount());
+    return true;
+  }
+  if (request == "datawindow.syntax") {
+    std::vector<StoredValue> rows = StoredRows();
+    def_->data.swap(rows);
+    *answer = def_->Write();
+    def_->data.clear();
+    return true;
+  }
+  if (request == "datawindow.data") {
+    *answer = DataText();
     return true;
   }
   return false;

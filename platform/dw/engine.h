@@ -55,6 +55,13 @@
 //   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
 //   name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
+// - The stored rows of a source's `data(...)` clause arrive as retrieved
+//   rows (NotModified); a source whose values do not fill whole rows or
+//   do not fit their columns is refused. Describe("DataWindow.Syntax")
+//   writes the primary rows back as that clause; Describe("DataWindow.Data")
+//   answers them as ImportString reads them: fields in column order
+//   separated by tabs, rows by CR LF, null as an empty field, a field with
+//   a tab or a quote in double quotes.
 // - An operation whose event destroys the engine (a script destroying the
 //   owner) stops there and answers -1.
 #pragma once
@@ -328,6 +335,13 @@ class Engine : public PropertyHost {
   int RefreshGroups(int level) const;
   void ResetData();
   std::shared_ptr<RowStorage> FreshStorage() const;
+  // The values of a definition's stored rows, converted to its column
+  // types; false and the reason when they do not fit (engine_stored_rows.cpp).
+  static bool StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error);
+  void AppendStoredRows(const std::vector<Any>& values);
+  // The primary rows as stored values, and as the DataWindow.Data text.
+  std::vector<StoredValue> StoredRows() const;
+  std::string DataText() const;
   void Changed() { storage_->Touch(); }
   // Keeps the current row within the rows there are (1 once rows arrive).
   void ClampCurrentRow();
