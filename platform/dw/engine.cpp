@@ -8,6 +8,8 @@
 #include "core/convert.h"
 #include "core/names.h"
 #include "dw/engine_context.h"
+#include "dw/sql/pbselect.h"
+#include "dw/sql/sql_arguments.h"
 
 namespace rt::dw {
 
@@ -174,6 +176,11 @@ bool Engine::DescribeState(std::string_view request, std::string* answer) {
   }
   if (request == "datawindow.data") {
     *answer = DataText();
+    return true;
+  }
+  if (request == "datawindow.table.select" && IsPbSelect(def_->table.Get("retrieve"))) {
+    PbSelect select;
+    *answer = TranslatePbSelect(def_->table.Get("retrieve"), &select, nullptr) ? select.sql : "!";
     return true;
   }
   return false;

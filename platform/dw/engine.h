@@ -34,7 +34,7 @@
 // - AcceptText checks the text against the column type and its validation
 //   rule first (itemerror when it fails), then raises itemchanged.
 // - Retrieve runs the table's `retrieve` SQL (see sql_arguments.h for the
-//   arguments); a PBSELECT retrieve is not supported and fails. Result
+//   arguments), a PBSELECT translated to SQL first (pbselect.h). Result
 //   columns fill the table columns by position (extra ones are ignored,
 //   missing ones stay null). After the rows arrive the table's filter and
 //   sort apply, and drop-down children without rows and without arguments
@@ -52,7 +52,7 @@
 // - Failures of Retrieve and Update raise DbError: the database's code and
 //   text, -3 for an UPDATE or DELETE that found no row ("Row changed
 //   between retrieve and update."), -1 for what the engine itself refuses
-//   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
+//   (no transaction, a PBSELECT it cannot translate, a missing argument, nothing updatable, a
 //   name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
 // - The stored rows of a source's `data(...)` clause arrive as retrieved
