@@ -52,8 +52,8 @@
 // - Failures of Retrieve and Update raise DbError: the database's code and
 //   text, -3 for an UPDATE or DELETE that found no row ("Row changed
 //   between retrieve and update."), -1 for what the engine itself refuses
-//   (no transaction, a PBSELECT it cannot translate, a missing argument, nothing updatable, a
-//   name that is no plain identifier).
+//   (no transaction, a PBSELECT it cannot translate, a missing argument,
+//   nothing updatable, a name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
 // - The stored rows of a source's `data(...)` clause arrive as retrieved
 //   rows (NotModified); a source whose values do not fill whole rows or

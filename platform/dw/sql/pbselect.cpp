@@ -367,7 +367,9 @@ class Translator {
     }
     const std::string l(Trimmed(item.Get("left"))), r(Trimmed(item.Get("right")));
     const std::string k(Trimmed(item.Has("outer1") ? item.Get("outer1") : item.Get("outer2")));
-    if (!EqualsIgnoreCase(k, l) && !EqualsIgnoreCase(k, r)) return Refuse("an outer join keeps its left or right", error);
+    if (!EqualsIgnoreCase(k, l) && !EqualsIgnoreCase(k, r)) {
+      return Refuse("an outer join keeps its left or right", error);
+    }
     const bool keep_left = EqualsIgnoreCase(k, l);
     OuterJoin j;
     j.kept = TableIndex(tables_, TableOf(keep_left ? l : r));
@@ -399,7 +401,9 @@ class Translator {
         }
       }
     }
-    if (std::find(placed.begin(), placed.end(), false) != placed.end()) return Refuse("outer joins form a cycle", error);
+    if (std::find(placed.begin(), placed.end(), false) != placed.end()) {
+      return Refuse("outer joins form a cycle", error);
+    }
     return true;
   }
 

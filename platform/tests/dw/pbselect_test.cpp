@@ -132,6 +132,12 @@ TEST_F(PbSelectRetrieve, HostileTextIsRefused) {
       {t + R"(TABLE(NAME="car" ALIAS="c")))", "unknown table attribute: alias"},
       {t + R"(JOIN(LEFT="car.name" OP="=" RIGHT="owner.id" OUTER1="car.name")))", "an outer join relates two of its tables"},
       {t + R"(JOIN(LEFT="car.name" OP="like" RIGHT="car.qty")))", "unknown join operator: like"},
+      {t + R"(TABLE(NAME="owner") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner") )" +
+           R"(JOIN(LEFT="owner.id" OP="=" RIGHT="car.owner" OUTER1="owner.id")))",
+       "outer joins form a cycle"},
+      {t + R"(TABLE(NAME="owner") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner") )" +
+           R"(JOIN(LEFT="car.qty" OP="=" RIGHT="owner.id" OUTER2="car.qty")))",
+       "a table is outer joined twice"},
       {t + R"(ARG(NAME="x y" TYPE=number)))", "not an argument name: x y"},
       {R"(PBSELECT( VERSION(400) TABLE(NAME="car")))", "a PBSELECT needs a TABLE and a COLUMN"},
       {R"(PBSELECT( VERSION(400) TABLE(NAME="car") COLUMN(NAME="car.name"))) trailing)", "text after the closing ')'"},
