@@ -9,6 +9,8 @@
 #include "core/names.h"
 #include "dw/engine_context.h"
 #include "dw/layout/layout.h"
+#include "dw/sql/pbselect.h"
+#include "dw/sql/sql_arguments.h"
 
 namespace rt::dw {
 
@@ -46,6 +48,9 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
     if (error) *error = why;
     return -1;
   }
+  std::vector<Any> stored;
+  if (!StoredRowValues(*parsed, &stored, error)) return -1;
+  parsed->data.clear();  // the rows hold them from now on
   DropChildren(true);
   DropReports(true);
   retrieve_args_.clear();
@@ -53,6 +58,7 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
   has_definition_ = true;
   ResetData();
   Rebind();
+  AppendStoredRows(stored);
   current_col_ = FirstTabColumn();
   return 1;
 }
@@ -158,6 +164,22 @@ std::string Engine::EvaluateText(std::string_view expression, int64_t row) {
 }
 
 bool Engine::DescribeState(std::string_view request, std::string* answer) {
+  if (request == "datawindow.syntax") {
+    std::vector<StoredValue> rows = StoredRows();
+    def_->data.swap(rows);
+    *answer = def_->Write();
+    def_->data.clear();
+    return true;
+  }
+  if (request == "datawindow.data") {
+    *answer = DataText();
+    return true;
+  }
+  if (request == "datawindow.table.select" && IsPbSelect(def_->table.Get("retrieve"))) {
+    PbSelect select;
+    *answer = TranslatePbSelect(def_->table.Get("retrieve"), &select, nullptr) ? select.sql : "!";
+    return true;
+  }
   return layout().DescribeState(request, answer);
 }
 

@@ -34,7 +34,7 @@
 // - AcceptText checks the text against the column type and its validation
 //   rule first (itemerror when it fails), then raises itemchanged.
 // - Retrieve runs the table's `retrieve` SQL (see sql_arguments.h for the
-//   arguments); a PBSELECT retrieve is not supported and fails. Result
+//   arguments), a PBSELECT translated to SQL first (pbselect.h). Result
 //   columns fill the table columns by position (extra ones are ignored,
 //   missing ones stay null). After the rows arrive the table's filter and
 //   sort apply, and drop-down children without rows and without arguments
@@ -52,8 +52,8 @@
 // - Failures of Retrieve and Update raise DbError: the database's code and
 //   text, -3 for an UPDATE or DELETE that found no row ("Row changed
 //   between retrieve and update."), -1 for what the engine itself refuses
-//   (no transaction, a PBSELECT, a missing argument, nothing updatable, a
-//   name that is no plain identifier).
+//   (no transaction, a PBSELECT it cannot translate, a missing argument,
+//   nothing updatable, a name that is no plain identifier).
 //   A stop asked for by RetrieveStart or SqlPreview raises none.
 // - A report object shows the rows of its DataObject (engine_reports.cpp):
 //   a report in the detail band keeps its own nested rows per parent row,
@@ -67,6 +67,13 @@
 // - Retrieval argument names read in expressions as the values the last
 //   Retrieve was given (null before one, and for a list argument); a
 //   column or computed field of the same name wins.
+// - The stored rows of a source's `data(...)` clause arrive as retrieved
+//   rows (NotModified); a source whose values do not fill whole rows or
+//   do not fit their columns is refused. Describe("DataWindow.Syntax")
+//   writes the primary rows back as that clause; Describe("DataWindow.Data")
+//   answers them as ImportString reads them: fields in column order
+//   separated by tabs, rows by CR LF, null as an empty field, a field with
+//   a tab or a quote in double quotes.
 // - An operation whose event destroys the engine (a script destroying the
 //   owner) stops there and answers -1.
 #pragma once
@@ -403,6 +410,13 @@ class Engine : public PropertyHost {
   int RefreshGroups(int level) const;
   void ResetData();
   std::shared_ptr<RowStorage> FreshStorage() const;
+  // The values of a definition's stored rows, converted to its column
+  // types; false and the reason when they do not fit (engine_stored_rows.cpp).
+  static bool StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error);
+  void AppendStoredRows(const std::vector<Any>& values);
+  // The primary rows as stored values, and as the DataWindow.Data text.
+  std::vector<StoredValue> StoredRows() const;
+  std::string DataText() const;
   void Changed() { storage_->Touch(); }
   // Keeps the current row within the rows there are (1 once rows arrive).
   void ClampCurrentRow();

@@ -11,6 +11,7 @@
 #include "dw/engine.h"
 #include "dw/expr/expr_values.h"
 #include "dw/syntax/properties.h"
+#include "dw/sql/pbselect.h"
 #include "dw/sql/sql_arguments.h"
 
 namespace rt::dw {
@@ -183,14 +184,17 @@ int64_t Engine::Retrieve(const std::vector<Any>& args) { return RetrieveThrough(
 int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth) {
   db_error_.clear();
   if (!has_definition_ || ColumnCount() == 0) return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
-  const std::string retrieve = def_->table.Get("retrieve");
-  if (retrieve.empty()) return DbFailure(-1, "The DataWindow object has no retrieve statement", "", Buffer::kPrimary, 0);
-  if (IsPbSelect(retrieve)) {
-    return DbFailure(-1, "A PBSELECT retrieve is not supported; the retrieve must be SQL", retrieve, Buffer::kPrimary, 0);
+  if (def_->table.Get("retrieve").empty()) {
+    return DbFailure(-1, "The DataWindow object has no retrieve statement", "", Buffer::kPrimary, 0);
+  }
+  std::string retrieve;
+  std::vector<Argument> declared;
+  std::string why;
+  if (!RetrieveSelect(*def_, &retrieve, &declared, &why)) {
+    return DbFailure(-1, why, def_->table.Get("retrieve"), Buffer::kPrimary, 0);
   }
   BoundSql select;
-  std::string why;
-  if (!BindArguments(retrieve, def_->arguments, args, &select, &why)) {
+  if (!BindArguments(retrieve, declared, args, &select, &why)) {
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
   retrieve_args_ = args;
@@ -255,7 +259,7 @@ bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
     Engine* child = GetChild(ColumnName(col));
     if (!child || child->RowCount() > 0 || !child->def_->arguments.empty()) continue;
     const std::string retrieve = child->def_->table.Get("retrieve");
-    if (retrieve.empty() || IsPbSelect(retrieve)) continue;  // filled by script, or not ours to run
+    if (retrieve.empty()) continue;  // filled by script
     db::Transaction* own = child->transaction();
     if (!own && !alive.get()) continue;
     child->RetrieveThrough(own ? own : &trans, {}, depth);

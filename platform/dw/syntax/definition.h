@@ -65,6 +65,15 @@ struct Argument {
   friend bool operator==(const Argument&, const Argument&) = default;
 };
 
+// One value of a stored row (the `data(...)` clause): its text as written
+// ("~" escapes undone), and whether it was quoted or the bare word null.
+struct StoredValue {
+  std::string text;
+  bool quoted = false;
+  bool null = false;
+  friend bool operator==(const StoredValue&, const StoredValue&) = default;
+};
+
 struct Group {
   Clause clause{"group"};  // level, header.height, trailer.height, by, newpage ...
   int level = 0;
@@ -101,6 +110,8 @@ class Definition {
   std::vector<Clause> objects;
   // Clauses the definition keeps only to write back (htmltable, export ...).
   std::vector<Clause> others;
+  // The stored rows of `data(...)`: values in column order, row after row.
+  std::vector<StoredValue> data;
 
   // 1-based index of a table column by name (or "#n"); 0 when none.
   int ColumnIndex(std::string_view name) const;

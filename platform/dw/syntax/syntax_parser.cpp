@@ -45,6 +45,7 @@ struct RawClause {
   std::string kind;  // lower case
   size_t offset = 0;
   std::vector<RawProp> props;
+  std::vector<StoredValue> values;  // of a "data" clause
 };
 
 // A cursor over text[0, limit): offsets stay those of the whole text.
@@ -126,7 +127,27 @@ class Reader {
     SkipBlanks();
     if (Peek() != '(') return Fail(pos_, "'(' expected after " + c->kind);
     ++pos_;
+    if (c->kind == "data") return ReadStored(&c->values);
     return ReadProps(&c->props);
+  }
+
+  // Stored values separated by commas or blanks, up to and including ')'.
+  bool ReadStored(std::vector<StoredValue>* values) {
+    for (;;) {
+      while (!AtEnd() && (IsBlank(Peek()) || Peek() == ',')) ++pos_;
+      if (AtEnd()) return Fail(pos_, "')' expected");
+      if (Peek() == ')') {
+        ++pos_;
+        return true;
+      }
+      Value v;
+      if (!ReadValue(&v, true)) return false;
+      if (v.list) return Fail(v.offset, "a stored value cannot be a list");
+      StoredValue& stored = values->emplace_back();
+      stored.null = !v.quoted && EqualsIgnoreCase(v.text, "null");
+      if (!stored.null) stored.text = std::move(v.text);
+      stored.quoted = v.quoted;
+    }
   }
 
   // Whether a clause ("kind(") starts here; the cursor does not move.
@@ -170,6 +191,10 @@ class Builder {
     }
     if (c.kind == "table") return AddTable(c);
     if (c.kind == "group") return AddGroup(c);
+    if (c.kind == "data") {
+      for (StoredValue& v : c.values) d_->data.push_back(std::move(v));
+      return true;
+    }
     if (IsObjectKind(c.kind)) return Append(c, &d_->objects.emplace_back(c.kind));
     return Append(c, &d_->others.emplace_back(c.kind));
   }
@@ -272,12 +297,17 @@ class Builder {
   Error* error_;
 };
 
-// Exported object files start with "$PBExportHeader$..." lines.
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Exported object files start with "$PBExportHeader$..." lines, the first
+// one possibly after a two-letter encoding marker ("HA$PBExportHeader$").
 void SkipExportHeader(std::string_view text, size_t* pos) {
-  for (;;) {
+  for (bool first = true;; first = false) {
     size_t i = *pos;
     while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i >= text.size() || text[i] != '$') return;
+    const bool marked = first && text.size() - i > 2 && IsAsciiLetter(text[i]) && IsAsciiLetter(text[i + 1]) &&
+                        text.substr(i + 2, 9) == "$PBExport";
+    if (!marked && (i >= text.size() || text[i] != '$')) return;
     size_t eol = text.find('\n', i);
     *pos = eol == npos ? text.size() : eol + 1;
   }

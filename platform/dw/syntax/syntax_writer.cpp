@@ -73,6 +73,23 @@ void WriteTable(std::string& out, const Definition& d) {
   out += ")\n";
 }
 
+// "data( "a", 1, null, ...)": a value stays bare only when it reads back as itself.
+void WriteData(std::string& out, const std::vector<StoredValue>& data) {
+  if (data.empty()) return;
+  out += "data(";
+  for (size_t i = 0; i < data.size(); ++i) {
+    const StoredValue& v = data[i];
+    out += i ? ", " : " ";
+    if (v.null) {
+      out += "null";
+    } else {
+      const bool bare = !v.quoted && v.text.find(',') == std::string::npos && !EqualsIgnoreCase(v.text, "null");
+      WriteValue(out, v.text, !bare);
+    }
+  }
+  out += " )\n";
+}
+
 void WriteGroup(std::string& out, const Group& g) {
   out += "group(";
   if (!g.clause.Has("level")) out += "level=" + std::to_string(g.level) + ' ';
@@ -92,6 +109,7 @@ std::string Definition::Write() const {
   WriteClause(out, datawindow);
   for (const Clause& b : bands) WriteClause(out, b);
   WriteTable(out, *this);
+  WriteData(out, data);
   for (const Group& g : groups) WriteGroup(out, g);
   for (const Clause& o : objects) WriteClause(out, o);
   for (const Clause& o : others) WriteClause(out, o);

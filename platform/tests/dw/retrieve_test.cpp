@@ -110,8 +110,8 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
       {one_arg, {Any("Audi"), Any("BMW")}, "dberror -1 2 retrieval arguments given, 1 declared"},
       {CarSource("", "SELECT name FROM car WHERE name = :as_undeclared"), {},
        "dberror -1 Retrieval argument as_undeclared is not declared"},
-      {CarSource("", "PBSELECT( VERSION(400) TABLE(NAME=~\"car~\" ) COLUMN(NAME=~\"car.name~\"))"), {},
-       "dberror -1 A PBSELECT retrieve is not supported; the retrieve must be SQL"},
+      {CarSource("", "PBSELECT( VERSION(400) TABLE(NAME=~\"car; drop table car~\" ) COLUMN(NAME=~\"car.name~\"))"), {},
+       "dberror -1 PBSELECT: not a table name: car; drop table car"},
       {CarSource("", "SELECT name FROM nowhere"), {}, "dberror 1 no such table: nowhere"},
   };
   for (const Case& c : cases) {

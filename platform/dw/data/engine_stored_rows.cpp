@@ -1,0 +1,89 @@
+// Rows stored with the object source (its `data(...)` clause), and the
+// primary rows as text: back into that clause, and as DataWindow.Data.
+#include "core/convert.h"
+#include "dw/engine.h"
+
+namespace rt::dw {
+
+bool Engine::StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error) {
+  values->clear();
+  if (definition.data.empty()) return true;
+  const size_t columns = definition.columns.size();
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    values->clear();
+    return false;
+  };
+  if (columns == 0 || definition.data.size() % columns != 0) {
+    return fail("the stored rows hold " + std::to_string(definition.data.size()) + " values, not rows of " +
+                std::to_string(columns) + " columns");
+  }
+  values->reserve(definition.data.size());
+  for (size_t i = 0; i < definition.data.size(); ++i) {
+    const StoredValue& stored = definition.data[i];
+    const ColumnType& type = definition.columns[i % columns].type;
+    Any v;
+    if (stored.null) {
+      v = Any::NullOf(type.value_type());
+    } else if (!TextToValue(type, stored.text, false, &v)) {
+      return fail("stored row " + std::to_string(i / columns + 1) + ": \"" + stored.text + "\" does not fit column " +
+                  definition.columns[i % columns].name());
+    }
+    values->push_back(std::move(v));
+  }
+  return true;
+}
+
+void Engine::AppendStoredRows(const std::vector<Any>& values) {
+  const auto columns = static_cast<size_t>(ColumnCount());
+  if (columns == 0 || values.empty()) return;
+  storage_->Reserve(storage_->live_rows() + values.size() / columns);
+  for (size_t at = 0; at + columns <= values.size(); at += columns) {
+    const uint32_t slot = AppendRetrievedRow();
+    for (size_t c = 0; c < columns; ++c) {
+      if (!values[at + c].IsNull()) storage_->column(static_cast<int>(c)).Set(slot, values[at + c]);
+    }
+  }
+  RowsArrived();
+  Changed();
+}
+
+std::vector<StoredValue> Engine::StoredRows() const {
+  std::vector<StoredValue> out;
+  const int columns = ColumnCount();
+  for (int64_t row = 1; row <= RowCount(); ++row) {
+    for (int col = 1; col <= columns; ++col) {
+      const Any v = GetItem(row, col);
+      StoredValue& stored = out.emplace_back();
+      stored.null = v.IsNull();
+      if (stored.null) continue;
+      stored.text = ToString(v).str();
+      stored.quoted = def_->columns[static_cast<size_t>(col - 1)].type.kind == ColumnKind::kChar;
+    }
+  }
+  return out;
+}
+
+std::string Engine::DataText() const {
+  std::string out;
+  const int columns = ColumnCount();
+  for (int64_t row = 1; row <= RowCount(); ++row) {
+    if (row > 1) out += "\r\n";
+    for (int col = 1; col <= columns; ++col) {
+      if (col > 1) out += '\t';
+      const Any v = GetItem(row, col);
+      if (v.IsNull()) continue;
+      const std::string text = ToString(v).str();
+      if (text.find_first_of("\t\"") == std::string::npos) {
+        out += text;
+        continue;
+      }
+      out += '"';
+      for (const char c : text) out += c == '"' ? "\"\"" : std::string(1, c);
+      out += '"';
+    }
+  }
+  return out;
+}
+
+}  // namespace rt::dw

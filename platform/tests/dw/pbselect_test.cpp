@@ -1,0 +1,166 @@
+// The painter's SELECT form: translated to SQL on Retrieve, answered by
+// DataWindow.Table.Select, replaced by a Modify with SQL; hostile text refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dw/sql/pbselect.h"
+#include "tests/dw/db_fixture.h"
+#include "testing/grid.h"
+
+namespace rt::dw {
+namespace {
+
+using testing::Journal;
+
+// Two text columns over the car and owner tables.
+std::string Source(std::string_view pbselect, std::string_view arguments = "") {
+  return "release 9;\ndatawindow(units=0 )\ntable(column=(type=char(20) name=a dbname=\"a\" )\n"
+         " column=(type=char(20) name=b dbname=\"b\" )\n retrieve=\"" +
+         Escape(pbselect) + "\" " + (arguments.empty() ? "" : "arguments=(" + std::string(arguments) + ")") +
+         " )\n";
+}
+
+class PbSelectRetrieve : public testing::CarDatabase {
+ protected:
+  void SetUp() override {
+    CarDatabase::SetUp();
+    Exec("alter table car add column owner integer");
+    Exec("update car set owner = case name when 'Audi' then 1 when 'BMW' then 2 end");
+    Exec("create table owner (id integer primary key, city text)");
+    Exec("insert into owner values (1, 'Paris'), (2, 'Berlin'), (3, 'Rome')");
+  }
+  void Load(const std::string& source) {
+    ASSERT_TRUE(rt::testing::Define(e(), source));
+    ASSERT_EQ(e().SetTransObject(&trans), 1);
+  }
+  // "a/b|a/b", null as empty.
+  std::string Rows() {
+    std::string out;
+    for (int64_t r = 1; r <= e().RowCount(); ++r) {
+      out += (r > 1 ? "|" : "") + e().GetItemString(r, "a").str() + "/" + e().GetItemString(r, "b").str();
+    }
+    return out;
+  }
+  Engine& e() { return dw.engine(); }
+  testing::u_dw_dbrecorder dw;
+};
+
+TEST_F(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {
+  struct Case {
+    std::string pbselect;
+    std::string arguments;  // declared in the table clause
+    std::vector<Any> args;
+    std::string select;  // Describe("DataWindow.Table.Select")
+    std::string rows;
+  };
+  AnyArray names{Type::kString, {Any("Audi")}};
+  const std::vector<Case> cases = {
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) COLUMN(NAME="car.name") COLUMN(NAME="car.qty") ORDER(NAME="car.name" ASC=yes)))",
+       "", {}, R"(SELECT "car"."name", "car"."qty" FROM "car" ORDER BY "car"."name" ASC)", "Audi/2|BMW/1|Citroen/3"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) TABLE(NAME="owner") COLUMN(NAME="car.name") COLUMN(NAME="owner.city") JOIN (LEFT="car.owner" OP ="=" RIGHT="owner.id" OUTER1="car.owner") WHERE( EXP1 ="car.qty" OP =">" EXP2 =":al_qty" LOGIC="and" ) WHERE( EXP1="car.price" OP="<" EXP2="40000" ) ORDER(NAME="car.name" ASC=yes) ARG(NAME = "al_qty" TYPE = number) ))",
+       "", {Any(Long(1))},
+       R"(SELECT "car"."name", "owner"."city" FROM "car" LEFT OUTER JOIN "owner" ON "car"."owner" = "owner"."id" WHERE "car"."qty" > :al_qty AND "car"."price" < 40000 ORDER BY "car"."name" ASC)",
+       "Audi/Paris|Citroen/"},
+      {R"(pbselect( version(400) table(name="car") table(name="owner") column(name="car.name") column(name="owner.city") join(left="car.owner" op="=" right="owner.id") where(exp1="owner.city" op="=" exp2="'Paris'" logic="or") where(exp1="car.name" op="like" exp2="'B%'") order(name="car.name" asc=no)))",
+       "", {},
+       R"(SELECT "car"."name", "owner"."city" FROM "car", "owner" WHERE "car"."owner" = "owner"."id" AND ("owner"."city" = 'Paris' OR "car"."name" LIKE 'B%') ORDER BY "car"."name" DESC)",
+       "BMW/Berlin|Audi/Paris"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) TABLE(NAME="owner") COLUMN(NAME="car.name") COLUMN(NAME="owner.city") JOIN (LEFT="car.owner" OP ="=" RIGHT="owner.id" OUTER1="owner.id") ORDER(NAME="owner.id" ASC=yes)))",
+       "", {},
+       R"(SELECT "car"."name", "owner"."city" FROM "owner" LEFT OUTER JOIN "car" ON "car"."owner" = "owner"."id" ORDER BY "owner"."id" ASC)",
+       "Audi/Paris|BMW/Berlin|/Rome"},
+      {R"x(PBSELECT( VERSION(400) TABLE(NAME="car" ) COLUMN(NAME="car.name") COLUMN(NAME="car.owner") WHERE( EXP1 ="car.name" OP ="not in" EXP2 ="(:as_names, 'O''Brien, Jr')" LOGIC="and" ) WHERE( EXP1="car.owner" OP="is not" EXP2="NULL") ARG(NAME="as_names" TYPE=stringlist)))x",
+       R"(("as_names", stringlist))", {Any(names)},
+       R"(SELECT "car"."name", "car"."owner" FROM "car" WHERE "car"."name" NOT IN (:as_names, 'O''Brien, Jr') AND "car"."owner" IS NOT NULL)",
+       "BMW/2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pbselect);
+    Load(Source(c.pbselect, c.arguments));
+    EXPECT_EQ(e().Describe("DataWindow.Table.Select"), c.select);
+    dw.statements.clear();
+    EXPECT_EQ(e().Retrieve(c.args), static_cast<int64_t>(std::count(c.rows.begin(), c.rows.end(), '|') + 1))
+        << e().last_db_error();
+    EXPECT_EQ(Rows(), c.rows);
+    ASSERT_EQ(dw.statements.size(), 1u);
+    EXPECT_EQ(dw.statements[0].find(':'), std::string::npos) << dw.statements[0];  // arguments are bound
+    // The source keeps the painter's form.
+    EXPECT_NE(e().Describe("DataWindow.Syntax").find("retrieve=\"" + Escape(c.pbselect) + "\""), std::string::npos);
+  }
+}
+
+TEST_F(PbSelectRetrieve, ModifyWithSqlReplacesIt) {
+  Load(Source(R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) COLUMN(NAME="car.name") COLUMN(NAME="car.qty")))"));
+  EXPECT_EQ(e().Modify("DataWindow.Table.Select='SELECT name, price FROM car WHERE qty > 1 ORDER BY name'"), "");
+  EXPECT_EQ(e().Describe("DataWindow.Table.Select"), "SELECT name, price FROM car WHERE qty > 1 ORDER BY name");
+  EXPECT_EQ(e().Retrieve(), 2);
+  EXPECT_EQ(Rows(), "Audi/30000.5|Citroen/18000");
+  // And back to the painter's form.
+  EXPECT_EQ(e().Modify("DataWindow.Table.Select=\"PBSELECT( VERSION(400) TABLE(NAME=~\"owner~\") "
+                       "COLUMN(NAME=~\"owner.city~\") COLUMN(NAME=~\"owner.id~\") ORDER(NAME=~\"owner.id~\" ASC=no))\""),
+            "");
+  EXPECT_EQ(e().Describe("DataWindow.Table.Select"),
+            R"(SELECT "owner"."city", "owner"."id" FROM "owner" ORDER BY "owner"."id" DESC)");
+  EXPECT_EQ(e().Retrieve(), 3);
+  EXPECT_EQ(Rows(), "Rome/3|Berlin/2|Paris/1");
+}
+
+TEST_F(PbSelectRetrieve, HostileTextIsRefused) {
+  struct Case {
+    std::string pbselect;
+    std::string error;  // after "PBSELECT: "
+  };
+  const std::string t = R"(PBSELECT( VERSION(400) TABLE(NAME="car") COLUMN(NAME="car.name") COLUMN(NAME="car.qty") )";
+  const std::vector<Case> cases = {
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car; drop table car") COLUMN(NAME="car.name")))",
+       "not a table name: car; drop table car"},
+      {R"(PBSELECT( TABLE(NAME="car") COLUMN(NAME="car.name || 'x'")))", "not a column name: car.name || 'x'"},
+      {R"(PBSELECT( TABLE(NAME="car") COLUMN(NAME="a.b.c.d")))", "not a column name: a.b.c.d"},
+      {t + R"(WHERE(EXP1="car.name" OP="=" EXP2="'x' or 'a'='a'")))", "not a column, argument or literal: 'x' or 'a'='a'"},
+      {t + R"(WHERE(EXP1="car.name" OP="=" EXP2="'x'--'")))", "not a column, argument or literal: 'x'--'"},
+      {t + R"(WHERE(EXP1="car.qty" OP="= 1 or 1 =" EXP2="1")))", "unknown operator: = 1 or 1 ="},
+      {t + R"(WHERE(EXP1="car.qty" OP="=" EXP2="1; delete from car")))", "not a column, argument or literal"},
+      {t + R"(WHERE(EXP1="car.qty" OP="=" EXP2=":x or 1=1")))", "not a column, argument or literal: :x or 1=1"},
+      {t + R"(WHERE(EXP1="car.qty" OP="=" EXP2="1" LOGIC="xor")))", "unknown logic: xor"},
+      {t + R"(WHERE(EXP1="car.qty" OP="is" EXP2="1")))", "IS takes null"},
+      {t + R"(WHERE(EXP1="car.qty" OP="in" EXP2="1")))", "a list in parentheses expected: 1"},
+      {t + R"(ORDER(NAME="car.name" ASC=sideways)))", "ASC is yes or no"},
+      {t + R"(ORDER(NAME="car.name desc, 1")))", "not a column name"},
+      {t + R"(GROUP(NAME="car.name")))", "PBSELECT clause not supported: group"},
+      {t + R"(TABLE(NAME="car" ALIAS="c")))", "unknown table attribute: alias"},
+      {t + R"(JOIN(LEFT="car.name" OP="=" RIGHT="owner.id" OUTER1="car.name")))", "an outer join relates two of its tables"},
+      {t + R"(JOIN(LEFT="car.name" OP="like" RIGHT="car.qty")))", "unknown join operator: like"},
+      {t + R"(TABLE(NAME="owner") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner") )" +
+           R"(JOIN(LEFT="owner.id" OP="=" RIGHT="car.owner" OUTER1="owner.id")))",
+       "outer joins form a cycle"},
+      {t + R"(TABLE(NAME="owner") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner") )" +
+           R"(JOIN(LEFT="car.qty" OP="=" RIGHT="owner.id" OUTER2="car.qty")))",
+       "a table is outer joined twice"},
+      {t + R"(ARG(NAME="x y" TYPE=number)))", "not an argument name: x y"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car")))", "a PBSELECT needs a TABLE and a COLUMN"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car") COLUMN(NAME="car.name"))) trailing)", "text after the closing ')'"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car)))", "unterminated string"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car" COLUMN(NAME="car.name"))", "'=' expected in table"},
+      {R"(PBSELECT( VERSION(400) TABLE(NAME="car"))", "clause expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pbselect);
+    PbSelect out;
+    std::string error;
+    EXPECT_FALSE(TranslatePbSelect(c.pbselect, &out, &error));
+    EXPECT_EQ(error.substr(0, 10 + c.error.size()), "PBSELECT: " + c.error);
+    Load(Source(c.pbselect));
+    EXPECT_EQ(e().Describe("DataWindow.Table.Select"), "!");
+    dw.Take();
+    EXPECT_EQ(e().Retrieve(), -1);
+    const Journal journal = dw.Take();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back().substr(0, 21), "dberror -1 PBSELECT: ");
+  }
+  EXPECT_EQ(Query("select count(*) from car"), "3");
+}
+
+}  // namespace
+}  // namespace rt::dw
