@@ -59,10 +59,8 @@ bool BindArguments(std::string_view sql, const std::vector<Argument>& declared, 
   if (values.size() < declared.size()) {
     return fail("Retrieval argument " + declared[values.size()].name + " was not given");
   }
-  if (values.size() > declared.size()) {
-    return fail(std::to_string(values.size()) + " retrieval arguments given, " + std::to_string(declared.size()) +
-                " declared");
-  }
+  // Values past the declared arguments are ignored: callers that fill
+  // nested reports pass a fixed number of them.
   BoundSql bound;
   bound.sql.reserve(sql.size());
   size_t i = 0;

@@ -21,9 +21,10 @@ struct BoundSql {
   std::vector<Any> params;  // one per "?", in order
 };
 
-// False and an error text for fewer or more values than declared
-// arguments, a placeholder naming no declared argument, or an array given
-// to an argument that is no list. Never throws.
+// False and an error text for fewer values than declared arguments, a
+// placeholder naming no declared argument, or an array given to an
+// argument that is no list; values past the declared ones are ignored.
+// Never throws.
 bool BindArguments(std::string_view sql, const std::vector<Argument>& declared, const std::vector<Any>& values,
                    BoundSql* out, std::string* error);
 

@@ -107,7 +107,6 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
                                         "SELECT name, price, qty, sold, rate FROM car WHERE name = :as_name");
   const std::vector<Case> cases = {
       {one_arg, {}, "dberror -1 Retrieval argument as_name was not given"},
-      {one_arg, {Any("Audi"), Any("BMW")}, "dberror -1 2 retrieval arguments given, 1 declared"},
       {CarSource("", "SELECT name FROM car WHERE name = :as_undeclared"), {},
        "dberror -1 Retrieval argument as_undeclared is not declared"},
       {CarSource("", "PBSELECT( VERSION(400) TABLE(NAME=~\"car; drop table car~\" ) COLUMN(NAME=~\"car.name~\"))"), {},
@@ -124,6 +123,11 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
     EXPECT_EQ(journal.back().substr(0, c.error.size()), c.error);
     EXPECT_EQ(e().last_db_error().empty(), false);
   }
+  // Values past the declared arguments are ignored, as a nested report's
+  // filler passes five whatever the object declares.
+  Load(one_arg);
+  EXPECT_EQ(e().Retrieve({Any("Audi"), Any("BMW"), Any(), Any(), Any()}), 1);
+  EXPECT_EQ(Names(), "Audi");
   // Without a transaction, or with one not connected.
   Load(CarSource());
   EXPECT_EQ(e().SetTransObject(nullptr), -1);
