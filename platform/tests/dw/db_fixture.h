@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "db/transaction.h"
 #include "dw/datawindow.h"
 #include "testing/database.h"
+#include "testing/grid.h"
 
 namespace rt::dw::testing {
 
@@ -58,6 +60,24 @@ class CarDatabase : public ::testing::Test {
   std::string Query(std::string_view sql, const std::vector<Any>& params = {}) { return database.Query(sql, params); }
   db::Transaction trans;
   ::rt::testing::TempDatabase database{trans};
+};
+
+// The car database with a recording grid on it.
+class CarGrid : public CarDatabase {
+ protected:
+  // The grid defined from `source`, on this database.
+  void Load(std::string_view source) {
+    ASSERT_TRUE(rt::testing::Define(dw.engine(), source));
+    ASSERT_EQ(dw.engine().SetTransObject(&trans), 1);
+  }
+  // The names down the grid, "|"-joined.
+  std::string Names() {
+    std::string out;
+    for (int64_t r = 1; r <= e().RowCount(); ++r) out += (r > 1 ? "|" : "") + e().GetItemString(r, "name").str();
+    return out;
+  }
+  Engine& e() { return dw.engine(); }
+  u_dw_dbrecorder dw;
 };
 
 // The car object over that table: updatable through name, with the given

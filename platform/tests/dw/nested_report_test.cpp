@@ -34,17 +34,13 @@ report(band=)src" + std::string(band) + R"src( dataobject="d_nest_parts" x="0" y
          std::string(nest) + " )\n";
 }
 
-class NestedReport : public testing::CarDatabase {
+class NestedReport : public testing::CarGrid {
  protected:
   void SetUp() override {
-    CarDatabase::SetUp();
+    CarGrid::SetUp();
     Runtime::Get().DefineObject("d_nest_parts", std::string(kParts));
     Exec("create table part (car text, part text, n integer)");
     Exec("insert into part values ('Audi', 'wheel', 4), ('Audi', 'door', 2), ('BMW', 'seat', 1)");
-  }
-  void Load(const std::string& source) {
-    ASSERT_TRUE(rt::testing::Define(dw.engine(), source));
-    ASSERT_EQ(e().SetTransObject(&trans), 1);
   }
   // The parts of every parent row: "door|wheel/seat/" for three rows.
   std::string AllParts() {
@@ -57,8 +53,6 @@ class NestedReport : public testing::CarDatabase {
     }
     return out;
   }
-  Engine& e() { return dw.engine(); }
-  testing::u_dw_dbrecorder dw;
 };
 
 TEST_F(NestedReport, EachParentRowRetrievesWithItsArguments) {

@@ -22,18 +22,14 @@ std::string Source(std::string_view pbselect, std::string_view arguments = "") {
          " )\n";
 }
 
-class PbSelectRetrieve : public testing::CarDatabase {
+class PbSelectRetrieve : public testing::CarGrid {
  protected:
   void SetUp() override {
-    CarDatabase::SetUp();
+    CarGrid::SetUp();
     Exec("alter table car add column owner integer");
     Exec("update car set owner = case name when 'Audi' then 1 when 'BMW' then 2 end");
     Exec("create table owner (id integer primary key, city text)");
     Exec("insert into owner values (1, 'Paris'), (2, 'Berlin'), (3, 'Rome')");
-  }
-  void Load(const std::string& source) {
-    ASSERT_TRUE(rt::testing::Define(e(), source));
-    ASSERT_EQ(e().SetTransObject(&trans), 1);
   }
   // "a/b|a/b", null as empty.
   std::string Rows() {
@@ -43,8 +39,6 @@ class PbSelectRetrieve : public testing::CarDatabase {
     }
     return out;
   }
-  Engine& e() { return dw.engine(); }
-  testing::u_dw_dbrecorder dw;
 };
 
 TEST_F(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {

@@ -20,20 +20,7 @@ table(column=(type=char(20) name=name ) column=(type=long name=qty )
 compute(band=detail name=c_label expression="name + '/' + string(al_min)" )
 )src";
 
-class RetrievalArguments : public testing::CarDatabase {
- protected:
-  void Load(std::string_view source) {
-    ASSERT_TRUE(rt::testing::Define(dw.engine(), source));
-    ASSERT_EQ(e().SetTransObject(&trans), 1);
-  }
-  std::string Names() {
-    std::string out;
-    for (int64_t r = 1; r <= e().RowCount(); ++r) out += (r > 1 ? "|" : "") + e().GetItemString(r, "name").str();
-    return out;
-  }
-  Engine& e() { return dw.engine(); }
-  testing::u_dw_dbrecorder dw;
-};
+using RetrievalArguments = testing::CarGrid;
 
 TEST_F(RetrievalArguments, NamesInExpressionsAnswerTheLastValues) {
   Load(kByName);

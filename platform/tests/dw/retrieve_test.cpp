@@ -17,20 +17,7 @@ namespace {
 using testing::CarSource;
 using testing::Journal;
 
-class Retrieve : public testing::CarDatabase {
- protected:
-  void Load(const std::string& source) {
-    ASSERT_TRUE(rt::testing::Define(dw.engine(), source));
-    ASSERT_EQ(dw.engine().SetTransObject(&trans), 1);
-  }
-  std::string Names() {
-    std::string out;
-    for (int64_t r = 1; r <= e().RowCount(); ++r) out += (r > 1 ? "|" : "") + e().GetItemString(r, "name").str();
-    return out;
-  }
-  Engine& e() { return dw.engine(); }
-  testing::u_dw_dbrecorder dw;
-};
+using Retrieve = testing::CarGrid;
 
 TEST_F(Retrieve, RowsArriveNotModifiedAndTyped) {
   Load(CarSource());
