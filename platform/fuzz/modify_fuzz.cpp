@@ -36,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.Describe("DataWindow.Objects DataWindow.Bands vin.x price.dddw.name");
   std::string error;
   if (!rt::dw::Definition::Parse(engine.Describe("DataWindow.Syntax"), &error)) __builtin_trap();
+  // Whatever layout properties Modify set, the pages and the view answer.
+  engine.Describe("DataWindow.FirstRowOnPage DataWindow.LastRowOnPage DataWindow.Processing DataWindow.Units");
+  engine.EvaluateText("pagecount()", 1);
+  engine.RowHeight(1);
+  engine.ScrollNextPage();
+  engine.ScrollPriorRow();
+  engine.ObjectAt(10, 10);
+  engine.BandAt(10, 100);
   engine.SetFilter(text);
   engine.SetSort(text);
   engine.Find(text, 1, 1);
