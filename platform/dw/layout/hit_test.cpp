@@ -6,6 +6,9 @@
 // first row shown for the header, the last for the footer, the group's
 // first row for a group header, its last for a trailer, the last row for
 // the summary, and the row an object shows in an n-up detail line.
+// Objects of the background (layer=1) and foreground (layer=2) layers stand
+// on the shown area itself, their x and y from its top left: a foreground
+// object lies over every band's objects, a background one under them.
 #include <algorithm>
 
 #include "core/names.h"
@@ -18,11 +21,21 @@ namespace rt::dw::layout {
 
 namespace {
 
-const Clause* ObjectAt(Engine& engine, MeasuredHeights& heights, std::string_view band, int64_t row, long x,
-                       long y) {
+// "0" (or none) for a band's own objects, "1" background, "2" foreground.
+std::string LayerOf(const Clause& o) {
+  const std::string layer = o.Get("layer");
+  return layer == "1" || layer == "2" ? layer : "0";
+}
+
+// Of the objects of `layer`, the named one drawn last that covers x, y
+// (relative to its band, or to the shown area for the two page layers);
+// for a band's layer only the objects of `band`.
+const Clause* ObjectAt(Engine& engine, MeasuredHeights& heights, std::string_view layer, std::string_view band,
+                       int64_t row, long x, long y) {
   const Clause* found = nullptr;
   for (const Clause& o : engine.definition().objects) {
-    if (o.name().empty() || !EqualsIgnoreCase(o.Get("band"), band) || o.Get("visible") == "0") continue;
+    if (o.name().empty() || o.Get("visible") == "0" || LayerOf(o) != layer) continue;
+    if (layer == "0" && !EqualsIgnoreCase(o.Get("band"), band)) continue;
     long left = 0, top = 0, right = 0, bottom = 0;
     if (o.kind == "line") {
       const long x1 = ParseLength(o.Get("x1"), 0), x2 = ParseLength(o.Get("x2"), 0);
@@ -70,7 +83,10 @@ Hit Layout::HitTest(long x, long y) {
   const auto answer = [&](std::string band, int64_t row, long band_y) {
     hit.band = std::move(band);
     hit.row = row;
-    if (const Clause* o = ObjectAt(engine_, heights_, hit.band, row, x, y - band_y)) hit.object = o->name();
+    const Clause* o = ObjectAt(engine_, heights_, "2", "", row, x, y);
+    if (!o) o = ObjectAt(engine_, heights_, "0", hit.band, row, x, y - band_y);
+    if (!o) o = ObjectAt(engine_, heights_, "1", "", row, x, y);
+    if (o) hit.object = o->name();
     return hit;
   };
   if (y < header) return answer("header", rows.first, 0);

@@ -128,6 +128,36 @@ TEST(HitTest, ObjectEdgesAndBands) {
   EXPECT_EQ(e->BandAt(10, 22), "");  // never shown
 }
 
+// Page layers stand on the shown area: the foreground over the band's
+// objects, the background under them.
+TEST(HitTest, ForegroundAndBackgroundLayers) {
+  const std::string source = std::string(kTen) +
+                             "text(band=detail name=stamp text=\"S\" x=0 y=30 width=40 height=20 layer=2 )\n"
+                             "text(band=header name=wash text=\"W\" x=0 y=60 width=200 height=20 layer=1 )\n";
+  ShownOwner owner(800, 400);
+  Engine e;
+  ASSERT_TRUE(::rt::testing::Define(e, source, "1\n2\n3\n4\n"));
+  e.SetEvents(&owner);
+  struct Case {
+    long x, y;
+    const char* object;
+  };
+  const Case cases[] = {
+      {20, 32, "stamp\t1"},  // over v of row 1, whichever row's band
+      {39, 49, "stamp\t2"},  // its last pixel, in row 2's band
+      {40, 49, "v\t2"},      // past its right edge: the band's object
+      {20, 62, "v\t3"},      // the band's object over the background
+      {5, 62, "wash\t3"},    // where the band has none, the background
+      {199, 79, "wash\t3"},  // its last pixel
+      {200, 79, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(e.ObjectAt(c.x, c.y), c.object);
+  }
+  e.SetEvents(nullptr);
+}
+
 TEST(HitTest, GroupBandsSummaryAndFooter) {
   auto e = testing::MakePaged("");
   ShownOwner owner(800, 4000);  // 1000 pixels: 970 between header and footer
