@@ -1,16 +1,20 @@
 #include "win32/bitmap_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "win32/path_map.h"
 #include "win32/raster.h"
+#include "win32/regular_file.h"
 
 namespace rt::win32 {
 
 namespace {
 
-constexpr std::streamoff kMaxFile = std::streamoff{256} << 20;
+constexpr off_t kMaxFile = off_t{256} << 20;
 
 class Reader {
  public:
@@ -124,13 +128,24 @@ Handle LoadImage(Handle /*instance*/, std::string_view name, uint32_t type, int 
   if (type != kImageBitmap || !(flags & kLrLoadFromFile) || cx < 0 || cy < 0) return 0;
   const auto path = PathMap::Get().ToHost(name);
   if (!path) return 0;
-  std::ifstream in(*path, std::ios::binary | std::ios::ate);
-  if (!in) return 0;
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || size > kMaxFile) return 0;
-  in.seekg(0);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) return 0;
+  // A regular file only: a FIFO is refused, never waited on.
+  const int fd = OpenRegularFile(*path, O_RDONLY);
+  if (fd < 0) return 0;
+  struct stat st {};
+  std::string bytes;
+  bool whole = ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= kMaxFile;
+  if (whole) {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    whole = done == bytes.size();
+  }
+  ::close(fd);
+  if (!whole) return 0;
   const auto img = DecodeBmp(bytes);
   if (!img) return 0;
   const int w = cx ? cx : img->width, h = cy ? cy : img->height;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -308,6 +309,8 @@ TEST_F(Gdi, LoadImageReadsFilesAndPngSavesThem) {
   EXPECT_EQ(LoadImage(0, bmp, kImageBitmap, 0, 0, 0), 0u);  // only from files
   EXPECT_EQ(LoadImage(0, bmp, 1, 0, 0, kLrLoadFromFile), 0u);
   EXPECT_EQ(LoadImage(0, (dir / "none.bmp").string(), kImageBitmap, 0, 0, kLrLoadFromFile), 0u);
+  ASSERT_EQ(::mkfifo((dir / "pipe.bmp").c_str(), 0600), 0);  // refused, never waited on
+  EXPECT_EQ(LoadImage(0, (dir / "pipe.bmp").string(), kImageBitmap, 0, 0, kLrLoadFromFile), 0u);
   const Handle h = LoadImage(0, bmp, kImageBitmap, 0, 0, kLrLoadFromFile);
   ASSERT_NE(h, 0u);
   const Bitmap* b = HandleTable::Get().Find<Bitmap>(h);
