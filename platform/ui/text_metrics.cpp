@@ -84,19 +84,26 @@ std::vector<std::string_view> Pieces(std::string_view line) {
   return out;
 }
 
-int LinesOfParagraph(std::string_view line, const FontSpec& font, int width, const TextMeasurer& m) {
-  int lines = 1;
+// Appends the lines of one paragraph (no line breaks inside) to `out`.
+void WrapParagraph(std::string_view line, const FontSpec& font, int width, const TextMeasurer& m,
+                   std::vector<std::string_view>* out) {
+  size_t begin = 0;  // of the line being filled, in `line`
+  size_t pos = 0;
   int used = 0;
+  const auto cut = [&](size_t at) {
+    out->push_back(line.substr(begin, at - begin));
+    begin = at;
+    used = 0;
+  };
   for (std::string_view piece : Pieces(line)) {
+    const size_t at = pos;
+    pos += piece.size();
     const int w = m.Width(piece, font);
     if (used + w <= width || IsBlank(piece)) {  // blanks may hang past the edge
       used += w;
       continue;
     }
-    if (used > 0) {
-      ++lines;
-      used = 0;
-    }
+    if (used > 0) cut(at);
     if (w <= width) {
       used = w;
       continue;
@@ -105,14 +112,11 @@ int LinesOfParagraph(std::string_view line, const FontSpec& font, int width, con
       const size_t start = i;
       NextCodePoint(piece, i);
       const int cw = m.Width(piece.substr(start, i - start), font);
-      if (used > 0 && used + cw > width) {
-        ++lines;
-        used = 0;
-      }
+      if (used > 0 && used + cw > width) cut(at + start);
       used += cw;
     }
   }
-  return lines;
+  out->push_back(line.substr(begin));
 }
 
 }  // namespace
@@ -137,18 +141,28 @@ int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {
 }
 
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width, const TextMeasurer& measurer) {
+  return static_cast<int>(WrapLines(utf8, font, width, measurer).size());
+}
+
+std::vector<std::string_view> WrapLines(std::string_view utf8, const FontSpec& font, int width,
+                                        const TextMeasurer& measurer) {
   if (width < 1) width = 1;
-  int lines = 0;
+  std::vector<std::string_view> lines;
   size_t start = 0;
   while (true) {
     const size_t lf = utf8.find('\n', start);
     std::string_view line = utf8.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines += LinesOfParagraph(line, font, width, measurer);
+    WrapParagraph(line, font, width, measurer, &lines);
     if (lf == std::string_view::npos) break;
     start = lf + 1;
   }
   return lines;
+}
+
+int LineHeight(const FontSpec& font) {
+  const int em = EmPixels(font);
+  return em + (em + 2) / 4;
 }
 
 }  // namespace rt::ui

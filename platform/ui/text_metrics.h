@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt::ui {
 
@@ -44,5 +45,11 @@ int EmPixels(const FontSpec& font);
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width);
 // The same with a given measurer.
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width, const TextMeasurer& measurer);
+// The lines themselves, views into `utf8` without their line breaks.
+std::vector<std::string_view> WrapLines(std::string_view utf8, const FontSpec& font, int width,
+                                        const TextMeasurer& measurer);
+
+// The height of one line of text: the em and a quarter of it.
+int LineHeight(const FontSpec& font);
 
 }  // namespace rt::ui

@@ -143,8 +143,7 @@ int MeasuredHeights::ObjectHeight(const Clause& object, int64_t row) {
   const int width_px = std::max(
       1, static_cast<int>(std::lround(ToPixels(ParseLength(object.Get("width"), 0), units, Axis::kX))));
   const int lines = Lines(ObjectText(object, row), font, width_px);
-  const int em = ui::EmPixels(font);
-  const double line_px = em + std::lround(em / 4.0);
+  const double line_px = ui::LineHeight(font);
   return static_cast<int>(std::min<long>(Convert(lines * line_px, 1, units, Axis::kY), 1 << 30));
 }
 

@@ -1,0 +1,52 @@
+// Text drawn with the font library: Pango on cairo, at the display's
+// resolution, with the fonts and metrics the text measurer uses, so a text
+// drawn is as wide as it was measured on every surface (PNG, PDF, a GDI
+// bitmap). The application's face names map to installed fonts: the
+// Chinese faces (宋体, 黑体, 楷体_GB2312 ...) to the CJK font, the usual
+// Latin faces to DejaVu; any other face is asked for by name, falling back
+// as fontconfig chooses. Metrics are unhinted, so they do not depend on
+// the surface drawn on.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/text_metrics.h"
+
+namespace rt::ui {
+
+// The font family list asked of the font library for a face name.
+std::string InstalledFamily(std::string_view face);
+
+struct TextLook {
+  FontSpec font;
+  bool underline = false;
+  bool strikeout = false;
+  uint32_t color = 0;  // red + 256 * green + 65536 * blue
+};
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+// One line of text (line breaks drawn as blanks) with its top left at
+// (x, y), in the units of `cr` (pixels unless the caller scales it).
+void DrawTextLine(cairo_t* cr, double x, double y, std::string_view utf8, const TextLook& look);
+
+// Text in a box: wrapped at the box's width when `wrap` (the lines of
+// WrapLines with the font library's measurer, each LineHeight high),
+// otherwise one line per line break; aligned in each line; from the top,
+// or centred as a block when `vcenter`; clipped to the box.
+struct TextBox {
+  double x = 0, y = 0, width = 0, height = 0;
+  TextAlign align = TextAlign::kLeft;
+  bool wrap = false;
+  bool vcenter = false;
+};
+void DrawTextBox(cairo_t* cr, const TextBox& box, std::string_view utf8, const TextLook& look);
+
+// The width in pixels of one line as DrawTextLine draws it.
+int DrawnWidth(std::string_view utf8, const FontSpec& font);
+
+}  // namespace rt::ui
