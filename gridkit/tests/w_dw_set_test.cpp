@@ -406,3 +406,20 @@ TEST_F(DwSet, TheSchemeBelongsToTheDataObjectName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DwSet, WithoutAGridItStopsAtAClearError) {
+  runtime().SetErrorHook([](const rt::ErrorInfo&) {});
+  user().When("w_dw_set").Click("cb_1").Do("look", [](rt::ui::Window& w) {
+    EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0);
+  }).Click("cb_4");
+  rt::Ref<rt::ui::Window> w;
+  rt::ui::OpenWithParm(w, String("not a grid"), "w_dw_set");
+  EXPECT_EQ(rt::message().StringParm.str(), "no");
+  std::vector<std::string> errors;
+  for (const rt::ErrorInfo& e : runtime().Errors()) errors.push_back(e.script + " " + std::to_string(static_cast<int>(e.code)));
+  EXPECT_EQ(errors, (std::vector<std::string>{"open 1", "clicked 1"}));
+}
+
+}  // namespace
