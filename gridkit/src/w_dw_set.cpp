@@ -160,8 +160,8 @@ void w_dw_set::Save() {
 }
 
 void w_dw_set::Delete() {
-  if (rt::ui::MessageBox("提示!", "确定要删除此方案吗？", rt::ui::Icon::kQuestion, rt::ui::Buttons::kYesNo, Integer(2)) !=
-      Integer(1)) {
+  if (rt::ui::MessageBox("提示!", "确定要删除此方案吗？", rt::ui::Icon::kQuestion, rt::ui::Buttons::kYesNo,
+                         Integer(2)) != Integer(1)) {
     return;
   }
   rt::db::Transaction& sqlca = rt::db::sqlca();

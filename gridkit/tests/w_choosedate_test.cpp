@@ -64,16 +64,17 @@ TEST_F(ChooseDate, WindowAndControls) {
     EXPECT_TRUE(w.ControlMenu.value());
     std::vector<std::string> names;
     for (const auto& c : w.ControlArray()) names.push_back(c->ClassName().str());
-    EXPECT_EQ(names, (std::vector<std::string>{"uob_nyear", "uob_nmonth", "uob_pmonth", "uob_pyear", "dw_date",
-                                               "st_title"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"uob_nyear", "uob_nmonth", "uob_pmonth", "uob_pyear", "dw_date", "st_title"}));
     struct Button {
       rt::u_button* button;
       const char* text;
       int tab;
     };
-    for (const Button& b : std::vector<Button>{
-             {&d.uob_nyear, "下一年", 50}, {&d.uob_nmonth, "下一月", 40}, {&d.uob_pmonth, "上一月", 30},
-             {&d.uob_pyear, "上一年", 20}}) {
+    for (const Button& b : std::vector<Button>{{&d.uob_nyear, "下一年", 50},
+                                               {&d.uob_nmonth, "下一月", 40},
+                                               {&d.uob_pmonth, "上一月", 30},
+                                               {&d.uob_pyear, "上一年", 20}}) {
       EXPECT_EQ(b.button->Text.str(), b.text);
       EXPECT_EQ(b.button->TabOrder.value(), b.tab) << b.text;
       EXPECT_TRUE(b.button->IsA("u_button")) << b.text;
@@ -92,8 +93,8 @@ TEST_F(ChooseDate, WindowAndControls) {
     EXPECT_EQ(d.st_title.TextColor.value(), 33554432);
     EXPECT_EQ(d.st_title.BackColor.value(), 67108864);
     EXPECT_EQ(rt::testing::Strings(d.mon),
-              (std::vector<std::string>{" 一月", " 二月", " 三月", " 四月", " 五月", " 六月", " 七月", " 八月",
-                                        " 九月", " 十月", " 十一月", " 十二月"}));
+              (std::vector<std::string>{" 一月", " 二月", " 三月", " 四月", " 五月", " 六月", " 七月", " 八月", " 九月",
+                                        " 十月", " 十一月", " 十二月"}));
     EXPECT_TRUE(w.IsOpen());
   });
   EXPECT_EQ(Open("2017-03-05"), "");  // the close box: no result
@@ -112,12 +113,13 @@ TEST_F(ChooseDate, TheMonthGridObject) {
       const std::string t = "day_t_" + std::to_string(k);
       const std::string c = "day_" + std::to_string(k);
       SCOPED_TRACE(c);
-      EXPECT_EQ(g.Describe(String(t + ".text\n" + t + ".x\n" + t + ".font.face\n" + t + ".font.height\n" + t +
-                                  ".font.weight\n" + t + ".font.charset\n" + t + ".color\n" + t + ".band"))
-                    .str(),
-                std::string(heads[k - 1]) + "\n" + std::to_string(xs[k - 1]) + "\n宋体\n-9\n400\n134\n33554432\nheader");
-      EXPECT_EQ(g.Describe(String(c + ".id\n" + c + ".x\n" + c + ".width\n" + c + ".height\n" + c + ".alignment\n" +
-                                  c + ".border\n" + c + ".format\n" + c + ".tabsequence\n" + c + ".color\n" + c +
+      EXPECT_EQ(
+          g.Describe(String(t + ".text\n" + t + ".x\n" + t + ".font.face\n" + t + ".font.height\n" + t +
+                            ".font.weight\n" + t + ".font.charset\n" + t + ".color\n" + t + ".band"))
+              .str(),
+          std::string(heads[k - 1]) + "\n" + std::to_string(xs[k - 1]) + "\n宋体\n-9\n400\n134\n33554432\nheader");
+      EXPECT_EQ(g.Describe(String(c + ".id\n" + c + ".x\n" + c + ".width\n" + c + ".height\n" + c + ".alignment\n" + c +
+                                  ".border\n" + c + ".format\n" + c + ".tabsequence\n" + c + ".color\n" + c +
                                   ".protect\n" + c + ".band"))
                     .str(),
                 "1\n" + std::to_string(xs[k - 1]) + "\n87\n60\n2\n0\n[general]\n0\n" +
@@ -179,11 +181,11 @@ TEST_F(ChooseDate, CellsStandUnderTheirWeekdays) {
     const int line = 68;
     const int top = 84 + 10;
     const std::vector<Cell> cells = {
-        {430, top, 4, "day_4"},               // 1 March, a Wednesday
-        {50, top + line, 8, "day_1"},         // 5 March, a Sunday
-        {815, top + line, 14, "day_7"},       // 11 March, a Saturday
-        {175, top + 4 * line, 30, "day_2"},   // 27 March, a Monday
-        {430, top + 5 * line, 0, ""},         // below the last line
+        {430, top, 4, "day_4"},              // 1 March, a Wednesday
+        {50, top + line, 8, "day_1"},        // 5 March, a Sunday
+        {815, top + line, 14, "day_7"},      // 11 March, a Saturday
+        {175, top + 4 * line, 30, "day_2"},  // 27 March, a Monday
+        {430, top + 5 * line, 0, ""},        // below the last line
     };
     for (const Cell& c : cells) {
       int64_t row = -1;
@@ -242,9 +244,9 @@ TEST_F(ChooseDate, ClicksOutsideTheDaysChangeNothing) {
             EXPECT_EQ(d.day.value(), 6);
             EXPECT_EQ(Marked(d), std::vector<int>{9});
           })
-      .Then(rt::ui::GridDoubleClick("dw_date", 0))            // the header
-      .Then(rt::ui::GridDoubleClick("dw_date", 3, "day_3"))   // an empty cell
-      .Then(rt::ui::GridDoubleClick("dw_date", 35))           // below the last day
+      .Then(rt::ui::GridDoubleClick("dw_date", 0))           // the header
+      .Then(rt::ui::GridDoubleClick("dw_date", 3, "day_3"))  // an empty cell
+      .Then(rt::ui::GridDoubleClick("dw_date", 35))          // below the last day
       .Do("look", [](rt::ui::Window& w) {
         EXPECT_TRUE(w.IsOpen());
         EXPECT_EQ(Chooser(w).day.value(), 6);
@@ -259,8 +261,17 @@ TEST_F(ChooseDate, WindowFunctionsByName) {
       int days;
     };
     const std::vector<Days> days = {
-        {2000, 2, 29}, {2024, 2, 29}, {1900, 2, 28}, {2100, 2, 28}, {2017, 2, 28}, {2017, 12, 31},
-        {2017, 4, 30}, {2017, 13, -1}, {2017, 0, -1}, {2017, Integer::Null(), -1}, {Integer::Null(), 3, -1},
+        {2000, 2, 29},
+        {2024, 2, 29},
+        {1900, 2, 28},
+        {2100, 2, 28},
+        {2017, 2, 28},
+        {2017, 12, 31},
+        {2017, 4, 30},
+        {2017, 13, -1},
+        {2017, 0, -1},
+        {2017, Integer::Null(), -1},
+        {Integer::Null(), 3, -1},
     };
     for (const Days& c : days) {
       EXPECT_EQ(w.Call("of_getmonthdays", {c.year, c.month}).as<Integer>().value(), c.days)
@@ -270,8 +281,9 @@ TEST_F(ChooseDate, WindowFunctionsByName) {
       String text;
       const char* chinese;
     };
-    const std::vector<Year> years = {{"2000", "二零零零"}, {"2017", "二零一七"}, {"1987", "一九八七"},
-                                     {"3456", "三四五六"}, {"", ""},            {String::Null(), ""}};
+    const std::vector<Year> years = {
+        {"2000", "二零零零"}, {"2017", "二零一七"}, {"1987", "一九八七"}, {"3456", "三四五六"}, {"", ""},
+        {String::Null(), ""}};
     for (const Year& c : years) {
       EXPECT_EQ(w.Call("of_yeartochinese", {c.text}).as<String>().str(), c.chinese) << c.chinese;
     }

@@ -90,8 +90,8 @@ class DwSet : public rt::testing::ScriptedUserTest {
   rt::dw::DataWindow cars;
 };
 
-const std::vector<std::string> kReadRows = {
-    "- u01 d_t_cars vin 车架号 520 1", "- u01 d_t_cars model ! 300 1", "- u01 d_t_cars price 价格 200 0"};
+const std::vector<std::string> kReadRows = {"- u01 d_t_cars vin 车架号 520 1", "- u01 d_t_cars model ! 300 1",
+                                            "- u01 d_t_cars price 价格 200 0"};
 
 TEST_F(DwSet, WindowAndControls) {
   user().When("w_dw_set").Do("look", [&](rt::ui::Window& w) {
@@ -104,23 +104,24 @@ TEST_F(DwSet, WindowAndControls) {
     EXPECT_EQ(w.Icon.str(), "AppIcon!");
     std::vector<std::string> names;
     for (const auto& c : w.ControlArray()) names.push_back(c->ClassName().str());
-    EXPECT_EQ(names, (std::vector<std::string>{"cb_down", "cb_up", "cb_5", "cb_4", "cb_3", "st_1", "cb_2", "cb_1",
-                                               "dw_1"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"cb_down", "cb_up", "cb_5", "cb_4", "cb_3", "st_1", "cb_2", "cb_1", "dw_1"}));
     struct Control {
       rt::ui::DragObject* control;
       const char* text;
       int tab;
     };
-    const std::vector<Control> controls = {{&d.cb_down, "↓", 70}, {&d.cb_up, "↑", 60},  {&d.cb_5, "删除", 40},
-                                           {&d.cb_4, "取消", 50},  {&d.cb_3, "确定", 40}, {&d.cb_2, "保存", 30},
-                                           {&d.cb_1, "读取", 20},  {&d.dw_1, "", 10}};
+    const std::vector<Control> controls = {{&d.cb_down, "↓", 70}, {&d.cb_up, "↑", 60},   {&d.cb_5, "删除", 40},
+                                           {&d.cb_4, "取消", 50}, {&d.cb_3, "确定", 40}, {&d.cb_2, "保存", 30},
+                                           {&d.cb_1, "读取", 20}, {&d.dw_1, "", 10}};
     for (const Control& c : controls) {
       EXPECT_EQ(c.control->Text.str(), c.text);
       EXPECT_EQ(c.control->TabOrder.value(), c.tab) << c.text;
     }
     EXPECT_EQ(d.st_1.Text.str(), "自定义自己的列显示、显示名称和宽度方案");
     // The buttons stand right of the list, top to bottom.
-    std::vector<rt::ui::DragObject*> column = {&d.cb_1, &d.cb_5, &d.cb_2, &d.cb_3, &d.cb_4, &d.cb_up, &d.st_1, &d.cb_down};
+    std::vector<rt::ui::DragObject*> column = {&d.cb_1, &d.cb_5,  &d.cb_2, &d.cb_3,
+                                               &d.cb_4, &d.cb_up, &d.st_1, &d.cb_down};
     for (size_t i = 0; i < column.size(); ++i) {
       EXPECT_GT(column[i]->X.value(), d.dw_1.X.value() + d.dw_1.Width.value()) << i;
       if (i > 0) {
@@ -130,16 +131,18 @@ TEST_F(DwSet, WindowAndControls) {
     EXPECT_EQ(d.dw_1.GetDataObject().str(), "dw_set");
     EXPECT_TRUE(d.dw_1.VScrollBar.value());
     EXPECT_TRUE(d.dw_1.LiveScroll.value());
-    EXPECT_EQ(d.dw_1.Describe("c_xh_t.text\nczy_t.text\ndwname_t.text\ncolname_t.text\ncoltext_t.text\n"
-                              "colwidth_t.text\ncolvisible_t.text\nxh_t.text\nc_xh.expression\n"
-                              "datawindow.table.sort\ndatawindow.table.updatetable\nid.key\nid.identity\n"
-                              "colvisible.checkbox.on\ncolvisible.checkbox.off")
+    EXPECT_EQ(d.dw_1
+                  .Describe("c_xh_t.text\nczy_t.text\ndwname_t.text\ncolname_t.text\ncoltext_t.text\n"
+                            "colwidth_t.text\ncolvisible_t.text\nxh_t.text\nc_xh.expression\n"
+                            "datawindow.table.sort\ndatawindow.table.updatetable\nid.key\nid.identity\n"
+                            "colvisible.checkbox.on\ncolvisible.checkbox.off")
                   .str(),
-              "序\n操作员\n数据窗口名\n列名\n列显示名称\n列宽度\n是否显示\nXh\ngetrow()\nlong( xh ) A\ndwset\nyes\nyes\n1\n0");
+              "序\n操作员\n数据窗口名\n列名\n列显示名称\n列宽度\n是否显示\nXh\ngetrow()\nlong( xh ) "
+              "A\ndwset\nyes\nyes\n1\n0");
     // The headers stand left to right in that order.
     int x = -1;
-    for (const char* t : {"c_xh_t", "czy_t", "dwname_t", "colname_t", "coltext_t", "colwidth_t", "colvisible_t",
-                          "xh_t"}) {
+    for (const char* t :
+         {"c_xh_t", "czy_t", "dwname_t", "colname_t", "coltext_t", "colwidth_t", "colvisible_t", "xh_t"}) {
       const int at = std::stoi(d.dw_1.Describe(String(std::string(t) + ".x")).str());
       EXPECT_GT(at, x) << t;
       x = at;
@@ -157,18 +160,19 @@ TEST_F(DwSet, ReadTakesEveryColumnOfTheGridInColumnOrder) {
   user()
       .When("w_dw_set")
       .Click("cb_1")
-      .Do("look", [&](rt::ui::Window& w) {
-        w_dw_set& d = Dialog(w);
-        EXPECT_EQ(Rows(d.dw_1), kReadRows);
-        EXPECT_EQ(rt::testing::Sent(cars.engine()),
-                  (std::vector<std::string>{"Describe: DataWindow.Column.Count", "Describe: #1.Name",
-                                            "Describe: vin_t.text", "Describe: vin.Width", "Describe: vin.visible",
-                                            "Describe: #2.Name", "Describe: model_t.text", "Describe: model.Width",
-                                            "Describe: model.visible", "Describe: #3.Name", "Describe: price_t.text",
-                                            "Describe: price.Width", "Describe: price.visible"}));
-        EXPECT_FALSE(d.is_true.value());
-        EXPECT_EQ(Stored(), "<null>");  // nothing stored before Save
-      })
+      .Do("look",
+          [&](rt::ui::Window& w) {
+            w_dw_set& d = Dialog(w);
+            EXPECT_EQ(Rows(d.dw_1), kReadRows);
+            EXPECT_EQ(rt::testing::Sent(cars.engine()),
+                      (std::vector<std::string>{
+                          "Describe: DataWindow.Column.Count", "Describe: #1.Name", "Describe: vin_t.text",
+                          "Describe: vin.Width", "Describe: vin.visible", "Describe: #2.Name", "Describe: model_t.text",
+                          "Describe: model.Width", "Describe: model.visible", "Describe: #3.Name",
+                          "Describe: price_t.text", "Describe: price.Width", "Describe: price.visible"}));
+            EXPECT_FALSE(d.is_true.value());
+            EXPECT_EQ(Stored(), "<null>");  // nothing stored before Save
+          })
       .Click("cb_4");
   EXPECT_EQ(Open(cars), "no");
 }
@@ -179,21 +183,22 @@ TEST_F(DwSet, ASecondReadRefreshesTheRowsFoundByColumnName) {
       .Click("cb_1")
       .Then(rt::ui::GridEdit("dw_1", 1, "coltext", "编号"))
       .Then(rt::ui::GridEdit("dw_1", 3, "colwidth", "99"))
-      .Then(Step("reorder", [](w_dw_set& d) {
-        rt::ui::ClickGrid(d.dw_1, 1);
-        rt::ui::input::Click(d.cb_down);
-        rt::ui::ClickGrid(d.dw_1, 2);
-        d.dw_1.engine().SetTrace(true);
-      }))
+      .Then(Step("reorder",
+                 [](w_dw_set& d) {
+                   rt::ui::ClickGrid(d.dw_1, 1);
+                   rt::ui::input::Click(d.cb_down);
+                   rt::ui::ClickGrid(d.dw_1, 2);
+                   d.dw_1.engine().SetTrace(true);
+                 }))
       .Click("cb_1")
       .Do("look", [](rt::ui::Window& w) {
         w_dw_set& d = Dialog(w);
         EXPECT_TRUE(d.is_true.value());
         // Order kept, the grid's texts, widths and visibility back.
         EXPECT_EQ(Rows(d.dw_1), (std::vector<std::string>{kReadRows[1], kReadRows[0], kReadRows[2]}));
-        EXPECT_EQ(rt::testing::Sent(d.dw_1.engine()),
-                  (std::vector<std::string>{"Find: colname = 'vin'", "Find: colname = 'model'",
-                                            "Find: colname = 'price'"}));
+        EXPECT_EQ(
+            rt::testing::Sent(d.dw_1.engine()),
+            (std::vector<std::string>{"Find: colname = 'vin'", "Find: colname = 'model'", "Find: colname = 'price'"}));
       });
   Open(cars);
   EXPECT_TRUE(user().message_boxes().empty());
@@ -218,7 +223,8 @@ TEST_F(DwSet, SaveStoresThePositionsAndASecondSaveUpdatesTheSameRows) {
       .Click("cb_2")
       .Click("cb_3");
   EXPECT_EQ(Open(cars), "ok");
-  EXPECT_EQ(Stored(), "1 u01 d_t_cars vin 车架号 520 1;3 u01 d_t_cars model 车型 300 1;2 u01 d_t_cars price 价格 200 0");
+  EXPECT_EQ(Stored(),
+            "1 u01 d_t_cars vin 车架号 520 1;3 u01 d_t_cars model 车型 300 1;2 u01 d_t_cars price 价格 200 0");
   ExpectBoxes({"提示/保存成功！", "提示/保存成功！"});
   for (const rt::ui::ShownMessageBox& b : user().message_boxes()) {
     EXPECT_EQ(b.icon, rt::ui::Icon::kInformation);
@@ -226,9 +232,9 @@ TEST_F(DwSet, SaveStoresThePositionsAndASecondSaveUpdatesTheSameRows) {
   }
   // Reopened: the stored order.
   user().When("w_dw_set").Do("look", [](rt::ui::Window& w) {
-    EXPECT_EQ(Rows(Dialog(w).dw_1), (std::vector<std::string>{"1 u01 d_t_cars vin 车架号 520 1",
-                                                             "2 u01 d_t_cars price 价格 200 0",
-                                                             "3 u01 d_t_cars model 车型 300 1"}));
+    EXPECT_EQ(Rows(Dialog(w).dw_1),
+              (std::vector<std::string>{"1 u01 d_t_cars vin 车架号 520 1", "2 u01 d_t_cars price 价格 200 0",
+                                        "3 u01 d_t_cars model 车型 300 1"}));
   });
   Open(cars);
 }
@@ -256,7 +262,8 @@ TEST_F(DwSet, MovingNeedsExactlyOneSelectedRow) {
     for (int r : c.clicked) script.Then(rt::ui::GridClick("dw_1", r));
     script.Click(c.button).Do("look", [&](rt::ui::Window& w) {
       rt::dw::DataWindow& list = Dialog(w).dw_1;
-      for (int32_t r = 1; r <= list.RowCount().value(); ++r) order.push_back(list.GetItemString(r, String("colname")).str());
+      for (int32_t r = 1; r <= list.RowCount().value(); ++r)
+        order.push_back(list.GetItemString(r, String("colname")).str());
       EXPECT_EQ(list.GetItemNumber(1, String("c_xh")).value(), 1);
       EXPECT_EQ(list.GetItemString(1, String("xh")).IsNull(), true);
     });
@@ -307,16 +314,18 @@ TEST_F(DwSet, DeleteRemovesTheWholeSchemeOfThisUserAndGridOnly) {
       .When("w_dw_set")
       .Then(rt::ui::GridClick("dw_1", 1))
       .Click("cb_5")  // answered No
-      .Do("kept", [&](rt::ui::Window& w) {
-        EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 2);
-        EXPECT_EQ(sqlca_db.Query("select count(*) from dwset"), "4");
-      })
+      .Do("kept",
+          [&](rt::ui::Window& w) {
+            EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 2);
+            EXPECT_EQ(sqlca_db.Query("select count(*) from dwset"), "4");
+          })
       .Click("cb_5")  // Yes
-      .Do("gone", [&](rt::ui::Window& w) {
-        EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0);
-        EXPECT_EQ(sqlca_db.Query("select group_concat(coltext, '') from (select coltext from dwset order by id)"),
-                  "cd");
-      })
+      .Do("gone",
+          [&](rt::ui::Window& w) {
+            EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0);
+            EXPECT_EQ(sqlca_db.Query("select group_concat(coltext, '') from (select coltext from dwset order by id)"),
+                      "cd");
+          })
       .Click("cb_5");  // nothing stored: still a success
   Open(cars);
   ExpectBoxes({"提示!/确定要删除此方案吗？", "提示!/确定要删除此方案吗？", "提示/删除成功!",
@@ -333,17 +342,11 @@ TEST_F(DwSet, DeleteRemovesTheWholeSchemeOfThisUserAndGridOnly) {
 
 TEST_F(DwSet, ReadAfterDeleteInRefreshModeAppendsTheColumns) {
   user().AnswerMessageBoxes({1});
-  user()
-      .When("w_dw_set")
-      .Click("cb_1")
-      .Click("cb_1")
-      .Click("cb_5")
-      .Click("cb_1")
-      .Do("look", [](rt::ui::Window& w) {
-        w_dw_set& d = Dialog(w);
-        EXPECT_TRUE(d.is_true.value());
-        EXPECT_EQ(Rows(d.dw_1), kReadRows);
-      });
+  user().When("w_dw_set").Click("cb_1").Click("cb_1").Click("cb_5").Click("cb_1").Do("look", [](rt::ui::Window& w) {
+    w_dw_set& d = Dialog(w);
+    EXPECT_TRUE(d.is_true.value());
+    EXPECT_EQ(Rows(d.dw_1), kReadRows);
+  });
   Open(cars);
 }
 
@@ -353,12 +356,13 @@ TEST_F(DwSet, FailedWritesRollBackAndSaySo) {
       .Click("cb_1")
       .Do("drop the table", [&](rt::ui::Window&) { sqlca_db.Exec("drop table dwset"); })
       .Click("cb_2")
-      .Do("kept", [](rt::ui::Window& w) {
-        // Not retrieved again: the rows keep their edits, the positions too.
-        EXPECT_EQ(Rows(Dialog(w).dw_1), (std::vector<std::string>{"1 u01 d_t_cars vin 车架号 520 1",
-                                                                 "2 u01 d_t_cars model ! 300 1",
-                                                                 "3 u01 d_t_cars price 价格 200 0"}));
-      })
+      .Do("kept",
+          [](rt::ui::Window& w) {
+            // Not retrieved again: the rows keep their edits, the positions too.
+            EXPECT_EQ(Rows(Dialog(w).dw_1),
+                      (std::vector<std::string>{"1 u01 d_t_cars vin 车架号 520 1", "2 u01 d_t_cars model ! 300 1",
+                                                "3 u01 d_t_cars price 价格 200 0"}));
+          })
       .Click("cb_5")
       .Do("emptied", [](rt::ui::Window& w) { EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0); });
   user().AnswerMessageBoxes({1, 1, 1, 1, 1});
@@ -411,14 +415,17 @@ namespace {
 
 TEST_F(DwSet, WithoutAGridItStopsAtAClearError) {
   runtime().SetErrorHook([](const rt::ErrorInfo&) {});
-  user().When("w_dw_set").Click("cb_1").Do("look", [](rt::ui::Window& w) {
-    EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0);
-  }).Click("cb_4");
+  user()
+      .When("w_dw_set")
+      .Click("cb_1")
+      .Do("look", [](rt::ui::Window& w) { EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), 0); })
+      .Click("cb_4");
   rt::Ref<rt::ui::Window> w;
   rt::ui::OpenWithParm(w, String("not a grid"), "w_dw_set");
   EXPECT_EQ(rt::message().StringParm.str(), "no");
   std::vector<std::string> errors;
-  for (const rt::ErrorInfo& e : runtime().Errors()) errors.push_back(e.script + " " + std::to_string(static_cast<int>(e.code)));
+  for (const rt::ErrorInfo& e : runtime().Errors())
+    errors.push_back(e.script + " " + std::to_string(static_cast<int>(e.code)));
   EXPECT_EQ(errors, (std::vector<std::string>{"open 1", "clicked 1"}));
 }
 

@@ -102,27 +102,29 @@ TEST_F(CodeSelect, AnswersTheChosenRowsValue) {
   };
   const std::string codes = kCodes;
   const std::vector<Case> cases = {
-      {"click and OK", codes + "&name", {rt::ui::GridClick("dw_1", 2, "name"), {"ok", [](rt::ui::Window& w) {
-                                                                                   rt::ui::input::Click(Picker(w).cb_1);
-                                                                                 }}},
+      {"click and OK",
+       codes + "&name",
+       {rt::ui::GridClick("dw_1", 2, "name"), {"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
        "途观"},
       {"double-click", codes + "&code", {rt::ui::GridDoubleClick("dw_1", 3, "code")}, "MT"},
-      {"Enter right after opening", codes + "&code", {{"enter", [](rt::ui::Window& w) {
-                                                         rt::ui::input::PressKey(w, rt::ui::Key::kEnter);
-                                                       }}},
+      {"Enter right after opening",
+       codes + "&code",
+       {{"enter", [](rt::ui::Window& w) { rt::ui::input::PressKey(w, rt::ui::Key::kEnter); }}},
        "PST"},
       {"a number column", codes + "&seats", {rt::ui::GridDoubleClick("dw_1", 2)}, "7"},
       {"a null value", codes + "&name", {rt::ui::GridDoubleClick("dw_1", 3)}, "<null>"},
       {"no such column", codes + "&na&me", {rt::ui::GridDoubleClick("dw_1", 1)}, ""},
-      {"no row", "SELECT code FROM model_codes WHERE seats > 9&code", {{"ok", [](rt::ui::Window& w) {
-                                                                         rt::ui::input::Click(Picker(w).cb_1);
-                                                                       }}},
+      {"no row",
+       "SELECT code FROM model_codes WHERE seats > 9&code",
+       {{"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
        ""},
-      {"no grid built", "SELECT nothing FROM nowhere&code", {{"ok", [](rt::ui::Window& w) {
-                                                               rt::ui::input::Click(Picker(w).cb_1);
-                                                             }}},
+      {"no grid built",
+       "SELECT nothing FROM nowhere&code",
+       {{"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
        ""},
-      {"no &", "SELECT code FROM model_codes", {{"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
+      {"no &",
+       "SELECT code FROM model_codes",
+       {{"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
        ""},
   };
   for (const Case& c : cases) {
@@ -168,11 +170,7 @@ TEST_F(CodeSelect, TheCurrentRowIsTheOnlyHighlightedOne) {
 
 TEST_F(CodeSelect, TheParameterNeverBecomesAnythingButTheStatement) {
   const std::vector<std::string> parms = {
-      "DELETE FROM model_codes&code",
-      "SELECT code FROM model_codes; DROP TABLE model_codes&code",
-      "&code",
-      "&",
-      "",
+      "DELETE FROM model_codes&code", "SELECT code FROM model_codes; DROP TABLE model_codes&code", "&code", "&", "",
   };
   for (const std::string& parm : parms) {
     std::string title;
