@@ -18,6 +18,18 @@ CREATE TABLE IF NOT EXISTS pbcatcol (
   pbc_hdr    TEXT,
   PRIMARY KEY (pbc_tnam, pbc_ownr, pbc_cnam)
 );
+-- Column layout schemes: one row per column of an operator's (czy) scheme
+-- for one DataWindow object (dwname), in the numeric order of xh.
+CREATE TABLE IF NOT EXISTS dwset (
+  id         INTEGER PRIMARY KEY AUTOINCREMENT,
+  xh         VARCHAR(10),
+  czy        VARCHAR(10),
+  dwname     VARCHAR(50),
+  colname    VARCHAR(50),
+  coltext    VARCHAR(50),
+  colwidth   VARCHAR(10),
+  colvisible VARCHAR(1)
+);
 INSERT OR IGNORE INTO customer VALUES (1, '张伟', '13800000001'), (2, '李娜', '13900000002');
 INSERT OR IGNORE INTO vehicle VALUES
   ('LSVAU2180N2000001', '帕萨特', 1, 189000.00, '2026-03-15'),

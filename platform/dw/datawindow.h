@@ -24,6 +24,11 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
  public:
   DataWindow() = default;
   PowerObject& self() override { return *this; }
+
+  // Scrolling properties of the control; the headless view keeps them only.
+  RT_VARIABLE(Boolean, HScrollBar) = false;
+  RT_VARIABLE(Boolean, VScrollBar) = false;
+  RT_VARIABLE(Boolean, LiveScroll) = false;
   // Shown at its size.
   bool ViewSize(int* width, int* height) override;
   // "name<TAB>row" of the object under the pointer, "" for none; the band
