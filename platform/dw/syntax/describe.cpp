@@ -140,8 +140,10 @@ std::string DescribeObject(const PropertyTarget& t, std::string_view property) {
     if (const Property* p = t.object->Find(property))
       return property == "band" ? Lower(p->value) : ObjectValue(property, p->value);
   }
-  // A column that sets no protect is not protected.
+  // A column that sets no protect is not protected; an object that sets no
+  // visible is shown.
   if (kind == "column" && property == "protect") return "0";
+  if (property == "visible" && t.object) return "1";
   return IsKnownProperty(kind, property) ? "?" : "!";
 }
 
