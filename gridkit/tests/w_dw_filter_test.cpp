@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dw/datastore.h"
 #include "testing/grid.h"
 #include "ui/display.h"
 #include "ui/grid_input.h"
@@ -673,6 +674,67 @@ TEST_F(FilterDialog, OpeningCentresTheWindow) {
     }
   }
   rt::ui::Display().environment_fails = false;
+}
+
+
+TEST_F(FilterDialog, FunctionsAndVariablesByName) {
+  target.SetFilter("age>10");
+  target.Filter();
+  user()
+      .When("w_dw_filter")
+      .Click("rb_query_in_filter")
+      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "nage"))
+      .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", "<"))
+      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "40"))
+      .Do("call",
+          [this](rt::ui::Window& w) {
+            w.Call("wf_setfilter");
+            EXPECT_EQ(w.GetProperty("is_return").as<String>().str(), "age<40");
+            EXPECT_EQ(w.Call("wf_filter", {Any(String("display"))}).as<String>().str(), "age<40");
+            EXPECT_TRUE(Filters().empty());
+            EXPECT_EQ(w.Call("wf_filter", {Any(String("run"))}).as<String>().str(), "(age>10) and (age<40)");
+            EXPECT_EQ(w.GetProperty("is_return").as<String>().str(), "(age>10) and (age<40)");
+            EXPECT_EQ(Filters(), Rows{"(age>10) and (age<40)"});
+            EXPECT_EQ(Names(), Sorted({"张三", "O'Brien~x"}));
+            EXPECT_TRUE(target.redraw());
+            EXPECT_TRUE(Dialog(w).st_1.Visible.value());  // until the dialog closes
+            w.SetProperty("is_return", Any(String("")));
+            EXPECT_EQ(w.Call("wf_filter", {Any(String("run"))}).as<String>().str(), "");
+            EXPECT_EQ(Filters().size(), 1u);
+          })
+      .Click("cb_2");
+  target.engine().ClearTrace();
+  OpenOnTarget();
+  ASSERT_EQ(user().message_boxes().size(), 1u);
+  EXPECT_EQ(user().message_boxes()[0].text, "(age>10) and (age<40)");
+}
+
+TEST_F(FilterDialog, ATargetWithoutColumnsOrOfAnotherKind) {
+  rt::dw::DataWindow empty;  // no DataWindow object
+  rt::dw::DataStore store;    // a grid, but no control
+  ASSERT_TRUE(rt::testing::Define(store.engine(), kTarget, kTargetRows));
+  for (int k = 0; k < 2; ++k) {
+    rt::ui::ScriptedUser user;
+    user.When("w_dw_filter")
+        .Do("look",
+            [&](rt::ui::Window& w) {
+              EXPECT_EQ(ChildRows(w, "s_field", {Any(rt::Long(1))}), Rows{});
+              EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), k == 0 ? 3 : 0);
+            })
+        .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "cname"))
+        .OptionalStep()
+        .Click("cb_3");
+    rt::Ref<rt::ui::Window> w;
+    if (k == 0) {
+      rt::ui::OpenWithParm(w, Any(rt::RefOf<rt::dw::DataWindow>(empty)), "w_dw_filter");
+      EXPECT_EQ(empty.Describe("DataWindow.Table.Filter").str(), "1=1");  // "&A全部" still clears
+    } else {
+      rt::ui::OpenWithParm(w, Any(rt::RefOf<rt::PowerObject>(store)), "w_dw_filter");  // taken as no target
+      EXPECT_EQ(store.RowCount().value(), 3);
+    }
+    EXPECT_TRUE(rt::Runtime::Get().Errors().empty()) << k;
+    EXPECT_EQ(user.windows().size(), 1u) << k;
+  }
 }
 
 }  // namespace
