@@ -297,7 +297,7 @@ String w_dw_filter::wf_filter(String as_return) {
   dw_1.AcceptText();
   rt::ui::SetPointer(rt::ui::PointerShape::kHourGlass);
   rt::dw::DataWindow* target = id_userdw.get();
-  if (rt::Len(is_return) < Long(1) || !target) return String("");
+  if (Missing(is_return) || !target) return String("");
   const bool display = as_return == String("display");
   const String saved = is_return;
   if (!display) {
@@ -368,7 +368,8 @@ Long w_dw_filter_dw_1::ue_auto() {
       rt::Ref<DataWindowChild> values;
       if (GetChild("s_value", values) == Long(1)) values->Reset();
     }
-    ObjectOf("s_value")->SetProperty("dddw.allowedit", Any(String("Yes")));
+    if (const rt::Ref<rt::dw::DwObject> value = ObjectOf("s_value"))
+      value->SetProperty("dddw.allowedit", Any(String("Yes")));
   }
   const Integer column = GetColumn();
   if (column == Integer(2)) {

@@ -130,7 +130,6 @@ class FilterDialogTest : public rt::testing::ScriptedUserTest {
     return names;
   }
 
-
  public:
   static w_dw_filter& Dialog(rt::ui::Window& w) { return dynamic_cast<w_dw_filter&>(w); }
   // Rows of a drop-down child of the condition grid, "col1|col2|..." for the given columns.
@@ -148,7 +147,6 @@ class FilterDialogTest : public rt::testing::ScriptedUserTest {
     }
     return out;
   }
-
 
  protected:
   rt::dw::DataWindow target;

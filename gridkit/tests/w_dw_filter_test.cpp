@@ -20,8 +20,8 @@ using rt::String;
 using Rows = std::vector<std::string>;
 
 // Script steps that fill condition row `row` as the user does.
-void Fill(rt::ui::WindowScript& s, int row, const std::string& field, const std::string& op,
-          const std::string& value, const std::string& relation = "") {
+void Fill(rt::ui::WindowScript& s, int row, const std::string& field, const std::string& op, const std::string& value,
+          const std::string& relation = "") {
   if (!relation.empty()) s.Then(rt::ui::GridEdit("dw_1", row, "s_relation", relation));
   s.Then(rt::ui::GridEdit("dw_1", row, "s_field", field));
   s.Then(rt::ui::GridEdit("dw_1", row, "s_compare", op));
@@ -48,8 +48,8 @@ TEST_F(FilterDialog, WindowControlsAndFieldList) {
     EXPECT_FALSE(w.MaxBox.value());
     std::vector<std::string> names;
     for (const auto& c : w.ControlArray()) names.push_back(c->ClassName().str());
-    EXPECT_EQ(names, (Rows{"st_1", "rb_refilter", "rb_query_plus", "rb_query_in_filter", "cb_3", "dw_1", "cb_2",
-                           "cb_1"}));
+    EXPECT_EQ(names,
+              (Rows{"st_1", "rb_refilter", "rb_query_plus", "rb_query_in_filter", "cb_3", "dw_1", "cb_2", "cb_1"}));
     EXPECT_EQ(d.st_1.Text.str(), "正在筛选数据......");
     EXPECT_FALSE(d.st_1.Visible.value());
     EXPECT_FALSE(d.st_1.Enabled.value());
@@ -91,7 +91,6 @@ TEST_F(FilterDialog, WindowControlsAndFieldList) {
   EXPECT_TRUE(user().message_boxes().empty());
   EXPECT_TRUE(Filters().empty());
 }
-
 
 TEST_F(FilterDialog, OneConditionBecomesTheFilter) {
   struct Case {
@@ -152,6 +151,7 @@ TEST_F(FilterDialog, QuotesAndTildesInAValueAreEscaped) {
       {"like", "'", "name like '%~'%'", {"O'Brien~x"}},
       {"=", "x' or '1'='1", "name='x~' or ~'1~'=~'1'", {}},
       {"=", "a\"b", "name='a~\"b'", {}},
+      {"=", "a\tb", "name='a\tb'", {}},
   };
   for (const Case& c : cases) {
     rt::ui::ScriptedUser user;
@@ -306,14 +306,10 @@ TEST_F(FilterDialog, ValuesThatDoNotReadAsTheirKindAreRefused) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"dbirth", ">", "2020-13-45", "日期格式不对！"},
-      {"dbirth", "like", "2020-01-05", "日期格式不对！"},
-      {"tsold", "<", "tomorrow", "日期格式不对！"},
-      {"istart", "=", "25:99", "时间格式不对！"},
-      {"istart", "=", "", "时间格式不对！"},
-      {"nprice", ">=", "abc", "数值格式不对！"},
-      {"nprice", ">=", "", "数值格式不对！"},
-      {"nprice", "like", "5", "数值格式不对！"},
+      {"dbirth", ">", "2020-13-45", "日期格式不对！"}, {"dbirth", "like", "2020-01-05", "日期格式不对！"},
+      {"tsold", "<", "tomorrow", "日期格式不对！"},    {"istart", "=", "25:99", "时间格式不对！"},
+      {"istart", "=", "", "时间格式不对！"},           {"nprice", ">=", "abc", "数值格式不对！"},
+      {"nprice", ">=", "", "数值格式不对！"},          {"nprice", "like", "5", "数值格式不对！"},
       {"nage", "=", "1)or(1=1", "数值格式不对！"},
   };
   for (const Case& c : cases) {
@@ -381,26 +377,39 @@ TEST_F(FilterDialog, CancelAndEscapeLeaveTheTarget) {
 }
 
 TEST_F(FilterDialog, CodesTheDialogDidNotOfferTakeNoPart) {
-  // Cells set behind the user's back: an unknown field or operator is skipped, an odd relation joins with "and".
-  user()
-      .When("w_dw_filter")
-      .Do("fill",
-          [](rt::ui::Window& w) {
-            rt::dw::DataWindow& g = Dialog(w).dw_1;
-            const auto put = [&](int row, const char* rel, const char* field, const char* op, const char* value) {
-              g.SetItem(row, String("s_relation"), String(rel));
-              g.SetItem(row, String("s_field"), String(field));
-              g.SetItem(row, String("s_compare"), String(op));
-              g.SetItem(row, String("s_value"), String(value));
-            };
-            put(1, "and", "cname='x' or 1=1 or name", "=", "a");
-            put(2, "or", "nage", "=0 or 1", "1");
-            put(3, "or 1=1 or", "nage", ">", "1");
-          })
-      .Click("cb_1");
-  target.engine().ClearTrace();
-  OpenOnTarget();
-  EXPECT_EQ(Filters(), Rows{"age>1"});
+  // Cells set behind the user's back: an unknown field or operator is skipped, any relation but "or" joins
+  // with "and".
+  using Row = std::vector<const char*>;  // relation, field, operator, value
+  struct Case {
+    std::vector<Row> rows;
+    const char* filter;
+  };
+  const std::vector<Case> cases = {
+      {{{"and", "cname='x' or 1=1 or name", "=", "a"}, {"or", "nage", ">", "1"}, {"or 1=1 or", "cname", "=", "a"}},
+       "age>1 and name='a'"},
+      {{{"", "nage", "=0 or 1", "1"}, {"", "nage", ">", "1"}, {"OR", "cname", "like", "b"}},
+       "age>1 and name like '%b%'"},
+      {{{"or", "xname", "=", "a"}, {"or", "c", "=", "a"}, {"or", "cnothing", "=", "a"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    rt::ui::ScriptedUser user;
+    user.When("w_dw_filter")
+        .Do("fill",
+            [&](rt::ui::Window& w) {
+              rt::dw::DataWindow& g = Dialog(w).dw_1;
+              for (size_t r = 0; r < c.rows.size(); ++r) {
+                const int32_t row = static_cast<int32_t>(r + 1);
+                const char* columns[] = {"s_relation", "s_field", "s_compare", "s_value"};
+                for (int k = 0; k < 4; ++k)
+                  g.SetItem(row, String(columns[k]), String(c.rows[r][static_cast<size_t>(k)]));
+              }
+            })
+        .Click("cb_1");
+    target.engine().ClearTrace();
+    OpenOnTarget();
+    EXPECT_EQ(Filters(), c.filter ? Rows{c.filter} : Rows{});
+    EXPECT_TRUE(user.errors().empty());
+  }
 }
 
 TEST_F(FilterDialog, NoTarget) {
@@ -423,18 +432,17 @@ TEST_F(FilterDialog, NoTarget) {
   EXPECT_EQ(user().windows().size(), 1u);
 }
 
-
 TEST_F(FilterDialog, ChoosingAFieldFillsTheValueList) {
   struct Case {
     const char* field;
     Rows values;  // id|name
   };
   const std::vector<Case> cases = {
-      {"csex", {"M|男", "F|女"}},                             // code table
-      {"cmodel", {"PST|帕萨特", "TG|途观", "MT|迈腾"}},      // drop-down with text codes
-      {"ngrade", {"1|一级", "2|二级"}},                      // drop-down with number codes
-      {"cname", {}},                                         // plain edit
-      {"dbirth", {}},                                        // dates and times never get a list
+      {"csex", {"M|男", "F|女"}},                        // code table
+      {"cmodel", {"PST|帕萨特", "TG|途观", "MT|迈腾"}},  // drop-down with text codes
+      {"ngrade", {"1|一级", "2|二级"}},                  // drop-down with number codes
+      {"cname", {}},                                     // plain edit
+      {"dbirth", {}},                                    // dates and times never get a list
       {"tsold", {}},
       {"istart", {}},
   };
@@ -560,13 +568,15 @@ TEST_F(FilterDialog, MovingBetweenRowsKeepsTheirValues) {
             EXPECT_EQ(Cell(w, 2, "s_relation"), "and");
           })
       .Then(rt::ui::GridClick("dw_1", 3, "s_value"))
-      .Do("look", [](rt::ui::Window& w) { EXPECT_EQ(ChildRows(w, "s_value", {Any(String("id"))}), (Rows{"PST", "TG", "MT"})); })
+      .Do("look",
+          [](rt::ui::Window& w) {
+            EXPECT_EQ(ChildRows(w, "s_value", {Any(String("id"))}), (Rows{"PST", "TG", "MT"}));
+          })
       .Click("cb_1");
   target.engine().ClearTrace();
   OpenOnTarget();
   EXPECT_EQ(Filters(), Rows{"model='XX'"});  // row 2 has no operator
 }
-
 
 TEST_F(FilterDialog, FieldListListsVisibleColumnsWithAHeader) {
   // Each column: its type, its header text object ("" for none), its tag and visible properties.
@@ -610,11 +620,15 @@ TEST_F(FilterDialog, FieldListListsVisibleColumnsWithAHeader) {
       const std::string n = "c" + std::to_string(k + 1);
       table += "column=(type=" + std::string(c.columns[k].type) + " name=" + n + " dbname=\" t." + n + " \" ) ";
       if (c.columns[k].header) {
-        objects += "text(band=header text=\"" + std::string(c.columns[k].header) + "\" x=\"0\" y=\"0\" height=\"64\" "
-                   "width=\"100\" name=" + n + "_t )\n";
+        objects += "text(band=header text=\"" + std::string(c.columns[k].header) +
+                   "\" x=\"0\" y=\"0\" height=\"64\" "
+                   "width=\"100\" name=" +
+                   n + "_t )\n";
       }
-      objects += "column(band=detail id=" + std::to_string(k + 1) + " x=\"0\" y=\"0\" height=\"64\" width=\"100\" "
-                 "name=" + n + " " + c.columns[k].props + " )\n";
+      objects += "column(band=detail id=" + std::to_string(k + 1) +
+                 " x=\"0\" y=\"0\" height=\"64\" width=\"100\" "
+                 "name=" +
+                 n + " " + c.columns[k].props + " )\n";
     }
     const std::string source =
         "release 9;\ndatawindow(units=0 )\nheader(height=72 )\ndetail(height=80 )\n" + table + ")\n" + objects;
@@ -676,7 +690,6 @@ TEST_F(FilterDialog, OpeningCentresTheWindow) {
   rt::ui::Display().environment_fails = false;
 }
 
-
 TEST_F(FilterDialog, FunctionsAndVariablesByName) {
   target.SetFilter("age>10");
   target.Filter();
@@ -711,7 +724,7 @@ TEST_F(FilterDialog, FunctionsAndVariablesByName) {
 
 TEST_F(FilterDialog, ATargetWithoutColumnsOrOfAnotherKind) {
   rt::dw::DataWindow empty;  // no DataWindow object
-  rt::dw::DataStore store;    // a grid, but no control
+  rt::dw::DataStore store;   // a grid, but no control
   ASSERT_TRUE(rt::testing::Define(store.engine(), kTarget, kTargetRows));
   for (int k = 0; k < 2; ++k) {
     rt::ui::ScriptedUser user;
