@@ -701,8 +701,10 @@ TEST_F(FilterDialog, FunctionsAndVariablesByName) {
       .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "40"))
       .Do("call",
           [this](rt::ui::Window& w) {
+            Dialog(w).dw_1.engine().SetTrace(true);
             w.Call("wf_setfilter");
             EXPECT_EQ(w.GetProperty("is_return").as<String>().str(), "age<40");
+            EXPECT_EQ(rt::testing::Sent(Dialog(w).dw_1.engine()), Rows{});  // the rows are not sorted
             EXPECT_EQ(w.Call("wf_filter", {Any(String("display"))}).as<String>().str(), "age<40");
             EXPECT_TRUE(Filters().empty());
             EXPECT_EQ(w.Call("wf_filter", {Any(String("run"))}).as<String>().str(), "(age>10) and (age<40)");
