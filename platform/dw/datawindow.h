@@ -24,6 +24,12 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
  public:
   DataWindow() = default;
   PowerObject& self() override { return *this; }
+
+  // Scrolling: a vertical scroll bar, and rows that follow the thumb while
+  // it is dragged.
+  RT_VARIABLE(Boolean, VScrollBar) = false;
+  RT_VARIABLE(Boolean, LiveScroll) = false;
+
   // Shown at its size.
   bool ViewSize(int* width, int* height) override;
   // "name<TAB>row" of the object under the pointer, "" for none; the band
