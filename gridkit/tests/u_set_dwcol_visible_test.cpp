@@ -130,15 +130,15 @@ TEST_F(VisibilityList, ImmediateModeShowsAndHidesAtOnce) {
   grid.engine().SetTrace(true);
   user()
       .When("w_t_collist")
-      .Then(rt::ui::GridEdit("dw_list", 1, "checked", "N"))
+      .Then(rt::ui::GridClick("dw_list", 1, "checked"))
       .Do("hidden",
           [&](rt::ui::Window&) {
             EXPECT_EQ(rt::testing::TakeSent(grid.engine()), (std::vector<std::string>{"Modify: vin.visible='0'"}));
             EXPECT_EQ(Visibility({"vin", "vin_t"}), (std::vector<std::string>{"0", "1"}));
             grid.engine().ClearTrace();
           })
-      .Then(rt::ui::GridEdit("dw_list", 2, "checked", "Y"))
-      .Then(rt::ui::GridEdit("dw_list", 1, "checked", "Y"));
+      .Then(rt::ui::GridClick("dw_list", 2, "checked"))
+      .Then(rt::ui::GridClick("dw_list", 1, "checked"));
   rt::ui::RunEventLoop();
   EXPECT_EQ(rt::testing::Sent(grid.engine()),
             (std::vector<std::string>{"Modify: model.visible='1'", "Modify: vin.visible='1'"}));
@@ -155,8 +155,9 @@ TEST_F(VisibilityList, DeferredModeAndScriptedValuesLeaveTheTargetAlone) {
   grid.engine().SetTrace(true);
   user()
       .When("w_t_collist")
-      .Then(rt::ui::GridEdit("dw_list", 1, "checked", "N"))
-      .Then(rt::ui::GridEdit("dw_list", 2, "checked", "Y"))
+      .Then(rt::ui::GridClick("dw_list", 1, "checked"))
+      .Then(rt::ui::GridClick("dw_list", 2, "checked"))
+      .Then(rt::ui::GridEdit("dw_list", 3, "checked", "Y"))  // typed into the box
       .Do("immediate, but by SetItem", [&](rt::ui::Window&) {
         List().of_setmode(true);
         List().SetItem(4, String("checked"), String("N"));
@@ -166,6 +167,7 @@ TEST_F(VisibilityList, DeferredModeAndScriptedValuesLeaveTheTargetAlone) {
   EXPECT_EQ(Visibility({"vin", "model", "seats"}), (std::vector<std::string>{"1", "0", "1"}));
   EXPECT_EQ(Rows(List())[0], "vin|车架号|N");
   EXPECT_EQ(Rows(List())[1], "model|车型|Y");
+  EXPECT_EQ(Rows(List())[2], "price|价格|Y");
   EXPECT_EQ(Rows(List())[3], "seats|座|N");
 }
 

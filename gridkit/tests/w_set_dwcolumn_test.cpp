@@ -106,8 +106,8 @@ TEST_F(VisibilityDialog, OkHidesEveryListedObjectThenShowsTheTickedOnes) {
   user()
       .When("w_set_dwcolumn")
       .Do("trace", [&](rt::ui::Window&) { Trace(grid); })
-      .Then(rt::ui::GridEdit("dw_col", 3, "checked", "Y"))  // price
-      .Then(rt::ui::GridEdit("dw_col", 4, "checked", "N"))  // seats
+      .Then(rt::ui::GridClick("dw_col", 3, "checked"))  // price
+      .Then(rt::ui::GridClick("dw_col", 4, "checked"))  // seats
       .Do("untouched", [&](rt::ui::Window&) { EXPECT_TRUE(rt::testing::Sent(grid.engine()).empty()); })
       .Click("uo_ok");
   Open();
@@ -158,7 +158,7 @@ TEST_F(VisibilityDialog, AConditionalVisibilityOpensUntickedAndOkDecidesIt) {
       EXPECT_EQ(Dialog(w).dw_col.GetItemString(3, String("colname")).str(), "price");
       EXPECT_EQ(Dialog(w).dw_col.GetItemString(3, String("checked")).str(), "N");
     });
-    if (c.tick) script.Then(rt::ui::GridEdit("dw_col", 3, "checked", "Y"));
+    if (c.tick) script.Then(rt::ui::GridClick("dw_col", 3, "checked"));
     script.Click("uo_ok");
     Open();
     EXPECT_EQ(grid.Describe("price.visible").str(), c.after) << c.tick;
@@ -183,6 +183,15 @@ TEST_F(VisibilityDialog, ClickingARowHighlightsItAloneAndUnticksShowAll) {
         EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 5);
         EXPECT_EQ(d.dw_col.GetSelectedRow(5).value(), 0);
       })
+      .Click("cbx_1")
+      .Then(rt::ui::GridClick("dw_col", 3, "checked"))  // the box itself
+      .Do("toggled", [](rt::ui::Window& w) {
+        w_set_dwcolumn& d = Dialog(w);
+        EXPECT_FALSE(static_cast<bool>(d.cbx_1.Checked));
+        EXPECT_EQ(Ticks(d), "YYNYYY");
+        EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 3);
+        EXPECT_EQ(d.dw_col.GetSelectedRow(3).value(), 0);
+      })
       .Click("uo_cancel");
   Open();
 }
@@ -194,7 +203,7 @@ TEST_F(VisibilityDialog, CancelAndTheCloseBoxLeaveTheGridAsItWas) {
                        .When("w_set_dwcolumn")
                        .Do("trace", [&](rt::ui::Window&) { Trace(grid); })
                        .Click("cbx_1")
-                       .Then(rt::ui::GridEdit("dw_col", 2, "checked", "N"))
+                       .Then(rt::ui::GridClick("dw_col", 2, "checked"))
                        .Click("cbx_1");
     if (cancel) script.Click("uo_cancel");
     Open();
