@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/convert.h"
 #include "core/library.h"
 #include "core/message.h"
 #include "core/runtime.h"
 #include "core/strings.h"
-#include "core/convert.h"
 #include "ui/desktop.h"
 #include "ui/display.h"
 
@@ -48,7 +48,7 @@ struct FigureRequest {
   bool numbers_only;
 };
 constexpr FigureRequest kFigures[] = {
-    {"Evaluate('min(", 1, false}, {"Evaluate('max(", 2, false}, {"Evaluate('count(", 4, false},
+    {"Evaluate('min(", 1, false},   {"Evaluate('max(", 2, false}, {"Evaluate('count(", 4, false},
     {"Evaluate('median(", 3, true}, {"Evaluate('avg(", 5, true},  {"Evaluate('mode(", 6, true},
     {"Evaluate('sum(", 7, true},
 };
@@ -172,7 +172,8 @@ void w_dw_statistic::Compute() {
   const bool numeric = !at.IsNull() && at > Long(0);
   for (const FigureRequest& f : kFigures) {
     if (f.numbers_only && !numeric) continue;
-    fields[f.field - 1]->Text = grid.Describe(String(f.opening) + column + String("  for  ") + range + String(")',1)  "));
+    fields[f.field - 1]->Text =
+        grid.Describe(String(f.opening) + column + String("  for  ") + range + String(")',1)  "));
   }
 }
 

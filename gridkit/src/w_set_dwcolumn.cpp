@@ -105,7 +105,8 @@ Long w_set_dwcolumn_uo_ok::clicked() {
   rt::dw::DataWindow& grid = *w.idw_target;
   const Long rows = list.RowCount();
   grid.SetRedraw(false);
-  for (Long row = 1; row <= rows; ++row) grid.Modify(list.GetItemString(row, String("colname")) + String(".visible='0'"));
+  for (Long row = 1; row <= rows; ++row)
+    grid.Modify(list.GetItemString(row, String("colname")) + String(".visible='0'"));
   for (Long row = 1; row <= rows; ++row) {
     if (list.GetItemString(row, kChecked) == String("Y")) {
       grid.Modify(list.GetItemString(row, String("colname")) + String(".visible='1'"));

@@ -34,8 +34,8 @@ std::vector<std::string> Rows(u_set_dwcol_visible& list) {
   return out;
 }
 
-const std::vector<std::string> kListed = {"vin|车架号|Y", "model|车型|N", "price|价格|N", "seats|座|Y",
-                                          "mileage| 里程 |N", "COMPUTE_1|合计价格|Y"};
+const std::vector<std::string> kListed = {"vin|车架号|Y", "model|车型|N",     "price|价格|N",
+                                          "seats|座|Y",   "mileage| 里程 |N", "COMPUTE_1|合计价格|Y"};
 
 class VisibilityList : public ColumnGridTest {
  protected:
@@ -65,6 +65,8 @@ TEST_F(VisibilityList, ListsHeadedColumnsThenComputedFieldsAskingInThatOrder) {
   EXPECT_EQ(Rows(List()), kListed);
   EXPECT_TRUE(List().redraw());
   const std::vector<std::string> sent = rt::testing::Sent(grid.engine());
+  // Per column: name, header and, when listed, visibility; then per object its type, and for a
+  // computed field its header and, when listed, its visibility.
   const std::vector<std::string> expected = {
       "Describe: #1.name", "Describe: vin_t.text", "Describe: #1.Visible",
       "Describe: #2.name", "Describe: model_t.text", "Describe: #2.Visible",
@@ -90,8 +92,8 @@ TEST_F(VisibilityList, HeaderTextsShorterThanTwoBytesAreLeftOut) {
     const char* header;
     bool listed;
   };
-  const std::vector<Case> cases = {{"A", false}, {"   ", false}, {"", false}, {" b ", false},
-                                   {"ab", true}, {"座", true},    {" 座 ", true}};
+  const std::vector<Case> cases = {{"A", false}, {"   ", false}, {"", false},   {" b ", false},
+                                   {"ab", true}, {"座", true},   {" 座 ", true}};
   for (const Case& c : cases) {
     ASSERT_EQ(grid.Modify(String(std::string("code_t.text='") + c.header + "'")).str(), "") << c.header;
     List().of_settargetdw(Grid());
@@ -158,17 +160,20 @@ TEST_F(VisibilityList, DeferredModeAndScriptedValuesLeaveTheTargetAlone) {
       .Then(rt::ui::GridClick("dw_list", 1, "checked"))
       .Then(rt::ui::GridClick("dw_list", 2, "checked"))
       .Then(rt::ui::GridEdit("dw_list", 3, "checked", "Y"))  // typed into the box
-      .Do("immediate, but by SetItem", [&](rt::ui::Window&) {
+      .Do("by SetItem, in either mode", [&](rt::ui::Window&) {
+        List().SetItem(5, String("checked"), String("Y"));
         List().of_setmode(true);
         List().SetItem(4, String("checked"), String("N"));
       });
   rt::ui::RunEventLoop();
   EXPECT_TRUE(rt::testing::Sent(grid.engine()).empty());
-  EXPECT_EQ(Visibility({"vin", "model", "seats"}), (std::vector<std::string>{"1", "0", "1"}));
+  EXPECT_EQ(Visibility({"vin", "model", "price", "seats", "mileage"}),
+            (std::vector<std::string>{"1", "0", "\"1\tif(price > 100, 1, 0)\"", "1", "0"}));
   EXPECT_EQ(Rows(List())[0], "vin|车架号|N");
   EXPECT_EQ(Rows(List())[1], "model|车型|Y");
   EXPECT_EQ(Rows(List())[2], "price|价格|Y");
   EXPECT_EQ(Rows(List())[3], "seats|座|N");
+  EXPECT_EQ(Rows(List())[4], "mileage| 里程 |Y");
 }
 
 TEST_F(VisibilityList, ChangesOutsideTheRowsOrOfOtherColumnsDoNothing) {

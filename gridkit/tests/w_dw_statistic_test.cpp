@@ -93,9 +93,10 @@ TEST_F(StatisticsDialog, APopupWithTheSystemsTextsCentredOnTheScreen) {
   EXPECT_EQ(d.Y.value(), Centred(rt::ui::Display().screen_height, 952, rt::ui::ConvertType::kYPixelsToUnits));
   std::vector<std::string> names;
   for (const auto& c : d.ControlArray()) names.push_back(c->ClassName().str());
-  EXPECT_EQ(names, (std::vector<std::string>{"st_9", "cbx_1", "rb_2", "rb_1", "sle_7", "st_8", "sle_6", "st_7",
-                                             "sle_5", "st_6", "sle_4", "st_5", "sle_3", "st_4", "st_3", "sle_2",
-                                             "cb_ok", "cb_cancel", "sle_1", "st_2", "st_1", "ddlb_column", "gb_1"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"st_9",  "cbx_1",     "rb_2",  "rb_1", "sle_7", "st_8",        "sle_6", "st_7",
+                                      "sle_5", "st_6",      "sle_4", "st_5", "sle_3", "st_4",        "st_3",  "sle_2",
+                                      "cb_ok", "cb_cancel", "sle_1", "st_2", "st_1",  "ddlb_column", "gb_1"}));
   const std::vector<std::pair<rt::ui::StaticText*, const char*>> labels = {
       {&d.st_1, "统计字段:"}, {&d.st_2, "最小值:"}, {&d.st_3, "最大值:"},   {&d.st_5, "记录数:"},
       {&d.st_4, "中间值:"},   {&d.st_6, "平均数:"}, {&d.st_7, "频率最高:"}, {&d.st_8, "合计:"}};
@@ -193,16 +194,22 @@ TEST_F(StatisticsDialog, TheDescribeTextsSentInOrder) {
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
-      {1, false, false,
+      {1,
+       false,
+       false,
        {"Describe: price.coltype", "Describe: Evaluate('min(price  for   all )',1)  ",
         "Describe: Evaluate('max(price  for   all )',1)  ", "Describe: Evaluate('count(price  for   all )',1)  ",
         "Describe: Evaluate('median(price  for   all )',1)  ", "Describe: Evaluate('avg(price  for   all )',1)  ",
         "Describe: Evaluate('mode(price  for   all )',1)  ", "Describe: Evaluate('sum(price  for   all )',1)  "}},
-      {3, true, false,
+      {3,
+       true,
+       false,
        {"Describe: model.coltype", "Describe: Evaluate('min(model  for   all  distinct )',1)  ",
         "Describe: Evaluate('max(model  for   all  distinct )',1)  ",
         "Describe: Evaluate('count(model  for   all  distinct )',1)  "}},
-      {5, true, true,
+      {5,
+       true,
+       true,
        {"Describe: code.coltype", "Describe: Evaluate('min(code  for   page  distinct )',1)  ",
         "Describe: Evaluate('max(code  for   page  distinct )',1)  ",
         "Describe: Evaluate('count(code  for   page  distinct )',1)  "}},

@@ -31,8 +31,8 @@ std::string Ticks(w_set_dwcolumn& d) {
 }
 
 // Everything the list holds, visible or hidden, and the header texts.
-const std::vector<std::string> kObjects = {"vin", "model", "price", "seats", "mileage", "compute_1",
-                                           "vin_t", "price_t", "note", "code"};
+const std::vector<std::string> kObjects = {"vin",       "model", "price",   "seats", "mileage",
+                                           "compute_1", "vin_t", "price_t", "note",  "code"};
 
 class VisibilityDialog : public ColumnGridTest {
  protected:
@@ -71,7 +71,8 @@ TEST_F(VisibilityDialog, OpensCentredWithTheListFilledAndShowAllTicked) {
     EXPECT_EQ(d.dw_col.RowCount().value(), 6);
     EXPECT_EQ(Ticks(d), "YYYYYY");
     EXPECT_TRUE(static_cast<bool>(d.cbx_1.Checked));
-    EXPECT_EQ(w.X.value(), Centred(rt::ui::Display().screen_width, w.Width.value(), rt::ui::ConvertType::kXPixelsToUnits));
+    EXPECT_EQ(w.X.value(),
+              Centred(rt::ui::Display().screen_width, w.Width.value(), rt::ui::ConvertType::kXPixelsToUnits));
     EXPECT_EQ(w.Y.value(),
               Centred(rt::ui::Display().screen_height, w.Height.value(), rt::ui::ConvertType::kYPixelsToUnits));
   });
@@ -111,12 +112,12 @@ TEST_F(VisibilityDialog, OkHidesEveryListedObjectThenShowsTheTickedOnes) {
       .Do("untouched", [&](rt::ui::Window&) { EXPECT_TRUE(rt::testing::Sent(grid.engine()).empty()); })
       .Click("uo_ok");
   Open();
-  EXPECT_EQ(rt::testing::Sent(grid.engine()),
-            (std::vector<std::string>{
-                "Modify: vin.visible='0'", "Modify: model.visible='0'", "Modify: price.visible='0'",
-                "Modify: seats.visible='0'", "Modify: mileage.visible='0'", "Modify: COMPUTE_1.visible='0'",
-                "Modify: vin.visible='1'", "Modify: model.visible='1'", "Modify: price.visible='1'",
-                "Modify: COMPUTE_1.visible='1'"}));
+  EXPECT_EQ(
+      rt::testing::Sent(grid.engine()),
+      (std::vector<std::string>{"Modify: vin.visible='0'", "Modify: model.visible='0'", "Modify: price.visible='0'",
+                                "Modify: seats.visible='0'", "Modify: mileage.visible='0'",
+                                "Modify: COMPUTE_1.visible='0'", "Modify: vin.visible='1'", "Modify: model.visible='1'",
+                                "Modify: price.visible='1'", "Modify: COMPUTE_1.visible='1'"}));
   EXPECT_EQ(Visibility(kObjects), (std::vector<std::string>{"1", "1", "1", "0", "0", "1", "1", "1", "1", "1"}));
   EXPECT_TRUE(grid.redraw());
 }
@@ -170,28 +171,31 @@ TEST_F(VisibilityDialog, ClickingARowHighlightsItAloneAndUnticksShowAll) {
   user()
       .When("w_set_dwcolumn")
       .Then(rt::ui::GridClick("dw_col", 0))  // outside the rows
-      .Do("nothing", [](rt::ui::Window& w) {
-        EXPECT_TRUE(static_cast<bool>(Dialog(w).cbx_1.Checked));
-        EXPECT_EQ(Dialog(w).dw_col.GetSelectedRow(0).value(), 0);
-      })
+      .Do("nothing",
+          [](rt::ui::Window& w) {
+            EXPECT_TRUE(static_cast<bool>(Dialog(w).cbx_1.Checked));
+            EXPECT_EQ(Dialog(w).dw_col.GetSelectedRow(0).value(), 0);
+          })
       .Then(rt::ui::GridClick("dw_col", 2, "coltext"))
       .Then(rt::ui::GridClick("dw_col", 5, "coltext"))
-      .Do("look", [](rt::ui::Window& w) {
-        w_set_dwcolumn& d = Dialog(w);
-        EXPECT_FALSE(static_cast<bool>(d.cbx_1.Checked));
-        EXPECT_EQ(Ticks(d), "YYYYYY");  // every box still ticked
-        EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 5);
-        EXPECT_EQ(d.dw_col.GetSelectedRow(5).value(), 0);
-      })
+      .Do("look",
+          [](rt::ui::Window& w) {
+            w_set_dwcolumn& d = Dialog(w);
+            EXPECT_FALSE(static_cast<bool>(d.cbx_1.Checked));
+            EXPECT_EQ(Ticks(d), "YYYYYY");  // every box still ticked
+            EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 5);
+            EXPECT_EQ(d.dw_col.GetSelectedRow(5).value(), 0);
+          })
       .Click("cbx_1")
       .Then(rt::ui::GridClick("dw_col", 3, "checked"))  // the box itself
-      .Do("toggled", [](rt::ui::Window& w) {
-        w_set_dwcolumn& d = Dialog(w);
-        EXPECT_FALSE(static_cast<bool>(d.cbx_1.Checked));
-        EXPECT_EQ(Ticks(d), "YYNYYY");
-        EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 3);
-        EXPECT_EQ(d.dw_col.GetSelectedRow(3).value(), 0);
-      })
+      .Do("toggled",
+          [](rt::ui::Window& w) {
+            w_set_dwcolumn& d = Dialog(w);
+            EXPECT_FALSE(static_cast<bool>(d.cbx_1.Checked));
+            EXPECT_EQ(Ticks(d), "YYNYYY");
+            EXPECT_EQ(d.dw_col.GetSelectedRow(0).value(), 3);
+            EXPECT_EQ(d.dw_col.GetSelectedRow(3).value(), 0);
+          })
       .Click("uo_cancel");
   Open();
 }
@@ -221,11 +225,12 @@ column(band=detail id=1 x="9" y="8" height="64" width="200" name=vin visible="0"
 )src"));
   user()
       .When("w_set_dwcolumn")
-      .Do("look", [&](rt::ui::Window& w) {
-        EXPECT_EQ(Dialog(w).dw_col.RowCount().value(), 0);
-        EXPECT_TRUE(static_cast<bool>(Dialog(w).cbx_1.Checked));
-        Trace(grid);
-      })
+      .Do("look",
+          [&](rt::ui::Window& w) {
+            EXPECT_EQ(Dialog(w).dw_col.RowCount().value(), 0);
+            EXPECT_TRUE(static_cast<bool>(Dialog(w).cbx_1.Checked));
+            Trace(grid);
+          })
       .Click("uo_ok");
   Open();
   EXPECT_TRUE(rt::testing::Sent(grid.engine()).empty());
