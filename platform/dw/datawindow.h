@@ -29,6 +29,7 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
   RT_VARIABLE(Boolean, HScrollBar) = false;
   RT_VARIABLE(Boolean, VScrollBar) = false;
   RT_VARIABLE(Boolean, LiveScroll) = false;
+
   // Shown at its size.
   bool ViewSize(int* width, int* height) override;
   // "name<TAB>row" of the object under the pointer, "" for none; the band

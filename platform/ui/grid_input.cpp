@@ -15,6 +15,18 @@ Any ObjectArg(DataWindow& grid, std::string_view object) {
   return object.empty() ? Any(Ref<DwObject>()) : Any(grid.ObjectOf(object));
 }
 
+// A click on a check box cell is its edit: the other of its on and off
+// values, accepted at once (itemchanged as for typing).
+void ToggleCheckBox(DataWindow& grid, const std::string& column) {
+  if (grid.Describe(String(column + ".edit.style")).str() != "checkbox") return;
+  Engine& engine = grid.engine();
+  if (!engine.CellTakesInput()) return;
+  const std::string on = grid.Describe(String(column + ".checkbox.on")).str();
+  const std::string off = grid.Describe(String(column + ".checkbox.off")).str();
+  engine.SetText(engine.GetText() == on ? off : on);
+  grid.AcceptText();
+}
+
 // The click itself; true when the runtime went on to move the focus.
 bool Click(DataWindow& grid, int64_t row, std::string_view object, int x = 0, int y = 0) {
   const Ref<DataWindow> alive = RefOf(grid);
@@ -30,7 +42,7 @@ bool Click(DataWindow& grid, int64_t row, std::string_view object, int x = 0, in
   }
   grid.SetRow(Long(static_cast<int32_t>(row)));
   if (!alive) return false;  // destroyed by its focus events
-  grid.SetColumn(Any(String(std::string(object))));
+  if (grid.SetColumn(Any(String(std::string(object)))) == Long(1) && alive) ToggleCheckBox(grid, std::string(object));
   return true;
 }
 
