@@ -2,13 +2,13 @@
 // font, drawn as TextOut draws (text colour, background mode). One line
 // with DT_SINGLELINE (line breaks drawn as blanks), else a line per line
 // break, and with DT_WORDBREAK lines wrapped at the rectangle's width as
-// WrapLines wraps them, without the blanks that end a line. Each line is aligned left, centred or right; a
-// single line may sit at the top, the middle or the bottom. Lines are one
-// line height apart and measured with the current text measurer. Unless
-// DT_NOPREFIX, "&x" draws x underlined (the last such one only) and "&&"
-// draws "&". The text is clipped to the rectangle unless DT_NOCLIP.
-// DT_CALCRECT draws nothing and sets the rectangle's right and bottom to
-// bound the lines.
+// WrapLines wraps them, without the blanks that end a line. Each line is
+// aligned left, centred or right; a single line may sit at the top, the
+// middle or the bottom. Lines are one line height apart and measured with
+// the current text measurer. Unless DT_NOPREFIX, "&x" draws x underlined
+// (the last such one only) and "&&" draws "&". The text is clipped to the
+// rectangle unless DT_NOCLIP. DT_CALCRECT draws nothing and sets the
+// rectangle's right and bottom to bound the lines.
 #pragma once
 
 #include <cstdint>
