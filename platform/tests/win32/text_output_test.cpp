@@ -480,5 +480,33 @@ TEST_F(TextOutput, DrawTextIsAnExternalFunction) {
   EXPECT_GT(InkOf(Read(dc)).count, 20);
 }
 
+TEST_F(TextOutput, HostileTextAndRectanglesAreSafe) {
+  const std::vector<std::string> texts = {std::string("\x81"), std::string("\xFF\xFF\x80"), std::string("a\0b", 3),
+                                          "&", "&&&", std::string("&\xB0"), std::string(3000, '&'),
+                                          std::string(2000, 'x') + "\r\n\r\n\t"};
+  const std::vector<Rect> rects = {{0, 0, 0, 0},
+                                   {50, 20, 10, 5},
+                                   {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+                                   {INT32_MAX - 1, INT32_MAX - 1, INT32_MAX, INT32_MAX},
+                                   {-1000, -1000, 3, 3}};
+  const std::vector<uint32_t> formats = {0u, kDtWordBreak, kDtSingleLine | kDtVCenter | kDtCenter,
+                                         kDtSingleLine | kDtBottom | kDtRight, kDtCalcRect | kDtWordBreak,
+                                         kDtNoClip | kDtWordBreak, 0xFFFFFFFFu};
+  const Handle dc = SongContext(1, kWhite);
+  SetBkMode(dc, kOpaque);
+  for (const std::string& t : texts) {
+    EXPECT_TRUE(TextOut(dc, 2, 2, t));
+    for (const Rect& r : rects) {
+      for (const uint32_t f : formats) {
+        Rect box = r;
+        const int height = DrawText(dc, t, &box, f);
+        if (!(f & (kDtVCenter | kDtBottom))) {
+          EXPECT_GE(height, 0);  // else an offset, maybe above the top
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rt::win32
