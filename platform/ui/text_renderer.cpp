@@ -125,15 +125,27 @@ int DrawnWidth(std::string_view utf8, const FontSpec& font) {
 }
 
 void DrawTextLine(cairo_t* cr, double x, double y, std::string_view utf8, const TextLook& look) {
+  DrawTextLineUnderlining(cr, x, y, utf8, look, 0, 0);
+}
+
+void DrawTextLineUnderlining(cairo_t* cr, double x, double y, std::string_view utf8, const TextLook& look,
+                             size_t begin, size_t end) {
   FontLibrary& lib = Library();
   if (!lib.ok() || !cr) return;
   std::lock_guard<std::mutex> hold(lib.lock());
   const std::string line = OneLine(utf8);
   PangoLayout* layout = lib.Layout(line, look.font);
-  if (look.underline || look.strikeout) {
+  const bool span = begin < end && end <= line.size();
+  if (look.underline || look.strikeout || span) {
     PangoAttrList* attrs = pango_attr_list_new();
     if (look.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (look.strikeout) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (span && !look.underline) {
+      PangoAttribute* mark = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+      mark->start_index = static_cast<unsigned>(begin);
+      mark->end_index = static_cast<unsigned>(end);
+      pango_attr_list_insert(attrs, mark);
+    }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }

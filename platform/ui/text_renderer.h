@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ enum class TextAlign { kLeft, kCenter, kRight };
 // One line of text (line breaks drawn as blanks) with its top left at
 // (x, y), in the units of `cr` (pixels unless the caller scales it).
 void DrawTextLine(cairo_t* cr, double x, double y, std::string_view utf8, const TextLook& look);
+// The same with the bytes [begin, end) of `utf8` underlined (a caption's
+// mnemonic); an empty or out-of-range span underlines nothing more.
+void DrawTextLineUnderlining(cairo_t* cr, double x, double y, std::string_view utf8, const TextLook& look,
+                             size_t begin, size_t end);
 
 // Text in a box: wrapped at the box's width when `wrap` (the lines of
 // WrapLines with the font library's measurer, each LineHeight high),

@@ -10,6 +10,7 @@
 #include "core/runtime.h"
 #include "core/strings.h"
 #include "win32/bitmap_file.h"
+#include "win32/draw_text.h"
 #include "win32/edge_drawing.h"
 #include "win32/path_map.h"
 #include "win32/raster.h"
@@ -123,6 +124,9 @@ void DeclareGdi() {
     lf.height = RecordInt(rec, "lfheight");
     lf.width = RecordInt(rec, "lfwidth");
     lf.weight = RecordInt(rec, "lfweight");
+    lf.italic = static_cast<uint8_t>(RecordInt(rec, "lfitalic"));
+    lf.underline = static_cast<uint8_t>(RecordInt(rec, "lfunderline"));
+    lf.strikeout = static_cast<uint8_t>(RecordInt(rec, "lfstrikeout"));
     lf.charset = static_cast<uint8_t>(RecordInt(rec, "lfcharset"));
     const Any face = RecordField(rec, "lffacename");
     lf.face = face.is<String>() ? ToCp936(face.as<String>().str()) : "";
@@ -153,6 +157,14 @@ void DeclareUser() {
   });
   Declare("user32", "DrawStateA", [](Args& a) {
     return Ok(DrawState(U(a, 0), U(a, 1), U(a, 3), U(a, 4), I(a, 5), I(a, 6), I(a, 7), I(a, 8), U(a, 9)));
+  });
+  Declare("user32", "DrawTextA", [](Args& a) {
+    std::string bytes = ToCp936(Text(a, 1));
+    if (I(a, 2) >= 0 && U(a, 2) < bytes.size()) bytes.resize(U(a, 2));  // -1: the whole text
+    Rect r = RecordRect(Arg(a, 3));
+    const int height = DrawText(U(a, 0), bytes, IsRecord(Arg(a, 3)) ? &r : nullptr, U(a, 4));
+    if ((U(a, 4) & kDtCalcRect) && IsRecord(Arg(a, 3))) SetRecordRect(a[3], r);
+    return Any(Long(height));
   });
   Declare("user32", "FillRect", [](Args& a) { return UL(static_cast<uint32_t>(FillRect(U(a, 0), RecordRect(Arg(a, 1)), U(a, 2)))); });
   Declare("user32", "GetDC", [](Args& a) { return UL(GetDC(U(a, 0))); });

@@ -1,101 +1,128 @@
 #include "win32/text_output.h"
 
-#include <array>
-#include <cstdlib>
+#include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/strings.h"
 #include "win32/raster.h"
 
 namespace rt::win32 {
 
 namespace {
 
-// Columns of the printable ASCII glyphs, bit 0 the top row.
-constexpr std::array<uint8_t, 95 * 5> kGlyphs = {
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x5F, 0x00, 0x00, 0x00, 0x07, 0x00, 0x07, 0x00, 0x14, 0x7F, 0x14,
-    0x7F, 0x14, 0x24, 0x2A, 0x7F, 0x2A, 0x12, 0x23, 0x13, 0x08, 0x64, 0x62, 0x36, 0x49, 0x55, 0x22, 0x50, 0x00,
-    0x05, 0x03, 0x00, 0x00, 0x00, 0x1C, 0x22, 0x41, 0x00, 0x00, 0x41, 0x22, 0x1C, 0x00, 0x08, 0x2A, 0x1C, 0x2A,
-    0x08, 0x08, 0x08, 0x3E, 0x08, 0x08, 0x00, 0x50, 0x30, 0x00, 0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x00, 0x60,
-    0x60, 0x00, 0x00, 0x20, 0x10, 0x08, 0x04, 0x02, 0x3E, 0x51, 0x49, 0x45, 0x3E, 0x00, 0x42, 0x7F, 0x40, 0x00,
-    0x42, 0x61, 0x51, 0x49, 0x46, 0x21, 0x41, 0x45, 0x4B, 0x31, 0x18, 0x14, 0x12, 0x7F, 0x10, 0x27, 0x45, 0x45,
-    0x45, 0x39, 0x3C, 0x4A, 0x49, 0x49, 0x30, 0x01, 0x71, 0x09, 0x05, 0x03, 0x36, 0x49, 0x49, 0x49, 0x36, 0x06,
-    0x49, 0x49, 0x29, 0x1E, 0x00, 0x36, 0x36, 0x00, 0x00, 0x00, 0x56, 0x36, 0x00, 0x00, 0x00, 0x08, 0x14, 0x22,
-    0x41, 0x14, 0x14, 0x14, 0x14, 0x14, 0x41, 0x22, 0x14, 0x08, 0x00, 0x02, 0x01, 0x51, 0x09, 0x06, 0x32, 0x49,
-    0x79, 0x41, 0x3E, 0x7E, 0x11, 0x11, 0x11, 0x7E, 0x7F, 0x49, 0x49, 0x49, 0x36, 0x3E, 0x41, 0x41, 0x41, 0x22,
-    0x7F, 0x41, 0x41, 0x22, 0x1C, 0x7F, 0x49, 0x49, 0x49, 0x41, 0x7F, 0x09, 0x09, 0x01, 0x01, 0x3E, 0x41, 0x41,
-    0x51, 0x32, 0x7F, 0x08, 0x08, 0x08, 0x7F, 0x00, 0x41, 0x7F, 0x41, 0x00, 0x20, 0x40, 0x41, 0x3F, 0x01, 0x7F,
-    0x08, 0x14, 0x22, 0x41, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x7F, 0x02, 0x04, 0x02, 0x7F, 0x7F, 0x04, 0x08, 0x10,
-    0x7F, 0x3E, 0x41, 0x41, 0x41, 0x3E, 0x7F, 0x09, 0x09, 0x09, 0x06, 0x3E, 0x41, 0x51, 0x21, 0x5E, 0x7F, 0x09,
-    0x19, 0x29, 0x46, 0x46, 0x49, 0x49, 0x49, 0x31, 0x01, 0x01, 0x7F, 0x01, 0x01, 0x3F, 0x40, 0x40, 0x40, 0x3F,
-    0x1F, 0x20, 0x40, 0x20, 0x1F, 0x7F, 0x20, 0x18, 0x20, 0x7F, 0x63, 0x14, 0x08, 0x14, 0x63, 0x03, 0x04, 0x78,
-    0x04, 0x03, 0x61, 0x51, 0x49, 0x45, 0x43, 0x00, 0x00, 0x7F, 0x41, 0x41, 0x02, 0x04, 0x08, 0x10, 0x20, 0x41,
-    0x41, 0x7F, 0x00, 0x00, 0x04, 0x02, 0x01, 0x02, 0x04, 0x40, 0x40, 0x40, 0x40, 0x40, 0x00, 0x01, 0x02, 0x04,
-    0x00, 0x20, 0x54, 0x54, 0x54, 0x78, 0x7F, 0x48, 0x44, 0x44, 0x38, 0x38, 0x44, 0x44, 0x44, 0x20, 0x38, 0x44,
-    0x44, 0x48, 0x7F, 0x38, 0x54, 0x54, 0x54, 0x18, 0x08, 0x7E, 0x09, 0x01, 0x02, 0x08, 0x14, 0x54, 0x54, 0x3C,
-    0x7F, 0x08, 0x04, 0x04, 0x78, 0x00, 0x44, 0x7D, 0x40, 0x00, 0x20, 0x40, 0x44, 0x3D, 0x00, 0x00, 0x7F, 0x10,
-    0x28, 0x44, 0x00, 0x41, 0x7F, 0x40, 0x00, 0x7C, 0x04, 0x18, 0x04, 0x78, 0x7C, 0x08, 0x04, 0x04, 0x78, 0x38,
-    0x44, 0x44, 0x44, 0x38, 0x7C, 0x14, 0x14, 0x14, 0x08, 0x08, 0x14, 0x14, 0x18, 0x7C, 0x7C, 0x08, 0x04, 0x04,
-    0x08, 0x48, 0x54, 0x54, 0x54, 0x20, 0x04, 0x3F, 0x44, 0x40, 0x20, 0x3C, 0x40, 0x40, 0x20, 0x7C, 0x1C, 0x20,
-    0x40, 0x20, 0x1C, 0x3C, 0x40, 0x30, 0x40, 0x3C, 0x44, 0x28, 0x10, 0x28, 0x44, 0x0C, 0x50, 0x50, 0x50, 0x3C,
-    0x44, 0x64, 0x54, 0x4C, 0x44, 0x00, 0x08, 0x36, 0x41, 0x00, 0x00, 0x00, 0x7F, 0x00, 0x00, 0x00, 0x41, 0x36,
-    0x08, 0x00, 0x08, 0x04, 0x08, 0x10, 0x08};
+// Beyond this a LOGFONT's size is taken as this many pixels.
+constexpr int64_t kMaxEm = 1024;
 
-// The reference cell the glyphs are designed in; others scale from it.
-constexpr int kRefWidth = 6, kRefHeight = 12, kGlyphTop = 2;
-
-bool AsciiPixel(uint8_t ch, int gx, int gy) {
-  if (ch < 32 || ch > 126 || gx > 4) return false;
-  const int row = gy - kGlyphTop;
-  if (row < 0 || row > 7) return false;
-  return kGlyphs[static_cast<size_t>(ch - 32) * 5 + static_cast<size_t>(gx)] >> row & 1;
+Rect Box(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  const auto fit = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  return Rect{fit(left), fit(top), fit(right), fit(bottom)};
 }
 
-// A double-byte character in a 12 x 12 reference cell: a box with two
-// strokes placed by its code, so different characters look different.
-bool WidePixel(unsigned code, int gx, int gy) {
-  if (gx < 1 || gx > 10 || gy < 1 || gy > 10) return false;
-  if (gx == 1 || gx == 10 || gy == 1 || gy == 10) return true;
-  const int row = 3 + static_cast<int>(code % 5), col = 3 + static_cast<int>(code / 5 % 5);
-  return gy == row || gx == col;
+ui::FontSpec SpecOf(const LogFont& lf) {
+  ui::FontSpec spec;
+  spec.face = FromCp936(std::string_view(lf.face).substr(0, lf.face.find('\0')));
+  const int64_t h = lf.height;
+  const int64_t em = h < 0 ? -h : h > 0 ? (h * 4 + 2) / 5 : 12;
+  spec.size = static_cast<int>(std::clamp<int64_t>(em, 1, kMaxEm));
+  spec.weight = lf.weight <= 0 ? 400 : std::clamp(lf.weight, 100, 1000);
+  spec.italic = lf.italic != 0;
+  return spec;
+}
+
+uint8_t Mix(uint32_t fg, uint32_t bg, int shift, uint32_t a) {
+  const uint32_t f = fg >> shift & 0xFF, b = bg >> shift & 0xFF;
+  return static_cast<uint8_t>((f * a + b * (255 - a) + 127) / 255);
+}
+
+ColorRef Blend(ColorRef fg, ColorRef bg, uint32_t coverage) {
+  return Mix(fg, bg, 0, coverage) | static_cast<ColorRef>(Mix(fg, bg, 8, coverage)) << 8 |
+         static_cast<ColorRef>(Mix(fg, bg, 16, coverage)) << 16;
 }
 
 }  // namespace
 
-CellSize TextCell(Handle dc) {
-  int em = 12;
+ui::TextLook SelectedLook(Handle dc) {
+  ui::TextLook look;
+  LogFont lf;
   if (DeviceContext* d = FindDC(dc)) {
-    if (const Font* f = HandleTable::Get().Find<Font>(d->font)) em = f->logfont.height ? std::abs(f->logfont.height) : 12;
+    if (const Font* f = HandleTable::Get().Find<Font>(d->font)) lf = f->logfont;
+    look.color = d->text_color;
   }
-  return CellSize{em / 2 < 1 ? 1 : em / 2, em};
+  look.font = SpecOf(lf);
+  look.underline = lf.underline != 0;
+  look.strikeout = lf.strikeout != 0;
+  return look;
+}
+
+TextSize TextExtent(Handle dc, std::string_view ansi) {
+  if (!FindDC(dc)) return TextSize{};
+  const ui::FontSpec font = SelectedLook(dc).font;
+  return TextSize{ui::CurrentTextMeasurer().Width(FromCp936(ansi), font), ui::LineHeight(font)};
+}
+
+void DrawTextInk(Handle dc, int x, int y, std::string_view utf8, const ui::TextLook& look, const Rect& clip,
+                 size_t underline_begin, size_t underline_end) {
+  const Canvas c = CanvasOf(dc);
+  if (!c.bits || utf8.empty()) return;
+  // Room around the advance for overhangs: italics, accents, descenders.
+  const int64_t em = ui::EmPixels(look.font);
+  const int64_t width = ui::DrawnWidth(utf8, look.font);
+  const Rect box = Intersect(Intersect(c.clip, clip), Box(int64_t{x} - em, int64_t{y} - em, int64_t{x} + width + em,
+                                                          int64_t{y} + ui::LineHeight(look.font) + em));
+  if (box.empty()) return;
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, box.right - box.left, box.bottom - box.top);
+  if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(mask);
+    return;
+  }
+  cairo_t* cr = cairo_create(mask);
+  ui::DrawTextLineUnderlining(cr, x - box.left, y - box.top, utf8, look, underline_begin, underline_end);
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const uint32_t ink = CanvasValue(c, look.color);
+  for (int row = 0; data && row < box.bottom - box.top; ++row) {
+    for (int col = 0; col < box.right - box.left; ++col) {
+      const uint32_t coverage = data[static_cast<size_t>(row) * static_cast<size_t>(stride) + static_cast<size_t>(col)];
+      if (coverage == 0) continue;
+      const int px = box.left + col, py = box.top + row;
+      if (c.mono()) {
+        if (coverage >= 128) c.Write(px, py, ink);
+      } else {
+        c.Write(px, py, coverage == 255 ? ink : Blend(ink, c.Read(px, py), coverage));
+      }
+    }
+  }
+  cairo_surface_destroy(mask);
+}
+
+void FillTextBackground(Handle dc, const Rect& r, const Rect& clip) {
+  const DeviceContext* d = FindDC(dc);
+  const Canvas c = CanvasOf(dc);
+  if (!d || !c.bits) return;
+  const uint32_t value = CanvasValue(c, d->bk_color);
+  const Rect area = Intersect(Intersect(c.clip, clip), r);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) c.Write(x, y, value);
+  }
 }
 
 bool TextOut(Handle dc, int x, int y, std::string_view ansi) {
   DeviceContext* d = FindDC(dc);
   if (!d) return false;
   const Canvas c = CanvasOf(dc);
-  const CellSize cell = TextCell(dc);
-  const uint32_t fg = CanvasValue(c, d->text_color);
-  const uint32_t bg = CanvasValue(c, d->bk_color);
-  int left = x;
-  for (size_t i = 0; i < ansi.size();) {
-    const auto lead = static_cast<uint8_t>(ansi[i]);
-    const bool wide = lead >= 0x81 && i + 1 < ansi.size();
-    const unsigned code = wide ? lead * 256u + static_cast<uint8_t>(ansi[i + 1]) : lead;
-    const int cells = wide ? 2 : 1;
-    const int width = cell.width * cells;
-    for (int j = 0; j < cell.height; ++j) {
-      for (int k = 0; k < width; ++k) {
-        const int gx = k * kRefWidth * cells / width, gy = j * kRefHeight / cell.height;
-        const bool on = wide ? WidePixel(code, gx, gy) : AsciiPixel(lead, gx, gy);
-        if (on) {
-          c.Write(left + k, y + j, fg);
-        } else if (d->bk_mode == kOpaque) {
-          c.Write(left + k, y + j, bg);
-        }
-      }
-    }
-    left += width;
-    i += static_cast<size_t>(cells);
+  if (!c.bits) return true;
+  if (d->bk_mode == kOpaque) {
+    const TextSize extent = TextExtent(dc, ansi);
+    FillTextBackground(dc, Box(x, y, int64_t{x} + extent.width, int64_t{y} + extent.height), c.clip);
   }
+  DrawTextInk(dc, x, y, FromCp936(ansi), SelectedLook(dc), c.clip);
   return true;
 }
 

@@ -1,8 +1,11 @@
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
 #include "qrn_nvo_toolbar_button.h"
 #include "toolbar_fixture.h"
+#include "ui/text_renderer.h"
 
 namespace {
 
@@ -12,6 +15,28 @@ using rt::String;
 using Button = rt::Ref<qrn_nvo_toolbar_button>;
 
 constexpr ColorRef kBlue = Rgb(0, 0, 255);
+
+// The first row the text renderer inks for `text` in the toolbar's font
+// (宋体, 12-pixel em) drawn with its top at 0; -1 for none.
+int RendererInkTop(const std::string& text) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 100, 40);
+  cairo_t* cr = cairo_create(s);
+  rt::ui::TextLook look;
+  look.font.face = "宋体";
+  look.font.size = 12;
+  rt::ui::DrawTextLine(cr, 0, 0, text, look);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  int top = -1;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < 40 && top < 0; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if (data[y * cairo_image_surface_get_stride(s) + x]) top = y;
+    }
+  }
+  cairo_surface_destroy(s);
+  return top;
+}
 
 class m_t_item : public rt::ui::Menu {
   RT_DECLARE_CLASS(m_t_item)
@@ -129,8 +154,9 @@ TEST_F(ToolbarButton, CaptionBesideTheImageIsCentredOnIt) {
   for (int y = top; y < top + 23 && text_top < 0; ++y) {
     if (FirstInk(y, left + 19, left + 47) >= 0) text_top = y;
   }
-  // The cell starts at top + 5; 'b' reaches the glyphs' top row, 2 below.
-  EXPECT_EQ(text_top, top + 5 + 2);
+  // The line starts at top + 5; its ink as high as the renderer draws it.
+  EXPECT_EQ(text_top, top + 5 + RendererInkTop("abcd"));
+  EXPECT_GE(RendererInkTop("abcd"), 0);
 }
 
 TEST_F(ToolbarButton, TransparentColourIsTheTopLeftPixel) {
@@ -177,12 +203,21 @@ TEST_F(ToolbarButton, DisabledButtonEmbossesItsMaskAndEtchesItsCaption) {
   tb->of_settextmode(Long(2));
   Button text_only = Add("", "ab");
   text_only->of_setenabled(false);
+  // Antialiased edges blend into the face: the shadow's ink is darker than
+  // the face, the highlight's lighter, and nothing is darker than the shadow.
+  const ColorRef face = Sys(15), shade = Sys(16);
+  ASSERT_EQ(face, Rgb(212, 208, 200));
+  ASSERT_EQ(shade, Rgb(128, 128, 128));
+  ASSERT_EQ(Sys(20), Rgb(255, 255, 255));
   bool shadow = false, highlight = false, black = false;
   for (int y = text_only->hus_r.top.value(); y < text_only->hus_r.bottom.value(); ++y) {
     for (int x = text_only->hus_r.left.value(); x < text_only->hus_r.right.value(); ++x) {
-      shadow = shadow || Client(*tb, x, y) == Sys(16);
-      highlight = highlight || Client(*tb, x, y) == Sys(20);
-      black = black || Client(*tb, x, y) == 0u;
+      const ColorRef px = Client(*tb, x, y);
+      const int red = static_cast<int>(px & 0xFF), green = static_cast<int>(px >> 8 & 0xFF),
+                blue = static_cast<int>(px >> 16);
+      shadow = shadow || (red < 212 - 40 && green < 208 - 40 && blue < 200 - 40);
+      highlight = highlight || (red > 212 + 20 && green > 208 + 20 && blue > 200 + 20);
+      black = black || red < 128 || green < 128 || blue < 128;
     }
   }
   EXPECT_TRUE(shadow);

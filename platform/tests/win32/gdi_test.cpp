@@ -16,7 +16,6 @@
 #include "win32/path_map.h"
 #include "win32/png_file.h"
 #include "win32/raster.h"
-#include "win32/text_output.h"
 
 namespace rt::win32 {
 namespace {
@@ -221,33 +220,6 @@ TEST_F(Gdi, DisabledStateEmbossesTheDarkPixels) {
   EXPECT_EQ(GetPixel(dc, 2, 2), 0u);
   EXPECT_FALSE(DrawState(dc, 0, mask, 0, 2, 2, 0, 0, 1));  // text is not drawn this way
   DeleteObject(mask);
-  Release(dc, bm);
-}
-
-TEST_F(Gdi, TextCellsAreHalfAnEmPerByte) {
-  Handle bm;
-  const Handle dc = Memory(60, 20, 32, &bm);
-  LogFont lf;
-  lf.height = -12;
-  const Handle font = CreateFontIndirect(lf);
-  const Handle old = SelectObject(dc, font);
-  EXPECT_EQ(TextCell(dc).width, 6);
-  EXPECT_EQ(TextCell(dc).height, 12);
-  SetBkColor(dc, 0x00FF00);
-  const std::string text = ToCp936("A中");
-  EXPECT_TRUE(TextOut(dc, 1, 1, text));
-  // Opaque: three cells (1 + 2 bytes) of background, nothing past them.
-  EXPECT_EQ(GetPixel(dc, 1, 1), 0x00FF00u);
-  EXPECT_EQ(GetPixel(dc, 18, 12), 0x00FF00u);
-  EXPECT_EQ(GetPixel(dc, 19, 12), 0u);
-  EXPECT_EQ(GetPixel(dc, 1, 13), 0u);
-  int ink = 0;
-  for (int y = 1; y < 13; ++y) {
-    for (int x = 1; x < 19; ++x) ink += GetPixel(dc, x, y) == 0u;
-  }
-  EXPECT_GT(ink, 20);
-  SelectObject(dc, old);
-  DeleteObject(font);
   Release(dc, bm);
 }
 
