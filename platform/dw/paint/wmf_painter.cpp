@@ -47,6 +47,9 @@ constexpr int kAnsiCharset = 0, kGb2312Charset = 134;
 constexpr int kFaceBytes = 32;
 constexpr size_t kMaxLineBytes = 4096;  // of one text record; more lies far past any box
 constexpr int kMaxPictureSide = 32767;  // the record's 16-bit source size
+// Saved states keep their objects alive; this keeps the object table
+// within its 16-bit count.
+constexpr size_t kMaxClipDepth = 1000;
 
 void PutWord(std::string& out, int v) {
   out += static_cast<char>(v & 0xFF);
@@ -222,6 +225,10 @@ class WmfPainter::RecordWriter {
   }
 
   void PushClip(const Box& box) {
+    if (saved_.size() >= kMaxClipDepth) {
+      ++ignored_clips_;
+      return;
+    }
     saved_.push_back(state_);
     Emit(Record(kSaveDc));
     const int left = X(box.x), top = Y(box.y);
@@ -231,6 +238,10 @@ class WmfPainter::RecordWriter {
   }
 
   void PopClip() {
+    if (ignored_clips_ > 0) {
+      --ignored_clips_;
+      return;
+    }
     if (saved_.empty()) return;
     Emit(Record(kRestoreDc).Word(-1));
     const DcState left = state_;
@@ -405,6 +416,7 @@ class WmfPainter::RecordWriter {
   int64_t page_top_ = 0;
   DcState state_;
   std::vector<DcState> saved_;
+  size_t ignored_clips_ = 0;  // pushed past kMaxClipDepth
   std::vector<std::optional<std::string>> slots_;
   std::string records_;
   uint32_t largest_ = 0;

@@ -109,19 +109,23 @@ Metafile Parse(const std::string& b) {
 // than the header says. Answers the most objects alive at once.
 int CheckObjectTable(const Metafile& m) {
   std::vector<bool> live;
-  int most = 0;
+  int alive = 0, most = 0;
   for (const Rec& r : m.records) {
     if (r.function == 0x02FA || r.function == 0x02FB || r.function == 0x02FC) {
       size_t slot = 0;
       while (slot < live.size() && live[slot]) ++slot;
       if (slot == live.size()) live.push_back(false);
       live[slot] = true;
+      most = std::max(most, ++alive);
     } else if (r.function == 0x012D || r.function == 0x01F0) {
-      const size_t slot = static_cast<size_t>(r.Word(0));
-      EXPECT_TRUE(slot < live.size() && live[slot]) << "object " << slot << " is not alive";
-      if (r.function == 0x01F0 && slot < live.size()) live[slot] = false;
+      const size_t slot = static_cast<size_t>(static_cast<uint16_t>(r.Word(0)));
+      const bool ok = slot < live.size() && live[slot];
+      EXPECT_TRUE(ok) << "object " << slot << " is not alive";
+      if (r.function == 0x01F0 && ok) {
+        live[slot] = false;
+        --alive;
+      }
     }
-    most = std::max(most, static_cast<int>(std::count(live.begin(), live.end(), true)));
   }
   EXPECT_EQ(static_cast<int>(live.size()), m.objects);
   return most;
@@ -496,6 +500,23 @@ TEST_F(WmfPainterTest, HostileCallsDrawNothingAndKeepTheFileSound) {
   EXPECT_EQ(fonts[1].Word(0), -30000);
   const std::string face_bytes = fonts[1].params.substr(18, 32);
   EXPECT_EQ(face_bytes, Cp936("一二三四五六七八九十一二三四五") + std::string(2, '\0'));
+}
+
+TEST_F(WmfPainterTest, DeepClipsKeepTheObjectTableCountable) {
+  WmfPainter p;
+  p.BeginPage(100, 100);
+  for (uint32_t i = 0; i < 2000; ++i) {
+    p.PushClip({0, 0, 100, 100});
+    p.Line(0, 0, 10, 0, Pen{PenStyle::kSolid, 1, i});
+  }
+  for (int i = 0; i < 2000; ++i) p.PopClip();
+  const Metafile m = Parse(p.Bytes());
+  CheckObjectTable(m);
+  // Clips past the thousandth are not kept; a pen kept for each restore
+  // but the first, the one in use and its successor.
+  EXPECT_EQ(m.Of(0x001E).size(), 1000u);
+  EXPECT_EQ(m.Of(0x0127).size(), 1000u);
+  EXPECT_EQ(m.objects, 1001);
 }
 
 // A sample of everything, for the readers below.
