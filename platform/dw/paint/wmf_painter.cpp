@@ -168,6 +168,11 @@ class WmfPainter::RecordWriter {
     if (style.vcenter) y += (box.height - line_height * static_cast<int64_t>(lines.size())) / 2;
     for (std::string_view line : lines) {
       if (y >= bottom) break;
+      // The blanks where a line was wrapped are not part of it, as in GDI.
+      const size_t end = static_cast<size_t>(line.data() - utf8.data()) + line.size();
+      if (style.wrap && end < utf8.size() && utf8[end] != '\r' && utf8[end] != '\n') {
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+      }
       if (y + line_height > box.y && !line.empty()) TextLine(box, y, line, style, measurer);
       y += line_height;
     }

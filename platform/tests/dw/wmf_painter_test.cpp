@@ -302,6 +302,27 @@ TEST_F(WmfPainterTest, WrappedCentredAndOpaqueText) {
   EXPECT_LT(rect_at, text_at);
 }
 
+TEST_F(WmfPainterTest, WrappedLinesAlignWithoutTheBlankWhereTheyBreak) {
+  struct Case {
+    ui::TextAlign align;
+    int x;
+  };
+  // "ab" and "cd" are 16 pixels wide in a box of 24.
+  for (const Case& c : {Case{ui::TextAlign::kLeft, 10}, Case{ui::TextAlign::kCenter, 14}, Case{ui::TextAlign::kRight, 18}}) {
+    WmfPainter p;
+    p.BeginPage(100, 100);
+    TextStyle style = Style("宋体", -12, c.align);
+    style.wrap = true;
+    p.Text({10, 0, 24, 60}, "ab cd", style);
+    const std::vector<Rec> texts = Parse(p.Bytes()).Of(0x0A32);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(TextOf(texts[0]), "ab");
+    EXPECT_EQ(TextOf(texts[1]), "cd");
+    EXPECT_EQ(texts[0].Word(1), c.x);
+    EXPECT_EQ(texts[1].Word(1), c.x);
+  }
+}
+
 TEST_F(WmfPainterTest, TextPastTheBoxIsLeftOut) {
   WmfPainter p;
   p.BeginPage(200, 200);
