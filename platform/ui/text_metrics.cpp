@@ -18,13 +18,6 @@ constexpr int16_t kArialWidths[95] = {
     667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500,
     222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
 
-bool IsChineseFace(const std::string& face) {
-  for (const char* f : {"宋体", "新宋体", "黑体", "楷体", "仿宋", "微软雅黑", "SimSun", "NSimSun", "SimHei"}) {
-    if (face.find(f) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // Next UTF-8 code point; a malformed byte is one character, U+FFFD.
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   const Utf8Char c = Utf8At(s, i);
@@ -120,6 +113,13 @@ void WrapParagraph(std::string_view line, const FontSpec& font, int width, const
 }
 
 }  // namespace
+
+bool IsChineseFace(std::string_view face) {
+  for (const char* f : {"宋体", "新宋体", "黑体", "楷体", "仿宋", "微软雅黑", "SimSun", "NSimSun", "SimHei"}) {
+    if (face.find(f) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 const TextMeasurer& BuiltInTextMeasurer() {
   static const BuiltInMeasurer built_in;

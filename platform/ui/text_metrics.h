@@ -36,6 +36,9 @@ const TextMeasurer& BuiltInTextMeasurer();
 // start.
 const TextMeasurer& FontLibraryTextMeasurer();
 
+// Whether the face is one of the usual Chinese faces (宋体, 黑体, SimSun ...).
+bool IsChineseFace(std::string_view face);
+
 // The em of the font in pixels at the display's resolution.
 int EmPixels(const FontSpec& font);
 
