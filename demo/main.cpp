@@ -186,6 +186,7 @@ int Run(int argc, char** argv) {
   run("code selection", demo::RunSelectCodeScene(std::cout, database));
   run("linked drop-downs", demo::RunLinkageScene(std::cout));
   run("toolbar", demo::RunToolbarScene(std::cout, folder));
+  run("grid tools", demo::RunGridToolsScene(std::cout));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";

@@ -53,6 +53,9 @@ bool RunVehicleScene(std::ostream& out);
 // the code-selection dialog, saved to the database in `database` and read
 // back from it.
 bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database);
+// The grid tools on the vehicle list: sorted, a column hidden, the price
+// figures, a filter, and the employee's column layout saved and read back.
+bool RunGridToolsScene(std::ostream& out);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
