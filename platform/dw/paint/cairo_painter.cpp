@@ -271,7 +271,8 @@ void CairoPainter::Image(const Box& box, const Picture& picture) {
   cairo_set_source_surface(cr_, image, 0, 0);
   cairo_pattern_t* pattern = cairo_get_source(cr_);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, sx == 1.0 && sy == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  // Enlarged pixels stay sharp, as StretchBlt draws them.
+  cairo_pattern_set_filter(pattern, sx >= 1.0 && sy >= 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint(cr_);
   cairo_restore(cr_);
   cairo_surface_destroy(image);

@@ -43,6 +43,8 @@ int64_t RowOf(const FlowItem& item) {
 
 long Clamped(long long v) { return static_cast<long>(std::clamp<long long>(v, 0, 1 << 30)); }
 
+constexpr Pen kNoPen{PenStyle::kNull, 1, 0};
+
 }  // namespace
 
 GridPainter::GridPainter(Engine& engine, Painter& painter, int origin_x, int origin_y)
@@ -90,18 +92,20 @@ std::string GridPainter::Prop(const Clause& o, std::string_view name, int64_t ro
 
 void GridPainter::Band(const std::string& band, int64_t row, int64_t first, int64_t last, long left, long top,
                        long width, long band_height) {
-  std::string color;
-  const size_t dot = band.find('.');
-  if (dot == std::string::npos) {
-    const Clause* clause = engine_.definition().FindBand(band);
-    if (clause) color = Prop(*clause, "color", row);
-  } else if (const Group* g = engine_.definition().FindGroup(ParseLength(band.substr(dot + 1), 0, 1, 1000))) {
-    color = Prop(g->clause, band.substr(0, dot) + ".color", row);
-  }
   if (band_height <= 0) return;
   const Box area = BoxOf(left, top, width, band_height);
-  const std::optional<GridColor> fill = ParseColor(color);
-  if (fill && !fill->transparent) painter_.Rectangle(area, Pen{PenStyle::kNull, 1, 0}, Brush{Hatch::kSolid, fill->color});
+  if (fills_) {
+    std::string color;
+    const size_t dot = band.find('.');
+    if (dot == std::string::npos) {
+      if (const Clause* clause = engine_.definition().FindBand(band)) color = Prop(*clause, "color", row);
+    } else if (const Group* g = engine_.definition().FindGroup(ParseLength(band.substr(dot + 1), 0, 1, 1000))) {
+      color = Prop(g->clause, band.substr(0, dot) + ".color", row);
+    }
+    const std::optional<GridColor> fill = ParseColor(color);
+    if (fill && !fill->transparent) painter_.Rectangle(area, kNoPen, Brush{Hatch::kSolid, fill->color});
+    return;
+  }
   painter_.PushClip(area);
   const bool nup = band == "detail" && engine_.layout().flow().rows_per_line() > 1;
   for (const Clause* o : ObjectsOf(band)) {
@@ -130,8 +134,31 @@ void GridPainter::Layer(const std::string& layer, int64_t row, long left, long t
 void GridPainter::Background(int width, int height) {
   const GridColor page = MapColor(engine_.definition().datawindow.Get("color"), 0xFFFFFF);
   if (page.transparent || page.color == 0xFFFFFF) return;
-  painter_.Rectangle(Box{origin_x_, origin_y_, width, height}, Pen{PenStyle::kNull, 1, 0},
-                     Brush{Hatch::kSolid, page.color});
+  painter_.Rectangle(Box{origin_x_, origin_y_, width, height}, kNoPen, Brush{Hatch::kSolid, page.color});
+}
+
+void GridPainter::Sheet(const SheetPlan& plan) {
+  const long header = heights_.BandHeight("header", plan.top_row);
+  const long footer = plan.footer_at < 0 ? 0 : heights_.BandHeight("footer", plan.top_row);
+  const long body_top = plan.top + header;
+  const long body_bottom = plan.footer_at < 0 ? plan.bottom : std::max(body_top, plan.footer_at);
+  long end = body_top;
+  // Band colours under the background layer, the bands' objects over it.
+  for (bool fills : {true, false}) {
+    fills_ = fills;
+    if (!fills) Layer("1", plan.first_row, plan.left, plan.top);
+    Band("header", plan.first_row, plan.first_row, plan.first_row, plan.left, plan.top, plan.width, header);
+    painter_.PushClip(BoxOf(plan.left, body_top, plan.width, body_bottom - body_top));
+    end = Flow(plan.from, plan.to, plan.left, body_top, body_bottom, plan.width);
+    painter_.PopClip();
+    if (plan.footer_at >= 0) {
+      Band("footer", plan.last_row, plan.last_row, plan.last_row, plan.left, body_bottom, plan.width, footer);
+    } else if (end < plan.bottom) {  // right below the flow
+      Band("footer", plan.last_row, plan.last_row, plan.last_row, plan.left, end, plan.width,
+           heights_.BandHeight("footer", plan.last_row));
+    }
+  }
+  Layer("2", plan.first_row, plan.left, plan.top);
 }
 
 int GridPainter::Pages(int first, int last) {
@@ -142,27 +169,23 @@ int GridPainter::Pages(int first, int last) {
   if (last <= 0 || last > count) last = count;
   first = std::max(first, 1);
   const layout::Paper paper = layout::PaperOf(engine_.definition());
-  const long printable = paper.printable_height();
-  const long width = std::max(0L, paper.width - paper.left - paper.right);
   int drawn = 0;
   for (int n = first; n <= last; ++n) {
     const layout::PrintPage& page = pages[static_cast<size_t>(n - 1)];
-    const int64_t top_row = page.first_item < items.size() ? items[page.first_item].first : 0;
-    const int64_t first_row = page.first_row ? page.first_row : top_row;
-    const int64_t last_row = page.last_row ? page.last_row : first_row;
-    painter_.BeginPage(X(paper.width) - origin_x_, Y(paper.height) - origin_y_);
-    Background(X(paper.width) - origin_x_, Y(paper.height) - origin_y_);
-    Layer("1", first_row, paper.left, paper.top);
-    const long header = heights_.BandHeight("header", top_row);
-    const long footer = heights_.BandHeight("footer", top_row);
-    Band("header", first_row, first_row, first_row, paper.left, paper.top, width, header);
-    const long body_top = paper.top + header;
-    const long body_bottom = paper.top + std::max(header, printable - footer);
-    painter_.PushClip(BoxOf(paper.left, body_top, width, body_bottom - body_top));
-    Flow(page.first_item, page.end_item, paper.left, body_top, body_bottom, width);
-    painter_.PopClip();
-    Band("footer", last_row, last_row, last_row, paper.left, body_bottom, width, footer);
-    Layer("2", first_row, paper.left, paper.top);
+    SheetPlan plan;
+    plan.top_row = page.first_item < items.size() ? items[page.first_item].first : 0;
+    plan.first_row = page.first_row ? page.first_row : plan.top_row;
+    plan.last_row = page.last_row ? page.last_row : plan.first_row;
+    plan.from = page.first_item;
+    plan.to = page.end_item;
+    plan.left = paper.left;
+    plan.top = paper.top;
+    plan.width = std::max(0L, paper.width - paper.left - paper.right);
+    plan.footer_at = paper.top + paper.printable_height() - heights_.BandHeight("footer", plan.top_row);
+    const int width_px = X(paper.width) - origin_x_, height_px = Y(paper.height) - origin_y_;
+    painter_.BeginPage(width_px, height_px);
+    Background(width_px, height_px);
+    Sheet(plan);
     ++drawn;
   }
   return drawn;
@@ -171,32 +194,30 @@ int GridPainter::Pages(int first, int last) {
 void GridPainter::Visible() {
   layout::Layout& lay = engine_.layout();
   if (lay.preview()) {
-    const size_t page = lay.TopItem();
-    Pages(static_cast<int>(page) + 1, static_cast<int>(page) + 1);
+    const int page = static_cast<int>(lay.TopItem()) + 1;
+    Pages(page, page);
     return;
   }
   int view_width = 0, view_height = 0;
   if (!engine_.ViewSize(&view_width, &view_height)) return;
   const int width_px = static_cast<int>(std::lround(layout::ToPixels(view_width, 0, Axis::kX)));
   const int height_px = static_cast<int>(std::lround(layout::ToPixels(view_height, 0, Axis::kY)));
-  const long width = layout::Convert(view_width, 0, units_, Axis::kX);
   const long height = layout::Convert(view_height, 0, units_, Axis::kY);
   const auto& items = lay.flow().items();
-  const size_t top_item = lay.TopItem();
   const layout::Viewport::Rows rows = lay.RowsOnPage();
-  const int64_t top_row = top_item < items.size() ? items[top_item].first : 0;
+  SheetPlan plan;
+  plan.from = lay.TopItem();
+  plan.to = items.size();
+  plan.top_row = plan.from < items.size() ? items[plan.from].first : 0;
+  plan.first_row = rows.first;
+  plan.last_row = rows.last;
+  plan.width = layout::Convert(view_width, 0, units_, Axis::kX);
+  const long header = heights_.BandHeight("header", plan.top_row);
+  const long footer = heights_.BandHeight("footer", plan.top_row);
+  plan.footer_at = header + std::max(1L, height - header - footer);
   painter_.BeginPage(width_px, height_px);
   Background(width_px, height_px);
-  Layer("1", rows.first, 0, 0);
-  const long header = heights_.BandHeight("header", top_row);
-  const long footer = heights_.BandHeight("footer", top_row);
-  const long body = std::max(1L, height - header - footer);
-  Band("header", rows.first, rows.first, rows.first, 0, 0, width, header);
-  painter_.PushClip(BoxOf(0, header, width, body));
-  Flow(top_item, items.size(), 0, header, header + body, width);
-  painter_.PopClip();
-  Band("footer", rows.last, rows.last, rows.last, 0, header + body, width, footer);
-  Layer("2", rows.first, 0, 0);
+  Sheet(plan);
 }
 
 void GridPainter::WholeSize(int* width, int* height) {
@@ -204,12 +225,14 @@ void GridPainter::WholeSize(int* width, int* height) {
   for (const Clause& o : engine_.definition().objects) {
     if (o.Get("visible") == "0") continue;
     if (o.kind == "line") {
-      right = std::max({right, static_cast<long>(ParseLength(o.Get("x1"), 0)), static_cast<long>(ParseLength(o.Get("x2"), 0)) + 1});
+      right = std::max({right, static_cast<long>(ParseLength(o.Get("x1"), 0)),
+                        static_cast<long>(ParseLength(o.Get("x2"), 0)) + 1});
     } else {
       right = std::max(right, static_cast<long>(ParseLength(o.Get("x"), 0)) + ParseLength(o.Get("width"), 0));
     }
   }
-  long long bottom = heights_.BandHeight("header", 1) + heights_.BandHeight("footer", engine_.RowCount());
+  const int64_t rows = engine_.RowCount();
+  long long bottom = heights_.BandHeight("header", rows > 0 ? 1 : 0) + heights_.BandHeight("footer", rows);
   for (const FlowItem& item : engine_.layout().flow().items()) bottom += item.height;
   *width = X(right) - origin_x_;
   *height = std::max(1, Y(Clamped(bottom)) - origin_y_);
@@ -220,22 +243,19 @@ void GridPainter::Whole() {
   WholeSize(&width_px, &height_px);
   painter_.BeginPage(width_px, height_px);
   Background(width_px, height_px);
-  const int64_t rows = engine_.RowCount();
-  Layer("1", rows > 0 ? 1 : 0, 0, 0);
   Nested(height_px);
-  Layer("2", rows > 0 ? 1 : 0, 0, 0);
 }
 
 void GridPainter::Nested(int height) {
   const int64_t rows = engine_.RowCount();
+  SheetPlan plan;
+  plan.to = engine_.layout().flow().items().size();
+  plan.top_row = plan.first_row = rows > 0 ? 1 : 0;
+  plan.last_row = rows;
   // Bands as wide as any page; the caller's clip cuts them.
-  const long width = layout::Convert(1 << 15, 1, units_, Axis::kX);
-  const long bottom = layout::Convert(height, 1, units_, Axis::kY);
-  const int64_t first = rows > 0 ? 1 : 0;
-  const long header = heights_.BandHeight("header", first);
-  Band("header", first, first, first, 0, 0, width, header);
-  const long end = Flow(0, engine_.layout().flow().items().size(), 0, header, bottom, width);
-  if (end < bottom) Band("footer", rows, rows, rows, 0, end, width, heights_.BandHeight("footer", rows));
+  plan.width = layout::Convert(1 << 15, 1, units_, Axis::kX);
+  plan.bottom = layout::Convert(height, 1, units_, Axis::kY);
+  Sheet(plan);
 }
 
 // --- entry points ---

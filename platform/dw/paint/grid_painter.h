@@ -60,6 +60,19 @@ class GridPainter {
   long Flow(size_t from, size_t to, long left, long top, long bottom, long width);
   void Layer(const std::string& layer, int64_t row, long left, long top);
   void Background(int width, int height);
+  // Where a page's bands go, in the grid's units.
+  struct SheetPlan {
+    size_t from = 0, to = 0;  // flow items
+    int64_t top_row = 0;      // the first item's row: header and footer heights
+    int64_t first_row = 0;    // the rows header, layers and footer stand for
+    int64_t last_row = 0;
+    long left = 0, top = 0, width = 0;
+    long footer_at = -1;  // the footer's top; -1: right below the flow
+    long bottom = 0;      // with footer_at -1: where drawing stops
+  };
+  // Band colours, the background layer, the bands' objects, the
+  // foreground layer.
+  void Sheet(const SheetPlan& plan);
 
   // One object of a band whose top left is (left, top).
   void Object(const Clause& o, int64_t row, long left, long top);
@@ -91,6 +104,7 @@ class GridPainter {
   layout::MeasuredHeights& heights_;
   int origin_x_, origin_y_;
   int units_;
+  bool fills_ = false;  // Band draws band colours, not objects
   std::map<std::string, std::vector<const Clause*>> objects_;
   std::map<std::pair<int, bool>, std::vector<std::pair<std::string, std::string>>> codes_;
   std::map<std::string, Picture> pictures_;

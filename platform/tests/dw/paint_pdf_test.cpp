@@ -9,7 +9,9 @@
 #include "dw/engine.h"
 #include "dw/layout/layout.h"
 #include "dw/paint/grid_paint.h"
+#include "core/runtime.h"
 #include "testing/grid.h"
+#include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
 #include "tests/dw/paint_fixture.h"
 
@@ -53,10 +55,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class GridPdf : public ::testing::Test {
+class GridPdf : public ::rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     if (!HaveTool("pdftotext") || !HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+  }
+  // The text lines of the whole report as a PDF.
+  std::vector<std::string> TextOf(Engine& e) {
+    EXPECT_TRUE(paint::WritePdf(e, folder_ / "grid.pdf"));
+    return Lines(RunTool("pdftotext -layout", folder_ / "grid.pdf", "-"));
   }
   ::rt::testing::TempFolder folder_{"pdf"};
 };
@@ -118,6 +125,57 @@ TEST_F(GridPdf, ColumnsShowTheirDisplayValues) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], c.shown);
   }
+}
+
+TEST_F(GridPdf, ReportsShowTheirRowsInsideTheirBox) {
+  Runtime::Get().DefineObject("d_paint_parts", R"src(release 9;
+datawindow(units=1 )
+header(height=16 )
+detail(height=16 )
+table(column=(type=char(20) name=part dbname="part" ) )
+text(band=header name=t text="零件" x="2" y="0" width="100" height="16" font.face="宋体" )
+column(band=detail id=1 name=part x="2" y="0" width="100" height="16" )
+)src");
+  // Room for the header and two parts.
+  auto e = ::rt::testing::MakeEngine(R"src(release 9;
+datawindow(units=1 )
+detail(height=70 )
+table(column=(type=char(20) name=car dbname="car" ) )
+column(band=detail id=1 name=car x="2" y="0" width="100" height="16" )
+report(band=detail name=rpt dataobject="d_paint_parts" x="20" y="18" width="200" height="48" )
+)src");
+  ASSERT_GT(e->ImportString("Audi\nBMW\n"), 0);
+  e->NestedReport("rpt", 1)->ImportString("wheel\ndoor\nseat\n");
+  e->NestedReport("rpt", 2)->ImportString("mirror\n");
+  EXPECT_EQ(TextOf(*e), (std::vector<std::string>{"Audi", "零件", "wheel", "door", "BMW", "零件", "mirror"}));
+}
+
+TEST_F(GridPdf, NupLinesShowEachCopyItsRow) {
+  auto e = ::rt::testing::MakeEngine(R"src(release 9;
+datawindow(units=1 rows_per_detail=3 )
+detail(height=20 )
+table(column=(type=char(20) name=a dbname="a" ) )
+column(band=detail id=1 name=a x="0" y="0" width="60" height="16" )
+column(band=detail id=1 name=a_2 x="100" y="0" width="60" height="16" )
+column(band=detail id=1 name=a_3 x="200" y="0" width="60" height="16" )
+)src");
+  ASSERT_GT(e->ImportString("一\n二\n三\nfour\nfive\n"), 0);
+  EXPECT_EQ(TextOf(*e), (std::vector<std::string>{"一 二 三", "four five"}));
+}
+
+TEST_F(GridPdf, SelfSizingTextShowsAllItsLines) {
+  auto e = ::rt::testing::MakeEngine(R"src(release 9;
+datawindow(units=1 )
+detail(height=20 )
+table(column=(type=char(80) name=a dbname="a" ) )
+column(band=detail id=1 name=a x="0" y="0" width="90" height="16" height.autosize=yes font.face="宋体" )
+column(band=detail id=1 name=b x="200" y="0" width="90" height="16" font.face="宋体" )
+)src");
+  ASSERT_GT(e->ImportString("一二三四五六七八九十甲乙丙丁\n"), 0);
+  const std::vector<std::string> lines = TextOf(*e);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find(' ')), "一二三四五六七");
+  EXPECT_EQ(lines[1], "八九十甲乙丙丁");
 }
 
 }  // namespace
