@@ -45,6 +45,12 @@ long Clamped(long long v) { return static_cast<long>(std::clamp<long long>(v, 0,
 
 constexpr Pen kNoPen{PenStyle::kNull, 1, 0};
 
+// Pixels from an origin, kept where int arithmetic on them cannot overflow.
+int Pixels(int origin, long length, int units, Axis axis) {
+  const double px = origin + layout::ToPixels(length, units, axis);
+  return static_cast<int>(std::clamp(std::round(px), -536870912.0, 536870912.0));
+}
+
 }  // namespace
 
 GridPainter::GridPainter(Engine& engine, Painter& painter, int origin_x, int origin_y)
@@ -55,13 +61,9 @@ GridPainter::GridPainter(Engine& engine, Painter& painter, int origin_x, int ori
       origin_y_(origin_y),
       units_(layout::UnitsCode(engine.definition().datawindow.Get("units"))) {}
 
-int GridPainter::X(long length) const {
-  return origin_x_ + static_cast<int>(std::lround(layout::ToPixels(length, units_, Axis::kX)));
-}
+int GridPainter::X(long length) const { return Pixels(origin_x_, length, units_, Axis::kX); }
 
-int GridPainter::Y(long length) const {
-  return origin_y_ + static_cast<int>(std::lround(layout::ToPixels(length, units_, Axis::kY)));
-}
+int GridPainter::Y(long length) const { return Pixels(origin_y_, length, units_, Axis::kY); }
 
 Box GridPainter::BoxOf(long x, long y, long width, long height) const {
   const int left = X(x), top = Y(y);

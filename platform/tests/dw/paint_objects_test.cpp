@@ -7,6 +7,7 @@
 #include "dw/engine.h"
 #include "dw/paint/cairo_painter.h"
 #include "dw/paint/grid_paint.h"
+#include "dw/paint/painter.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
@@ -132,6 +133,60 @@ TEST(GridObjects, BitmapsFillTheirBoxAndMissingOnesDrawNothing) {
   EXPECT_EQ(Count(p, Box{0, 0, 20, 20}, 0x0000FF), 400);
   EXPECT_EQ(Count(p, Box{20, 0, 20, 20}, 0xFF0000), 400);
   EXPECT_EQ(Count(p, Box{50, 0, 90, 20}, kWhite), 1800);
+}
+
+// Counts what reaches the painter.
+class CountingPainter : public paint::Painter {
+ public:
+  void BeginPage(int, int) override { ++pages; }
+  void Text(const Box&, std::string_view, const paint::TextStyle&) override { ++calls; }
+  void Line(int, int, int, int, const paint::Pen&) override { ++calls; }
+  void Rectangle(const Box&, const paint::Pen&, const paint::Brush&) override { ++calls; }
+  void RoundRectangle(const Box&, int, int, const paint::Pen&, const paint::Brush&) override { ++calls; }
+  void Ellipse(const Box&, const paint::Pen&, const paint::Brush&) override { ++calls; }
+  void Image(const Box&, const Picture&) override { ++calls; }
+  void PushClip(const Box&) override { ++depth; }
+  void PopClip() override { --depth; }
+  int pages = 0, calls = 0, depth = 0;
+};
+
+TEST(GridObjects, HostileLooksAreDrawnOrSkippedNeverFollowed) {
+  const char* const objects[] = {
+      "text(band=detail name=t text=\"x\" x=\"99999999999\" y=\"-5\" width=\"-3\" height=\"20\" )",
+      "text(band=detail name=t text=\"x\" x=\"1073741824\" y=\"1073741824\" width=\"1073741824\" height=\"1073741824\" )",
+      "text(band=detail name=t text=\"x\" x=\"0\" y=\"0\" width=\"50\" height=\"20\" font.height=\"-1000\" "
+      "font.weight=\"99999\" color=\"-1\" background.mode=\"0\" background.color=\"99999999999999999999\" )",
+      "text(band=detail name=t text=\"x~tbad((\" color=\"0~tnosuch(1)\" x=\"0~t1/0\" y=\"0\" width=\"50\" height=\"20\" )",
+      "line(band=detail name=l x1=\"0\" y1=\"0\" x2=\"1048576\" y2=\"1048576\" pen.width=\"10000\" pen.style=\"9\" )",
+      "ellipse(band=detail name=e x=\"0\" y=\"0\" width=\"40\" height=\"20\" brush.hatch=\"-1\" pen.color=\"x\" )",
+      "roundrectangle(band=detail name=r x=\"0\" y=\"0\" width=\"40\" height=\"20\" ellipsewidth=\"99999999\" )",
+      "column(band=detail id=99 name=nosuch x=\"0\" y=\"0\" width=\"40\" height=\"20\" radiobuttons.columns=\"0\" )",
+      "column(band=detail id=1 name=a x=\"0\" y=\"0\" width=\"40\" height=\"20\" dddw.name=\"d_nosuch\" )",
+      "column(band=detail id=1 name=a x=\"0\" y=\"0\" width=\"1\" height=\"1\" radiobuttons.columns=\"1000\" )",
+      "column(band=detail id=1 name=a x=\"0\" y=\"0\" width=\"40\" height=\"20\" editmask.mask=\"!!!\" format=\"[nonsense\" )",
+      "compute(band=detail name=c expression=\"1/0\" format=\"#,##0.00;(#);\" x=\"0\" y=\"0\" width=\"40\" height=\"20\" )",
+      "bitmap(band=detail name=b filename=\"../../../etc/passwd\" x=\"0\" y=\"0\" width=\"40\" height=\"20\" )",
+      "report(band=detail name=rpt dataobject=\"d_nosuch\" x=\"0\" y=\"0\" width=\"40\" height=\"20\" )",
+      "graph(band=detail name=g x=\"0\" y=\"0\" width=\"40\" height=\"20\" )",
+      "text(band=nosuch name=t text=\"x\" layer=\"7\" x=\"0\" y=\"0\" width=\"40\" height=\"20\" )",
+  };
+  for (const char* object : objects) {
+    SCOPED_TRACE(object);
+    auto e = ::rt::testing::MakeEngine(Grid(std::string(object) + "\n", "color=\"1e9\""));
+    ASSERT_GT(e->ImportString("Y\nN\n"), 0);
+    CountingPainter counting;
+    EXPECT_EQ(paint::PaintPages(*e, counting), 1);
+    EXPECT_EQ(counting.depth, 0);
+    paint::PaintWhole(*e, counting);
+    EXPECT_EQ(counting.depth, 0);
+    paint::ImagePainter image;
+    paint::PaintWhole(*e, image);
+    EXPECT_GT(image.Pixels().width, 0);
+    paint::PdfPainter pdf;
+    paint::PaintPages(*e, pdf);
+    std::string bytes;
+    EXPECT_TRUE(pdf.Finish(&bytes));
+  }
 }
 
 }  // namespace
