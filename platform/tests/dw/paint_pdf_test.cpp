@@ -178,5 +178,25 @@ column(band=detail id=1 name=b x="200" y="0" width="90" height="16" font.face="�
   EXPECT_EQ(lines[1], "八九十甲乙丙丁");
 }
 
+TEST_F(GridPdf, DropDownGridsGroupBoxesAndButtonsShowTheirTexts) {
+  Runtime::Get().DefineObject("d_paint_kinds", R"src(release 9;
+table(column=(type=long name=kind_id dbname="kind_id" ) column=(type=char(20) name=kind_name dbname="kind_name" ) )
+)src");
+  auto e = ::rt::testing::MakeEngine(R"src(release 9;
+datawindow(units=1 )
+header(height=40 )
+detail(height=20 )
+table(column=(type=long name=kind dbname="kind" ) )
+groupbox(band=header name=gb text="分类 Kinds" x="0" y="0" width="150" height="38" font.face="宋体" )
+button(band=header name=cb text="确定" x="200" y="8" width="60" height="24" font.face="宋体" )
+column(band=detail id=1 name=kind x="0" y="0" width="100" height="18" dddw.name=d_paint_kinds dddw.datacolumn=kind_id dddw.displaycolumn=kind_name )
+)src");
+  ASSERT_GT(e->ImportString("2\n7\n"), 0);
+  Engine* kinds = e->GetChild("kind");
+  ASSERT_NE(kinds, nullptr);
+  ASSERT_GT(kinds->ImportString("1\t轿车\n2\tSUV 越野\n"), 0);
+  EXPECT_EQ(TextOf(*e), (std::vector<std::string>{"分类 Kinds", "确定", "SUV 越野", "7"}));
+}
+
 }  // namespace
 }  // namespace rt::dw

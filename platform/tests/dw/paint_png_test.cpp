@@ -145,6 +145,35 @@ TEST(GridPicture, LinesAndShapesTakeTheirPenAndBrush) {
   }
 }
 
+TEST(GridPicture, HatchesAreLinesOfTheBrushOnTheirBackground) {
+  struct Case {
+    const char* brush;
+    uint32_t on_line, between;  // at (20, 16) and (20, 12)
+  };
+  // Lines every 8 pixels of the page; a transparent background shows the white page.
+  const Case cases[] = {
+      {"brush.hatch=\"0\" brush.color=\"255\" background.mode=\"1\"", 0x0000FF, kWhite},
+      {"brush.hatch=\"0\" brush.color=\"255\" background.mode=\"0\" background.color=\"65280\"", 0x0000FF,
+       0x00FF00},
+      {"brush.hatch=\"2\" brush.color=\"255\" background.mode=\"1\"", kWhite, kWhite},
+      {"brush.hatch=\"4\" brush.color=\"255\" background.mode=\"1\"", 0x0000FF, kWhite},
+      {"brush.hatch=\"7\" brush.color=\"255\"", kWhite, kWhite},
+      {"brush.hatch=\"6\" brush.color=\"255\"", 0x0000FF, 0x0000FF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.brush);
+    auto e = ::rt::testing::MakeEngine(std::string("release 9;\ndatawindow(units=1 )\ndetail(height=40 )\n"
+                                                   "table(column=(type=char(4) name=a dbname=\"a\" ) )\n"
+                                                   "rectangle(band=detail name=r x=\"3\" y=\"3\" width=\"35\" "
+                                                   "height=\"30\" pen.style=\"5\" ") +
+                                       c.brush + " )\n");
+    ASSERT_GT(e->ImportString("x\n"), 0);
+    const Picture grid = Whole(*e);
+    EXPECT_EQ(At(grid, 21, 16), c.on_line);
+    EXPECT_EQ(At(grid, 21, 12), c.between);
+  }
+}
+
 TEST(GridPicture, SystemAndTransparentColoursAreMapped) {
   struct Case {
     const char* page;
