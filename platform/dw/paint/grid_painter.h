@@ -4,6 +4,8 @@
 // definition order, each for the row it shows (in an n-up line the row of
 // its copy). Property values written as "default<TAB>expression" are
 // evaluated for that row; an expression that fails gives the default.
+// In print preview the visible area is the page shown, at the paper's size.
+// Selected rows are drawn as any others.
 //
 // The engine and the painter must outlive the GridPainter; the engine's
 // definition must not change while it draws.

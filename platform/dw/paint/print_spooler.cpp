@@ -62,7 +62,6 @@ void PrintSpooler::Reset() {
 }
 
 int PrintSpooler::Print(Engine& engine, std::string_view document, bool cancel_dialog) {
-  (void)kHooked;
   last_file_.clear();
   if (!engine.has_definition()) return -1;
   const std::string named = engine.definition().datawindow.Get("print.documentname");
