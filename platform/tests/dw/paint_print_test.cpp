@@ -75,6 +75,8 @@ TEST_F(PrintJobs, CancelInTheDialogEndsTheJobWithoutAFile) {
   EXPECT_TRUE(user().print_dialogs()[0].cancelled);
   EXPECT_FALSE(user().print_dialogs()[1].cancelled);
   EXPECT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(user().transcript(),
+            (std::vector<std::string>{"print dialog \"datastore\" -> cancel", "print dialog \"datastore\" -> print"}));
 }
 
 TEST_F(PrintJobs, FailuresAnswerMinusOne) {
