@@ -5,6 +5,9 @@
 
 namespace rt::dw {
 
-RT_DEFINE_NAMED_CLASS(DataStore, "datastore", "nonvisualobject") { DeclareDataWindowMembers(c); }
+RT_DEFINE_NAMED_CLASS(DataStore, "datastore", "nonvisualobject") {
+  DeclareDataWindowMembers(c);
+  DeclarePrintMembers(c);
+}
 
 }  // namespace rt::dw

@@ -10,6 +10,7 @@ namespace rt::dw {
 
 RT_DEFINE_NAMED_CLASS(DataWindow, "datawindow", kDataWindowAncestor) {
   DeclareDataWindowMembers(c);
+  DeclarePrintMembers(c);
   c.Function("getobjectatpointer", &DataWindow::GetObjectAtPointer);
   c.Function("getbandatpointer", &DataWindow::GetBandAtPointer);
 }

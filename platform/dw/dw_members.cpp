@@ -7,6 +7,7 @@
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
+#include "dw/paint/print_spooler.h"
 
 namespace rt::dw {
 
@@ -261,6 +262,14 @@ Long DataWindowMembers::ShareDataOff() { return engine_->ShareDataOff(); }
 Long DataWindowMembers::SetRedraw(Boolean on) {
   redraw_ = on.value();
   return 1;
+}
+
+Integer DataWindowMembers::Print() { return PrintWithDialog(false); }
+
+Integer DataWindowMembers::PrintWithDialog(Boolean cancel_dialog) {
+  const std::string document = data_object_.empty() ? self().ClassName().str() : data_object_;
+  return Integer(static_cast<int16_t>(
+      paint::PrintSpooler::Get().Print(*engine_, document, !cancel_dialog.IsNull() && cancel_dialog.value())));
 }
 
 Ref<DwObject> DataWindowMembers::ObjectOf(std::string_view name) {

@@ -139,6 +139,11 @@ class DataWindowMembers : public EngineEvents {
   Long SetRedraw(Boolean on);
   bool redraw() const { return redraw_; }
 
+  // The grid's pages as a print job named after its DataObject (see
+  // paint/print_spooler.h), with or without the cancel dialog; 1 or -1.
+  Integer Print();
+  Integer PrintWithDialog(Boolean cancel_dialog);
+
   // The dwobject for a named object of this grid.
   Ref<DwObject> ObjectOf(std::string_view name);
 
@@ -279,6 +284,14 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("sharedata", &M::ShareData);
   fn("sharedataoff", &M::ShareDataOff);
   fn("setredraw", &M::SetRedraw);
+}
+
+// Print and its forms, for the owners that print (not a drop-down child).
+template <class T>
+void DeclarePrintMembers(ClassBuilder<T>& c) {
+  using M = DataWindowMembers;
+  c.Function("print", static_cast<MemberOf<T, decltype(&M::Print)>>(&M::Print));
+  c.Function("print", static_cast<MemberOf<T, decltype(&M::PrintWithDialog)>>(&M::PrintWithDialog));
 }
 
 }  // namespace rt::dw

@@ -184,6 +184,11 @@ ScriptedUser& ScriptedUser::AnswerFileDialogs(std::vector<std::optional<std::str
   return *this;
 }
 
+ScriptedUser& ScriptedUser::AnswerPrintDialogs(std::vector<bool> cancel) {
+  print_answers_.insert(print_answers_.end(), cancel.begin(), cancel.end());
+  return *this;
+}
+
 // The window's script; a waiting one is taken for it (its own class first,
 // then an ancestor's) the first time it is asked for.
 WindowScript* ScriptedUser::ScriptOf(Window& w) {
@@ -291,6 +296,17 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
   transcript_.push_back(std::string(dialog.save ? "save" : "open") + " dialog " + Quoted(dialog.title.str()) +
                         " -> " + answer.value_or("cancel"));
   return answer;
+}
+
+bool ScriptedUser::CancelPrint(const PrintDialogRequest& dialog) {
+  bool cancel = false;
+  if (!print_answers_.empty()) {
+    cancel = print_answers_.front();
+    print_answers_.pop_front();
+  }
+  print_dialogs_.push_back(ShownPrintDialog{dialog.document, cancel});
+  transcript_.push_back("print dialog " + Quoted(dialog.document) + " -> " + (cancel ? "cancel" : "print"));
+  return cancel;
 }
 
 }  // namespace rt::ui

@@ -5,6 +5,7 @@
 //   user.AnswerMessageBoxes({2});
 //   user.ChoosePopupItems({"条件过滤"});
 //   user.AnswerFileDialogs({"C:\\data\\out.txt"});
+//   user.AnswerPrintDialogs({true});  // cancels the next print job
 //
 // Each When(class) is the script for the next window of that class to open
 // (a window with no script of its own class takes one written for a class
@@ -18,7 +19,8 @@
 // Message boxes take the queued answers in turn, then their default
 // button; popup menus the queued choices (an item's text without "&", or
 // its name, at any depth; "" dismisses), then nothing; file dialogs the
-// queued paths (nullopt cancels), then cancel.
+// queued paths (nullopt cancels), then cancel; a print job's cancel dialog
+// the queued answers (true presses Cancel), then lets the job print.
 //
 // Steps are Actions, so other kinds of input (a grid's rows and objects)
 // are added as functions that make an Action, and Do runs any code.
@@ -140,6 +142,11 @@ struct ShownFileDialog {
   std::optional<std::string> answer;
 };
 
+struct ShownPrintDialog {
+  std::string document;
+  bool cancelled;
+};
+
 class ScriptedUser : public User {
  public:
   ScriptedUser();
@@ -151,11 +158,13 @@ class ScriptedUser : public User {
   ScriptedUser& AnswerMessageBoxes(std::vector<int> answers);
   ScriptedUser& ChoosePopupItems(std::vector<std::string> choices);
   ScriptedUser& AnswerFileDialogs(std::vector<std::optional<std::string>> answers);
+  ScriptedUser& AnswerPrintDialogs(std::vector<bool> cancel);
 
   const std::vector<ShownWindow>& windows() const { return windows_; }
   const std::vector<ShownMessageBox>& message_boxes() const { return message_boxes_; }
   const std::vector<ShownPopup>& popups() const { return popups_; }
   const std::vector<ShownFileDialog>& file_dialogs() const { return file_dialogs_; }
+  const std::vector<ShownPrintDialog>& print_dialogs() const { return print_dialogs_; }
   const std::vector<std::string>& errors() const { return errors_; }
   // Everything shown and done, one line each, in order.
   const std::vector<std::string>& transcript() const { return transcript_; }
@@ -168,6 +177,7 @@ class ScriptedUser : public User {
   int AnswerMessageBox(const MessageBoxRequest& box) override;
   Menu* ChoosePopupItem(Menu& menu, int x, int y) override;
   std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) override;
+  bool CancelPrint(const PrintDialogRequest& dialog) override;
 
  private:
   WindowScript* ScriptOf(Window& w);
@@ -182,11 +192,13 @@ class ScriptedUser : public User {
   std::deque<int> box_answers_;
   std::deque<std::string> popup_choices_;
   std::deque<std::optional<std::string>> file_answers_;
+  std::deque<bool> print_answers_;
 
   std::vector<ShownWindow> windows_;
   std::vector<ShownMessageBox> message_boxes_;
   std::vector<ShownPopup> popups_;
   std::vector<ShownFileDialog> file_dialogs_;
+  std::vector<ShownPrintDialog> print_dialogs_;
   std::vector<std::string> errors_;
   std::vector<std::string> transcript_;
 };

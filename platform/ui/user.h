@@ -2,7 +2,8 @@
 // The platform talks to the current user through this interface; the
 // headless ScriptedUser (scripted_user.h) plays it from a script. Without
 // one, the default user does nothing in windows, chooses each message box's
-// default button, cancels file dialogs and dismisses popup menus.
+// default button, cancels file dialogs, dismisses popup menus and lets
+// print jobs run.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,11 @@ namespace rt::ui {
 
 class Menu;
 class Window;
+
+// The dialog a print job shows while it prints, with its Cancel button.
+struct PrintDialogRequest {
+  std::string document;
+};
 
 class User {
  public:
@@ -33,6 +39,8 @@ class User {
   virtual Menu* ChoosePopupItem(Menu& menu, int x, int y) { return nullptr; }
   // The full path chosen, or nothing for cancel.
   virtual std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) { return std::nullopt; }
+  // Whether the user presses Cancel in a print job's dialog.
+  virtual bool CancelPrint(const PrintDialogRequest& dialog) { return false; }
 };
 
 User& CurrentUser();

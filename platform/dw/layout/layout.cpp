@@ -145,6 +145,12 @@ void Layout::ScrollBy(int64_t rows) {
 
 int64_t Layout::TopRow() { return RowsOnPage().first; }
 
+size_t Layout::TopItem() {
+  Refresh();
+  if (preview()) return pages_.count() == 0 ? 0 : std::min(preview_page_, pages_.count() - 1);
+  return view_.top(flow_);
+}
+
 bool Layout::DescribeState(std::string_view request, std::string* answer) {
   if (request == "datawindow.firstrowonpage") {
     *answer = std::to_string(RowsOnPage().first);

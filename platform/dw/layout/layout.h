@@ -56,6 +56,9 @@ class Layout {
   void ScrollBy(int64_t rows);
   // The row at the top of what is shown (in preview: the page's first row).
   int64_t TopRow();
+  // The flow item at the top of the visible grid; in preview the index of
+  // the page shown.
+  size_t TopItem();
 
   // A point of the visible grid, in the grid's units from its top left.
   Hit HitTest(long x, long y);

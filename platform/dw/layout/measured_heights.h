@@ -48,6 +48,8 @@ class MeasuredHeights {
   size_t measured() const { return lines_.size(); }
   // Forgets the objects of each band (after the definition changed).
   void DefinitionChanged() { bands_.clear(); }
+  // The font an object's text is measured and drawn in.
+  ui::FontSpec FontOf(const Clause& object) const;
 
  private:
   struct BandObjects {
@@ -55,7 +57,6 @@ class MeasuredHeights {
     bool sizes = false;
   };
   const BandObjects& ObjectsOf(std::string_view band);
-  ui::FontSpec FontOf(const Clause& object) const;
   int Units() const;
 
   // The current measurer, keeping the width of each piece of text it measured.

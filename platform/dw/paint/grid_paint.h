@@ -27,7 +27,11 @@ void PaintVisible(Engine& engine, Painter& painter);
 // high as they are.
 void PaintWhole(Engine& engine, Painter& painter);
 
-// Files. Each answers false and leaves no file when it cannot be written.
+// Files. `file` is this machine's path: a path from a script must have
+// gone through PathMap::ToHost first. Each file is made in memory and
+// written whole beside `file`, then renamed over it (regular_file.h); it
+// answers false and leaves no file (an old one as it was) when it cannot
+// be written.
 // A PNG of the visible area (of the whole report for a grid never shown).
 bool WritePng(Engine& engine, const std::filesystem::path& file);
 // A PDF with one page per page of the print layout.

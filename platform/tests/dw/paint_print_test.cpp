@@ -1,0 +1,96 @@
+// Print jobs of data stores and grid controls: one PDF per job in the
+// output folder, the cancel dialog, and the failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dw/datastore.h"
+#include "dw/datawindow.h"
+#include "dw/paint/print_spooler.h"
+#include "testing/runtime_fixture.h"
+#include "testing/temp_folder.h"
+#include "tests/dw/paint_fixture.h"
+
+namespace rt::dw {
+namespace {
+
+class PrintJobs : public ::rt::testing::ScriptedUserTest {
+ protected:
+  void SetUp() override {
+    folder_.AllowHostAccess();
+    paint::Printing().output_folder = (folder_ / "spool").string();
+  }
+  // The job files, sorted.
+  std::vector<std::string> Jobs() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "spool", ec)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void Fill(DataWindowMembers& grid) {
+    ASSERT_EQ(grid.Create(String(std::string(testing::kCarGrid))).value(), 1);
+    ASSERT_GT(grid.ImportString(String(testing::CarRows(12))).value(), 0);
+  }
+  ::rt::testing::TempFolder folder_{"print"};
+};
+
+TEST_F(PrintJobs, EachJobIsOnePdfNamedAfterItsNumberAndGrid) {
+  DataStore store;
+  Fill(store);
+  EXPECT_EQ(store.Call("print").as<Integer>().value(), 1);
+  EXPECT_EQ(store.Call("print", {Any(Boolean(false))}).as<Integer>().value(), 1);
+  DataWindow control;
+  Fill(control);
+  EXPECT_EQ(control.Modify("datawindow.print.documentname='车辆 清单/2024'").str(), "");
+  EXPECT_EQ(control.Call("print").as<Integer>().value(), 1);
+  EXPECT_EQ(Jobs(), (std::vector<std::string>{"0001-datastore.pdf", "0002-datastore.pdf", "0003-车辆 清单_2024.pdf"}));
+  EXPECT_EQ(folder_.Read("spool/0001-datastore.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(user().print_dialogs().empty());
+}
+
+TEST_F(PrintJobs, NumbersSkipFilesAlreadyThere) {
+  folder_.Write("spool/0001-datastore.pdf", "an earlier run");
+  DataStore store;
+  Fill(store);
+  EXPECT_EQ(store.Print().value(), 1);
+  EXPECT_EQ(Jobs(), (std::vector<std::string>{"0001-datastore.pdf", "0002-datastore.pdf"}));
+  EXPECT_EQ(folder_.Read("spool/0001-datastore.pdf"), "an earlier run");
+}
+
+TEST_F(PrintJobs, CancelInTheDialogEndsTheJobWithoutAFile) {
+  DataStore store;
+  Fill(store);
+  user().AnswerPrintDialogs({true});
+  EXPECT_EQ(store.Call("print", {Any(Boolean(true))}).as<Integer>().value(), -1);
+  EXPECT_TRUE(Jobs().empty());
+  EXPECT_EQ(store.PrintWithDialog(true).value(), 1);  // no answer left: the job prints
+  ASSERT_EQ(user().print_dialogs().size(), 2u);
+  EXPECT_EQ(user().print_dialogs()[0].document, "datastore");
+  EXPECT_TRUE(user().print_dialogs()[0].cancelled);
+  EXPECT_FALSE(user().print_dialogs()[1].cancelled);
+  EXPECT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(user().transcript(),
+            (std::vector<std::string>{"print dialog \"datastore\" -> cancel", "print dialog \"datastore\" -> print"}));
+}
+
+TEST_F(PrintJobs, FailuresAnswerMinusOne) {
+  DataStore empty;
+  EXPECT_EQ(empty.Print().value(), -1);  // no definition
+  DataStore store;
+  Fill(store);
+  paint::Printing().output_folder = "C:\\bad|folder";
+  EXPECT_EQ(store.Print().value(), -1);
+  folder_.Write("file", "x");
+  paint::Printing().output_folder = (folder_ / "file").string();
+  EXPECT_EQ(store.Print().value(), -1);
+  EXPECT_TRUE(Jobs().empty());
+}
+
+}  // namespace
+}  // namespace rt::dw
