@@ -677,5 +677,34 @@ table(column=(type=char(10) name=name dbname="name" ) )
   EXPECT_EQ(entries, 1u);
 }
 
+TEST_F(WmfPainterTest, AGridsMetafileCarriesItsRows) {
+  if (Shell("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
+  rt::testing::TempFolder folder("wmf");
+  if (!StandInFonts(folder / "fonts")) GTEST_SKIP() << "no sans font for libwmf";
+  auto engine = rt::testing::MakeEngine(R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=24 )
+detail(height=22 )
+table(column=(type=char(20) name=model dbname="model" ) column=(type=long name=qty dbname="qty" ) )
+text(band=header text="Model" x="4" y="2" height="20" width="120" name=model_t font.face="Arial" font.height="-9" )
+column(band=detail id=1 x="4" y="2" height="18" width="120" name=model font.face="Arial" font.height="-9" )
+column(band=detail id=2 x="130" y="2" height="18" width="60" name=qty font.face="Arial" font.height="-9" )
+line(band=header x1="0" y1="23" x2="200" y2="23" pen.style="0" pen.width="1" pen.color="0" name=l_1 )
+)src");
+  ASSERT_TRUE(engine);
+  ASSERT_EQ(engine->ImportString("Passat\t3\nTiguan\t5\nMagotan\t\n"), 3);
+  ASSERT_TRUE(WriteWmf(*engine, folder / "grid.wmf"));
+  const std::string bytes = folder.Read("grid.wmf");
+  Parse(bytes);
+  ASSERT_EQ(Shell("wmf2svg --inline --wmf-fontdir=" + Quoted(folder / "fonts") + " -o " + Quoted(folder / "grid.svg") +
+                  " " + Quoted(folder / "grid.wmf") + " 2>" + Quoted(folder / "err.txt")),
+            0);
+  const std::string text = SvgText(folder.Read("grid.svg"));
+  for (const char* cell : {"Model", "Passat", "3", "Tiguan", "5", "Magotan"}) {
+    EXPECT_NE(text.find(cell), std::string::npos) << cell << " in " << text;
+  }
+  EXPECT_LT(text.find("Passat"), text.find("Tiguan"));
+}
+
 }  // namespace
 }  // namespace rt::dw::paint
