@@ -7,6 +7,7 @@
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
+#include "dw/save/save_as.h"
 
 namespace rt::dw {
 
@@ -261,6 +262,11 @@ Long DataWindowMembers::ShareDataOff() { return engine_->ShareDataOff(); }
 Long DataWindowMembers::SetRedraw(Boolean on) {
   redraw_ = on.value();
   return 1;
+}
+
+Long DataWindowMembers::SaveAs(String file, SaveAsType type, Boolean headings) {
+  if (file.IsNull()) return -1;
+  return dw::SaveAs(*engine_, file.str(), type, !headings.IsNull() && headings.value(), data_object_);
 }
 
 Ref<DwObject> DataWindowMembers::ObjectOf(std::string_view name) {
