@@ -8,6 +8,7 @@
 #include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
 #include "dw/paint/print_spooler.h"
+#include "dw/save/save_as.h"
 
 namespace rt::dw {
 
@@ -270,6 +271,11 @@ Integer DataWindowMembers::PrintWithDialog(Boolean cancel_dialog) {
   const std::string document = data_object_.empty() ? self().ClassName().str() : data_object_;
   return Integer(static_cast<int16_t>(
       paint::PrintSpooler::Get().Print(*engine_, document, !cancel_dialog.IsNull() && cancel_dialog.value())));
+}
+
+Long DataWindowMembers::SaveAs(String file, SaveAsType type, Boolean headings) {
+  if (file.IsNull()) return -1;
+  return dw::SaveAs(*engine_, file.str(), type, !headings.IsNull() && headings.value(), data_object_);
 }
 
 Ref<DwObject> DataWindowMembers::ObjectOf(std::string_view name) {

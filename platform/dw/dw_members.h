@@ -8,7 +8,8 @@
 // first, so that its members registered by pointer need no adjustment of
 // `this` when called on the owner. Enumerated arguments travel as their
 // numbers (Primary! 0, Delete! 1, Filter! 2; NotModified! 0 .. NewModified!
-// 3); a column argument is a number or a name.
+// 3; the save-as types of save_as_type.h); a column argument is a number or
+// a name.
 // Child and dwobject objects handed to scripts belong to the owner and die
 // with it (or with the child engine they stand for).
 #pragma once
@@ -22,6 +23,7 @@
 #include "core/object.h"
 #include "db/transaction.h"
 #include "dw/engine.h"
+#include "dw/save/save_as_type.h"
 
 namespace rt::dw {
 
@@ -138,6 +140,8 @@ class DataWindowMembers : public EngineEvents {
   Long ShareDataOff();
   Long SetRedraw(Boolean on);
   bool redraw() const { return redraw_; }
+  // The primary rows to a file (dw/save/save_as.h); 1 or -1.
+  Long SaveAs(String file, SaveAsType type, Boolean headings);
 
   // The grid's pages as a print job named after its DataObject (see
   // paint/print_spooler.h), with or without the cancel dialog; 1 or -1.
@@ -284,6 +288,7 @@ void DeclareDataWindowMembers(ClassBuilder<T>& c) {
   fn("sharedata", &M::ShareData);
   fn("sharedataoff", &M::ShareDataOff);
   fn("setredraw", &M::SetRedraw);
+  fn("saveas", &M::SaveAs);
 }
 
 // Print and its forms, for the owners that print (not a drop-down child).

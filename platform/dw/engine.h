@@ -21,7 +21,8 @@
 // - Filter appends rows coming back from the filter buffer after the rows
 //   that stay, both in their previous order.
 // - ImportString: tab-separated fields, CR LF or LF between rows, fields
-//   in double quotes may hold tabs ("" is a quote). An empty field is null;
+//   in double quotes may hold tabs and line breaks ("" is a quote; a
+//   quote never closed ends at its line). An empty field is null;
 //   missing fields leave the columns at their initial values. Imported rows
 //   are NewModified. Codes: -1 no rows (or start row past the end),
 //   -2 a field that does not fit its column's type (nothing is imported),
@@ -73,7 +74,7 @@
 //   writes the primary rows back as that clause; Describe("DataWindow.Data")
 //   answers them as ImportString reads them: fields in column order
 //   separated by tabs, rows by CR LF, null as an empty field, a field with
-//   a tab or a quote in double quotes.
+//   a tab, a quote or a line break in double quotes (dw/data/item_text.h).
 // - An operation whose event destroys the engine (a script destroying the
 //   owner) stops there and answers -1.
 #pragma once

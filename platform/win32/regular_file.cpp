@@ -1,29 +1,16 @@
 #include "win32/regular_file.h"
 
+#include "win32/atomic_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace rt {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
 
 int OpenRegularFile(const fs::path& file, int flags, unsigned mode) {
   const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
@@ -55,28 +42,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
 }
 
 bool WriteWholeFile(const fs::path& file, std::string_view bytes) {
-  mode_t mode = 0;
-  struct stat old {};
-  if (::lstat(file.c_str(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) return false;
-    mode = old.st_mode & 07777;
-  } else if (errno == ENOENT) {
-    // The umask is read by setting it; nothing else runs meanwhile.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  } else {
-    return false;
-  }
-  // A hidden name of at most 255 bytes, its last six letters made unique.
-  std::string temp = (file.parent_path() / ("." + file.filename().string().substr(0, 200) + ".XXXXXX")).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  AtomicFile out;
+  return out.Open(file) && out.Write(bytes) && out.Commit();
 }
 
 }  // namespace rt

@@ -10,14 +10,37 @@ namespace rt::dw {
 
 namespace {
 
-// The lines of an import text; a final line break ends the last row.
+// The rows of an import text; a final line break ends the last row. A
+// field opening with a double quote runs to its closing quote across line
+// breaks. One never closed ends at its line, as does every such field
+// after it, so that a stray quote costs one scan of the text.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
+  constexpr size_t npos = std::string_view::npos;
+  bool closing_quotes = true;
   size_t from = 0;
   while (from < text.size()) {
-    size_t end = text.find('\n', from);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
+    size_t end = npos;
+    for (size_t i = from; i < text.size(); ++i) {
+      if (text[i] == '"' && closing_quotes && (i == from || text[i - 1] == '\t')) {
+        size_t close = i + 1;
+        while ((close = text.find('"', close)) != npos && close + 1 < text.size() && text[close + 1] == '"') {
+          close += 2;
+        }
+        if (close == npos) {
+          closing_quotes = false;
+        } else {
+          i = close;
+          continue;
+        }
+      }
+      if (text[i] == '\n') {
+        end = i;
+        break;
+      }
+    }
+    const size_t next = end == npos ? text.size() : end + 1;
+    if (end == npos) end = text.size();
     std::string_view line = text.substr(from, end - from);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.push_back(line);
@@ -27,7 +50,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // The tab-separated fields of a line, as views into the line or, for a
-// field in double quotes (which may hold tabs, and "" for a quote), into
+// field in double quotes (which may hold tabs and line breaks, and "" for
+// a quote), into
 // `unquoted`.
 void SplitFields(std::string_view line, std::vector<std::string_view>* fields, std::deque<std::string>* unquoted) {
   fields->clear();

@@ -1,6 +1,7 @@
 // Rows stored with the object source (its `data(...)` clause), and the
 // primary rows as text: back into that clause, and as DataWindow.Data.
 #include "core/convert.h"
+#include "dw/data/item_text.h"
 #include "dw/engine.h"
 
 namespace rt::dw {
@@ -66,21 +67,16 @@ std::vector<StoredValue> Engine::StoredRows() const {
 
 std::string Engine::DataText() const {
   std::string out;
+  std::string field;
   const int columns = ColumnCount();
   for (int64_t row = 1; row <= RowCount(); ++row) {
     if (row > 1) out += "\r\n";
+    const uint32_t slot = rows(Buffer::kPrimary)[static_cast<size_t>(row - 1)];
     for (int col = 1; col <= columns; ++col) {
       if (col > 1) out += '\t';
-      const Any v = GetItem(row, col);
-      if (v.IsNull()) continue;
-      const std::string text = ToString(v).str();
-      if (text.find_first_of("\t\"") == std::string::npos) {
-        out += text;
-        continue;
-      }
-      out += '"';
-      for (const char c : text) out += c == '"' ? "\"\"" : std::string(1, c);
-      out += '"';
+      field.clear();
+      AppendItemText(storage_->column(col - 1), slot, &field);
+      AppendImportField(field, &out);
     }
   }
   return out;

@@ -200,6 +200,7 @@ std::string DescribeOne(PropertyHost& host, std::string_view request) {
   std::string_view property = std::string_view(lower).substr(dot + 1);
   Definition& d = host.definition();
   if (lower.substr(0, dot) == "datawindow") return DescribeDataWindow(d, property);
+  if (IsExportPath(d, lower.substr(0, dot))) return DescribeDataWindow(d, lower);
   PropertyTarget t = FindTarget(d, request.substr(0, dot));
   constexpr std::string_view kNested = "object.";
   if (t.object && t.object->kind == "report" && property.substr(0, kNested.size()) == kNested) {
@@ -298,6 +299,10 @@ bool SplitPropertyExpression(std::string_view value, std::string* default_value,
   }
   *expression = std::string(value.substr(tab + 1));
   return true;
+}
+
+bool IsExportPath(Definition& definition, std::string_view first) {
+  return EqualsIgnoreCase(first, "export") && !FindTarget(definition, first);
 }
 
 PropertyTarget FindTarget(Definition& definition, std::string_view name) {

@@ -148,9 +148,14 @@ class Modifier {
     std::string object = path.substr(0, dot);
     std::string property = ToLowerAscii(path.substr(dot + 1));
     if (property.find('#') != std::string::npos) return "Unknown property name: " + path;
-    std::string error = EqualsIgnoreCase(object, "datawindow")
-                            ? SetDataWindow(path, property, value, quoted)
-                            : SetObject(path, object, property, value, quoted, value_at);
+    std::string error;
+    if (EqualsIgnoreCase(object, "datawindow")) {
+      error = SetDataWindow(path, property, value, quoted);
+    } else if (IsExportPath(d_, object)) {
+      error = SetDataWindow(path, "export." + property, value, quoted);
+    } else {
+      error = SetObject(path, object, property, value, quoted, value_at);
+    }
     if (error.empty()) changed_ = true;
     return error;
   }

@@ -96,5 +96,10 @@ struct PropertyTarget {
 };
 // "#n", a drawn object's name, or a table column's name (drawn objects first).
 PropertyTarget FindTarget(Definition& definition, std::string_view name);
+// "Export.PDF.Method" names the DataWindow's export property
+// "export.pdf.method", as "DataWindow.Export.PDF.Method" does, unless an
+// object or column is called "export". `first` is the name before the
+// first dot.
+bool IsExportPath(Definition& definition, std::string_view first);
 
 }  // namespace rt::dw

@@ -1,0 +1,76 @@
+#include "dw/save/save_as.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "dw/engine.h"
+#include "dw/paint/grid_paint.h"
+#include "dw/save/dbase2_writer.h"
+#include "dw/save/html_table_writer.h"
+#include "dw/save/psreport_writer.h"
+#include "dw/save/sql_insert_writer.h"
+#include "dw/save/text_writer.h"
+#include "dw/save/wks_writer.h"
+#include "dw/save/xml_writer.h"
+#include "win32/atomic_file.h"
+#include "win32/path_map.h"
+
+namespace rt::dw {
+
+namespace {
+
+// Missing, or a regular file (not through a link).
+bool MayReplace(const std::filesystem::path& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  return errno == ENOENT;
+}
+
+bool WriteFormat(Engine& engine, SaveAsType type, bool headings, std::string_view object, AtomicFile& out) {
+  switch (type) {
+    case SaveAsType::kText: return TextWriter(engine, headings).Write(out);
+    case SaveAsType::kHtmlTable: return HtmlTableWriter(engine, headings).Write(out);
+    case SaveAsType::kXml: return XmlWriter(engine, object.empty() ? "datawindow" : object).Write(out);
+    case SaveAsType::kSqlInsert: return SqlInsertWriter(engine).Write(out);
+    case SaveAsType::kWks: return WksWriter(engine, headings).Write(out);
+    case SaveAsType::kDbase2: return Dbase2Writer(engine).Write(out);
+    case SaveAsType::kPsReport: return PsReportWriter(engine).Write(out);
+    default: return false;
+  }
+}
+
+bool Built(SaveAsType type) {
+  switch (type) {
+    case SaveAsType::kText:
+    case SaveAsType::kHtmlTable:
+    case SaveAsType::kXml:
+    case SaveAsType::kSqlInsert:
+    case SaveAsType::kWks:
+    case SaveAsType::kDbase2:
+    case SaveAsType::kPsReport:
+    case SaveAsType::kPdf:
+    case SaveAsType::kWmf: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object) {
+  if (!Built(type) || !engine.has_definition()) return -1;
+  const auto target = PathMap::Get().EntryOnHost(file);
+  if (!target || !MayReplace(*target)) return -1;
+  try {
+    if (type == SaveAsType::kPdf) return paint::WritePdf(engine, *target) ? 1 : -1;
+    if (type == SaveAsType::kWmf) return paint::WriteWmf(engine, *target) ? 1 : -1;
+    AtomicFile out;
+    if (!out.Open(*target)) return -1;
+    if (!WriteFormat(engine, type, headings, object, out)) return -1;
+    return out.Commit() ? 1 : -1;
+  } catch (const std::exception&) {
+    return -1;  // out of memory, or a conversion the runtime refused
+  }
+}
+
+}  // namespace rt::dw

@@ -1,0 +1,27 @@
+// SaveAs: a grid's primary rows written to a file in one of the runtime's
+// save-as formats, answering 1 on success and -1 on failure. The file name
+// is a Windows path of the script, mapped and confined by the PathMap
+// (win32/path_map.h): a malformed path, one outside the mapped roots, a
+// missing folder, or a target that is there but no regular file (a link
+// included) fails. Every writer writes through an AtomicFile, so a failed
+// save leaves no partial file and an existing file as it was.
+//
+// Formats: Text (text_writer.h), HTMLTable, XML, SQLInsert, WKS, dBASE2,
+// PSReport, and PDF and WMF, which dw/paint/grid_paint.h draws and writes
+// beside-and-rename itself. Any other type, and a grid without a
+// definition, answers -1 and writes nothing. `headings` asks for column
+// headings where the format has them; `object` names the DataWindow object
+// (the XML root), "datawindow" when empty.
+#pragma once
+
+#include <string_view>
+
+#include "dw/save/save_as_type.h"
+
+namespace rt::dw {
+
+class Engine;
+
+int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object);
+
+}  // namespace rt::dw
