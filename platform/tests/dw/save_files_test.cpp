@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -133,6 +134,24 @@ TEST_F(SaveFiles, NullArgumentsFail) {
   EXPECT_EQ(store_->Call("saveas", {String("C:\\a.txt"), Long::Null(), Boolean(true)}).as<Long>().value(), -1);
   EXPECT_EQ(store_->Call("saveas", {String("C:\\b.txt"), Long(1), Boolean::Null()}).as<Long>().value(), 1);
   EXPECT_EQ(Bytes("b.txt").substr(0, 8), "\xB1\xBC\xB3\xDB\t300");  // no headings
+}
+
+TEST_F(SaveFiles, PictureFormatsDrawTheGrid) {
+  EXPECT_EQ(Save("C:\\cars.pdf", SaveAsType::kPdf), 1);
+  const std::string pdf = Bytes("cars.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+    const std::filesystem::path text = folder_ / "cars.txt";
+    ASSERT_EQ(std::system(("pdftotext '" + (folder_ / "c" / "cars.pdf").string() + "' '" + text.string() + "'").c_str()), 0);
+    const std::string shown = folder_.Read("cars.txt");
+    for (const char* cell : {"车名", "奔驰", "Audi", "O'Brien"}) EXPECT_NE(shown.find(cell), std::string::npos) << cell;
+  }
+  // The picture of a grid with rows is well past the smallest metafile.
+  EXPECT_EQ(Save("C:\\cars.wmf", SaveAsType::kWmf), 1);
+  const std::string wmf = Bytes("cars.wmf");
+  EXPECT_GT(wmf.size(), 1000u);
+  EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"cars.pdf", "cars.wmf"}));
 }
 
 }  // namespace
