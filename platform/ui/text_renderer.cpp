@@ -100,18 +100,18 @@ std::string InstalledFamily(std::string_view face) {
   }
   if (Contains(face, "Courier") || Contains(face, "Fixedsys") || Contains(face, "Terminal") ||
       Contains(face, "Consolas") || Contains(face, "Lucida Console"))
-    return std::string("DejaVu Sans Mono,") + kCjkFamily;
+    return std::string("Liberation Mono,DejaVu Sans Mono,") + kCjkFamily;
   if (Contains(face, "Times") || Contains(face, "Georgia") || Contains(face, "Garamond") ||
       Contains(face, "Roman"))
-    return std::string("DejaVu Serif,") + kCjkFamily;
+    return std::string("Liberation Serif,DejaVu Serif,") + kCjkFamily;
   if (face.empty() || Contains(face, "Arial") || Contains(face, "Sans") || Contains(face, "Tahoma") ||
       Contains(face, "Verdana") || Contains(face, "System") || Contains(face, "Helvetica"))
-    return std::string("DejaVu Sans,") + kCjkFamily;
+    return std::string("Liberation Sans,DejaVu Sans,") + kCjkFamily;
   std::string family;
   for (char c : face) {
     if (c != ',' && c != ';') family += c;  // one family, not a list
   }
-  return family + ",DejaVu Sans," + kCjkFamily;
+  return family + ",Liberation Sans,DejaVu Sans," + kCjkFamily;
 }
 
 int DrawnWidth(std::string_view utf8, const FontSpec& font) {

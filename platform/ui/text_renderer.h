@@ -3,7 +3,9 @@
 // drawn is as wide as it was measured on every surface (PNG, PDF, a GDI
 // bitmap). The application's face names map to installed fonts: the
 // Chinese faces (宋体, 黑体, 楷体_GB2312 ...) to the CJK font, the usual
-// Latin faces to DejaVu; any other face is asked for by name, falling back
+// Latin faces to their metric twins (Liberation Sans for Arial and the other
+// sans faces, Liberation Serif for Times, Liberation Mono for Courier), with
+// DejaVu behind them; any other face is asked for by name, falling back
 // as fontconfig chooses. Metrics are unhinted, so they do not depend on
 // the surface drawn on.
 #pragma once
