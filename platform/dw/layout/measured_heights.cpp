@@ -120,9 +120,11 @@ ui::FontSpec MeasuredHeights::FontOf(const Clause& object) const {
 
 std::string MeasuredHeights::ObjectText(const Clause& object, int64_t row) {
   if (object.kind == "column") {
-    const int id = ParseLength(object.Get("id"), 0, 1, 1 << 20);
-    if (id > 0 && id <= engine_.ColumnCount()) return ToString(engine_.GetItem(row, id)).str();
-    return ToString(engine_.GetItem(row, object.name())).str();
+    int id = ParseLength(object.Get("id"), 0, 1, 1 << 20);
+    if (id == 0 || id > engine_.ColumnCount()) id = engine_.ColumnNumber(object.name());
+    if (id == 0) return "";
+    if (!display_) display_ = std::make_unique<DisplayText>(engine_);
+    return display_->Text(row, id);  // as drawn
   }
   if (object.kind == "compute") return ToString(engine_.GetItem(row, object.name())).str();
   const std::string text = object.Get("text");

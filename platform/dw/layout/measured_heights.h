@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "dw/data/display_text.h"
 #include "dw/syntax/definition.h"
 #include "ui/text_metrics.h"
 
@@ -40,14 +42,19 @@ class MeasuredHeights {
   int BandHeight(std::string_view band, int64_t row);
   // An object's height for a row; its designed height unless it sizes itself.
   int ObjectHeight(const Clause& object, int64_t row);
-  // The text an object shows for a row.
+  // The text an object shows for a row (a column as its display format and
+  // code table show it).
   std::string ObjectText(const Clause& object, int64_t row);
   // Lines of a text at a width in pixels, measured once per distinct key.
   int Lines(std::string_view text, const ui::FontSpec& font, int width_px);
   // Distinct texts measured so far.
   size_t measured() const { return lines_.size(); }
-  // Forgets the objects of each band (after the definition changed).
-  void DefinitionChanged() { bands_.clear(); }
+  // Forgets the objects of each band and the code tables read (after the
+  // definition or the rows changed).
+  void DefinitionChanged() {
+    bands_.clear();
+    display_.reset();
+  }
   // The font an object's text is measured and drawn in.
   ui::FontSpec FontOf(const Clause& object) const;
 
@@ -72,6 +79,7 @@ class MeasuredHeights {
   PieceWidths pieces_;
   std::unordered_map<std::string, int> lines_;
   std::unordered_map<std::string, BandObjects> bands_;
+  std::unique_ptr<DisplayText> display_;  // made when first needed
 };
 
 }  // namespace rt::dw::layout

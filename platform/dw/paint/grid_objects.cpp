@@ -27,8 +27,6 @@ using layout::IsYes;
 using layout::ParseLength;
 
 constexpr int kFar = 1 << 20;  // coordinates beyond this are taken as 0
-constexpr int kMaxCodes = 10000;
-constexpr int64_t kMaxChildRows = 100000;
 constexpr Pen kNoPen{PenStyle::kNull, 1, 0};
 constexpr Pen kBlackPen{PenStyle::kSolid, 1, 0};
 
@@ -120,52 +118,9 @@ void GridPainter::TextObject(const Clause& o, int64_t row, const Box& box, const
   painter_.Text(box, text, StyleOf(o, row));
 }
 
-const std::vector<std::pair<std::string, std::string>>& GridPainter::CodeEntries(int column, bool child_grid) {
-  const auto key = std::make_pair(column, child_grid);
-  auto it = codes_.find(key);
-  if (it != codes_.end()) return it->second;
-  std::vector<std::pair<std::string, std::string>> entries;
-  if (!child_grid) {
-    for (int i = 1; i <= kMaxCodes; ++i) {
-      const std::string entry = engine_.GetValue(column, i);
-      if (entry.empty()) break;
-      const size_t tab = entry.find('\t');
-      entries.emplace_back(entry.substr(0, tab), entry.substr(tab + 1));
-    }
-  } else if (const Clause* object = engine_.definition().ColumnObject(column)) {
-    const std::string data_name = object->Get("dddw.datacolumn"), display_name = object->Get("dddw.displaycolumn");
-    if (Engine* child = engine_.GetChild(engine_.ColumnName(column))) {
-      const int data = child->ColumnNumber(data_name), display = child->ColumnNumber(display_name);
-      const int64_t rows = std::min(child->RowCount(), kMaxChildRows);
-      for (int64_t r = 1; data > 0 && display > 0 && r <= rows; ++r) {
-        entries.emplace_back(ToString(child->GetItem(r, display)).str(), ToString(child->GetItem(r, data)).str());
-      }
-    }
-  }
-  return codes_.emplace(key, std::move(entries)).first->second;
-}
-
 std::string GridPainter::ColumnText(const Clause& o, int64_t row, int column) {
-  const Any v = engine_.GetItem(row, column);
-  if (v.IsNull()) return "";
-  const std::string style = EditStyleOf(o);
-  if (style == "ddlb" || style == "dddw" || IsYes(o.Get(style + ".codetable"))) {
-    const std::string data = ToString(v).str();
-    for (const auto& [display, code] : CodeEntries(column, false)) {
-      if (code == data) return display;
-    }
-    if (style == "dddw") {
-      for (const auto& [display, code] : CodeEntries(column, true)) {
-        if (code == data) return display;
-      }
-    }
-  }
-  if (style == "editmask") {
-    const String mask(Prop(o, "editmask.mask", row));
-    if (v.type() == Type::kString) return ApplyStringMask(ToString(v), mask).str();
-    return ToString(v, mask).str();
-  }
-  return ToString(v, String(Prop(o, "format", row))).str();
+  const bool mask = EditStyleOf(o) == "editmask";
+  return display_.Text(row, column, Prop(o, mask ? "editmask.mask" : "format", row));
 }
 
 void GridPainter::ColumnObject(const Clause& o, int64_t row, const Box& box) {
@@ -219,7 +174,7 @@ void GridPainter::RadioButtons(const Clause& o, int64_t row, const Box& box, int
   const int item_width = box.width / columns;
   const int side = std::min({12, line - 2, item_width});
   if (side <= 0) return;
-  const auto& entries = CodeEntries(column, false);
+  const auto& entries = display_.Values(column);
   for (size_t i = 0; i < entries.size(); ++i) {
     const int x = box.x + static_cast<int>(i % static_cast<size_t>(columns)) * item_width;
     const int64_t y64 = box.y + static_cast<int64_t>(i / static_cast<size_t>(columns)) * line;

@@ -59,7 +59,8 @@ GridPainter::GridPainter(Engine& engine, Painter& painter, int origin_x, int ori
       heights_(engine.layout().heights()),
       origin_x_(origin_x),
       origin_y_(origin_y),
-      units_(layout::UnitsCode(engine.definition().datawindow.Get("units"))) {}
+      units_(layout::UnitsCode(engine.definition().datawindow.Get("units"))),
+      display_(engine) {}
 
 int GridPainter::X(long length) const { return Pixels(origin_x_, length, units_, Axis::kX); }
 

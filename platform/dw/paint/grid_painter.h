@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "dw/data/display_text.h"
 #include "dw/paint/painter.h"
 #include "dw/syntax/definition.h"
 
@@ -97,9 +98,6 @@ class GridPainter {
   Brush BrushOf(const Clause& o, int64_t row);
   // The text a column shows for its value: code table, edit mask or display format.
   std::string ColumnText(const Clause& o, int64_t row, int column);
-  // (display, data) entries of a column's code table; for a drop-down
-  // grid, its child's rows.
-  const std::vector<std::pair<std::string, std::string>>& CodeEntries(int column, bool child_grid);
 
   Engine& engine_;
   Painter& painter_;
@@ -108,7 +106,7 @@ class GridPainter {
   int units_;
   bool fills_ = false;  // Band draws band colours, not objects
   std::map<std::string, std::vector<const Clause*>> objects_;
-  std::map<std::pair<int, bool>, std::vector<std::pair<std::string, std::string>>> codes_;
+  DisplayText display_;
   std::map<std::string, Picture> pictures_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "dw/engine.h"
 #include "dw/save/column_headings.h"
-#include "dw/save/display_text.h"
+#include "dw/data/display_text.h"
 #include "dw/save/markup_text.h"
 #include "win32/atomic_file.h"
 

@@ -55,6 +55,25 @@ TEST_F(SelfSizing, RowHeightsFollowTheWrappedText) {
   }
 }
 
+TEST_F(SelfSizing, AColumnIsMeasuredAsItIsShown) {
+  // A one-letter code shows a ten-character name; a date shows its format.
+  auto e = ::rt::testing::MakeEngine(
+      "release 9;\ndatawindow(units=1 )\nheader(height=10 )\ndetail(height=20 )\n"
+      "table(column=(type=char(4) name=t dbname=\"t\" values=\"一二三四五六七八九十\tA/\" ) "
+      "column=(type=date name=d dbname=\"d\" ) )\n"
+      "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes ddlb.limit=0 "
+      "font.face=\"宋体\" font.height=-9 )\n"
+      "column(band=detail id=2 name=d x=70 y=2 width=30 height=16 height.autosize=yes format=\"yyyy年mm月dd日\" "
+      "font.face=\"宋体\" font.height=-9 )\n");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->ImportString("A\t\nB\t\n\t2024-01-05\n"), 3);
+  // Two lines of the name; the unknown code as it is; the date in its
+  // format, four lines at 30 pixels (raw, "2024-01-05" would take two).
+  std::string got;
+  for (int64_t r = 1; r <= 3; ++r) got += (r > 1 ? " " : "") + e->Describe("Evaluate('RowHeight()', " + std::to_string(r) + ")");
+  EXPECT_EQ(got, "32 20 62");
+}
+
 TEST_F(SelfSizing, EachDistinctTextIsMeasuredOnce) {
   auto e = ::rt::testing::MakeEngine(Report(
       "1", "", "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes font.height=-9 )"));

@@ -36,7 +36,7 @@ text(band=header name=note_t text="Note" x=800 y=0 width=200 height=60 )
 text(band=detail name=sold_t text="not a heading" x=0 y=0 width=10 height=10 )
 column(band=detail id=1 name=name x=0 y=0 width=200 height=60 )
 column(band=detail id=2 name=price format="#,##0.00" x=200 y=0 width=200 height=60 )
-column(band=detail id=3 name=qty x=400 y=0 width=200 height=60 )
+column(band=detail id=3 name=qty x=400 y=0 width=200 height=60 edit.codetable=yes )
 column(band=detail id=4 name=sold format="yyyy/mm/dd" x=600 y=0 width=200 height=60 )
 column(band=detail id=5 name=note x=800 y=0 width=200 height=60 )
 )src";
