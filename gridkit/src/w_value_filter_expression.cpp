@@ -156,10 +156,6 @@ Integer w_value_filter::of_buildfilterstr() {
     }
     if (format.IsNull()) format = String("");
     const TypeClass kind = ClassOf(type);
-    if (kind == TypeClass::kNumeric && format.empty() && !PlainNumber(value.str())) {
-      Refuse(row, kNotNumber);
-      return Integer(-1);
-    }
     const String label_logic =
         Blank(logic) ? String("") : (logic == kAnd ? String(" 且 ") : String(" 或 "));
     if (logic.IsNull()) logic = String("");
@@ -167,6 +163,10 @@ Integer w_value_filter::of_buildfilterstr() {
     if (op == String(" RLike ")) value = "%" + value;
     if (op == String(" LRLike ")) value = "%" + value + "%";
     if (rt::Pos(op, String("Like")) > Long(0)) op = String(" Like ");
+    if (kind == TypeClass::kNumeric && format.empty() && !PlainNumber(value.str())) {
+      Refuse(row, kNotNumber);
+      return Integer(-1);
+    }
 
     label += collabel + " " + eq + " " + shown + label_logic;
     const String quoted = "'" + rt::dw::QuotedText(value) + "'";
