@@ -80,9 +80,9 @@ class w_value_filter : public rt::ui::Window {
   // Appends one condition row per condition of is_filter.
   void of_restorefiltertodw();
   // Appends the condition row of one condition (without its brackets,
-  // followed by its connector if it has one); false, nothing appended, for
-  // a condition in a form this dialog does not write.
-  bool of_insertrow(rt::String as_filter);
+  // followed by its connector if it has one): 1, or -1 with nothing
+  // appended for a condition in a form this dialog does not write.
+  rt::Integer of_insertrow(rt::String as_filter);
 
   // Gives the target is_filter and closes with is_filterlabel.
   void Finish();

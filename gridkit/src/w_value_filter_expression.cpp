@@ -270,12 +270,12 @@ std::optional<Condition> ReadCondition(w_value_filter& w, const std::string& t) 
 
 }  // namespace
 
-bool w_value_filter::of_insertrow(String as_filter) {
+Integer w_value_filter::of_insertrow(String as_filter) {
   const std::optional<Condition> c = ReadCondition(*this, as_filter.str());
-  if (!c) return false;
+  if (!c) return Integer(-1);
   if (!idw_collabel ||
       idw_collabel->Find("col_name='" + rt::dw::QuotedText(c->column) + "'", 1, idw_collabel->RowCount()) < Long(1))
-    return false;
+    return Integer(-1);
   const Long row = dw_filter.InsertRow(0);
   dw_filter.ScrollToRow(row);
   dw_filter.SetItem(row, String("filter_colname"), c->column);
@@ -291,7 +291,7 @@ bool w_value_filter::of_insertrow(String as_filter) {
   dw_filter.SetItem(row, String("filter_coldata"), shown);
   dw_filter.itemchanged(row, dw_filter.ObjectOf("filter_coldata"), shown);
   if (!c->connector.empty()) dw_filter.SetItem(row, String("filter_logic"), c->connector);
-  return true;
+  return Integer(1);
 }
 
 // A filter not written by this dialog starts the dialog with one empty row
@@ -321,7 +321,7 @@ void w_value_filter::of_restorefiltertodw() {
   }
   if (readable) {
     for (const String& piece : pieces) {
-      if (of_insertrow(piece)) continue;
+      if (of_insertrow(piece) == Integer(1)) continue;
       readable = false;  // a column the catalogue does not know
       break;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/convert.h"
 #include "core/strings.h"
 #include "testing/grid.h"
 #include "ui/grid_input.h"
@@ -257,8 +258,9 @@ TEST_F(ValueFilterExpression, AFilterInAnotherFormStartsWithOneEmptyRow) {
       d.of_restorefiltertodw();
       EXPECT_EQ(ConditionRows(d), Strings{"~|等于|~|~|~|~|~|~"}) << filter;
     }
-    EXPECT_EQ(d.of_insertrow(String("nosuch    = 'x'")), false);
-    EXPECT_EQ(d.of_insertrow(String("name    = 'x' And ")), true);
+    EXPECT_EQ(d.of_insertrow(String("nosuch    = 'x'")).value(), -1);
+    EXPECT_EQ(d.dw_filter.RowCount().value(), 1);
+    EXPECT_EQ(d.of_insertrow(String("name    = 'x' And ")).value(), 1);
     EXPECT_EQ(ConditionRows(d).back(), "name|等于|x|x| And |char(20)||名称");
   });
   EXPECT_EQ(Open(), "");
@@ -310,6 +312,10 @@ TEST_F(ValueFilterExpression, OperatorTextsAndConnectorPositions) {
         {"", 0},
     };
     for (const auto& [text, at] : positions) EXPECT_EQ(d.of_getandorfirstpos(String(text)).value(), at) << text;
+    // The application reaches them by name.
+    EXPECT_EQ(rt::ToString(w.Call("of_eqdata", {rt::Any(String("包含"))})).str(), " LRLike ");
+    EXPECT_EQ(rt::ToString(w.Call("of_eqlabel", {rt::Any(String("   <> "))})).str(), "不等于");
+    EXPECT_EQ(rt::ToString(w.Call("of_getandorfirstpos", {rt::Any(String("(a    = 1)  Or (b    = 2)"))})).str(), "11");
   });
   Open();
   EXPECT_TRUE(user().errors().empty());
