@@ -1,5 +1,8 @@
 #include "ui/grid_input.h"
 
+#include <optional>
+
+#include "core/convert.h"
 #include "core/runtime.h"
 #include "dw/dwobject.h"
 
@@ -116,6 +119,49 @@ int EditGridCell(DataWindow& grid, int64_t row, std::string_view column, std::st
   return result;
 }
 
+namespace {
+
+// The data value of the entry of the cell's list that shows `shown`.
+std::optional<std::string> ListedData(DataWindow& grid, std::string_view column, std::string_view shown) {
+  Engine& engine = grid.engine();
+  const std::string name(column);
+  if (Engine* child = engine.GetChild(name)) {
+    const std::string display = engine.Describe(name + ".dddw.displaycolumn");
+    const std::string data = engine.Describe(name + ".dddw.datacolumn");
+    for (int64_t r = 1; r <= child->RowCount(); ++r) {
+      const Any text = child->GetItem(r, std::string_view(display));
+      if (!text.IsNull() && ToString(text).str() == shown) {
+        const Any value = child->GetItem(r, std::string_view(data));
+        return value.IsNull() ? std::string() : ToString(value).str();
+      }
+    }
+    return std::nullopt;
+  }
+  for (int i = 1;; ++i) {
+    const std::string entry = engine.GetValue(name, i);
+    if (entry.empty()) return std::nullopt;
+    const size_t tab = entry.find('\t');
+    if (entry.substr(0, tab) == shown) return entry.substr(tab + 1);
+  }
+}
+
+}  // namespace
+
+int ChooseGridCellItem(DataWindow& grid, int64_t row, std::string_view column, std::string_view shown) {
+  int result = -1;
+  AsOneAction([&] {
+    const std::optional<std::string> data = ListedData(grid, column, shown);
+    if (!data) return;
+    if (grid.SetRow(Long(static_cast<int32_t>(row))).value() != 1) return;
+    if (grid.SetColumn(Any(String(std::string(column)))).value() != 1) return;
+    Engine& engine = grid.engine();
+    if (!engine.CellTakesInput()) return;
+    engine.SetText(*data);
+    result = grid.AcceptText().value();
+  });
+  return result;
+}
+
 ui::Action GridClick(std::string path, int64_t row, std::string object) {
   return {"click row " + std::to_string(row) + " of " + path,
           [=](ui::Window& w) { ClickGrid(GridAt(w, path), row, object); }};
@@ -134,6 +180,15 @@ ui::Action GridButton(std::string path, int64_t row, std::string button) {
 ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text) {
   return {"type " + text + " into " + path + " row " + std::to_string(row) + " " + column,
           [=](ui::Window& w) { EditGridCell(GridAt(w, path), row, column, text); }};
+}
+
+ui::Action GridChoose(std::string path, int64_t row, std::string column, std::string shown) {
+  return {"choose " + shown + " in " + path + " row " + std::to_string(row) + " " + column, [=](ui::Window& w) {
+            DataWindow& grid = GridAt(w, path);
+            if (!ListedData(grid, column, shown))
+              throw ui::ScriptError(shown + ": not offered in " + path + " " + column);
+            ChooseGridCellItem(grid, row, column, shown);
+          }};
 }
 
 }  // namespace rt::ui

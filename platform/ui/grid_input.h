@@ -34,11 +34,19 @@ void ClickGridButton(dw::DataWindow& grid, int64_t row, std::string_view button)
 // Row and column made current, the text typed into the cell's edit and
 // accepted (itemchanged as the runtime raises it). The AcceptText result.
 int EditGridCell(dw::DataWindow& grid, int64_t row, std::string_view column, std::string_view text);
+// Row and column made current and the entry that shows `shown` chosen from
+// the cell's list: a drop-down DataWindow's first row whose display column
+// shows it, else the column's code table entry with that display text. Its
+// data value becomes the edit text and is accepted. The AcceptText result;
+// -1, nothing chosen, when the list offers no such entry.
+int ChooseGridCellItem(dw::DataWindow& grid, int64_t row, std::string_view column, std::string_view shown);
 
 // Script steps for the same, on the grid control at `path` of the window.
 Action GridClick(std::string path, int64_t row, std::string object = "");
 Action GridDoubleClick(std::string path, int64_t row, std::string object = "");
 Action GridButton(std::string path, int64_t row, std::string button);
 Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
+// A ScriptError when the list offers no such entry.
+Action GridChoose(std::string path, int64_t row, std::string column, std::string shown);
 
 }  // namespace rt::ui

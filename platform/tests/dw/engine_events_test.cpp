@@ -185,6 +185,27 @@ TEST_F(EngineEvents, EditGridCellTypesOnlyIntoCellsThatTakeInput) {
                                 "editchanged 2 qty 7", "itemchanged 2 qty 7", "itemfocuschanged 2 rate"}));
 }
 
+// Choosing from a cell's list types the chosen entry's data value.
+TEST_F(EngineEvents, ChooseGridCellItemAcceptsTheEntrysDataValue) {
+  EXPECT_EQ(ChooseGridCellItem(dw, 2, "qty", "Two"), 1);  // the code table
+  EXPECT_EQ(e().GetItemLong(2, "qty").value(), 2);
+  EXPECT_EQ(ChooseGridCellItem(dw, 2, "qty", "2"), -1);  // a data value is not what the list shows
+  EXPECT_EQ(ChooseGridCellItem(dw, 2, "qty", "Three"), -1);
+  EXPECT_EQ(ChooseGridCellItem(dw, 2, "rate", "Two"), -1);  // no list
+  EXPECT_EQ(e().GetItemLong(2, "qty").value(), 2);
+  // A drop-down DataWindow: the first row whose display column shows the text.
+  ASSERT_EQ(e().Modify("name.dddw.name=d_event_cars name.dddw.displaycolumn=name name.dddw.datacolumn=qty"), "");
+  Engine* child = e().GetChild("name");
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(child->ImportString("Audi\t1\t5\nBMW\t2\t7\nBMW\t3\t9\n"), 3);
+  EXPECT_EQ(ChooseGridCellItem(dw, 3, "name", "BMW"), 1);
+  EXPECT_EQ(e().GetItemString(3, "name").str(), "7");
+  EXPECT_EQ(ChooseGridCellItem(dw, 3, "name", "Citroen"), -1);
+  EXPECT_EQ(dw.Take(), (Journal{"rowfocuschanging 1 2", "rowfocuschanged 2", "itemfocuschanged 2 qty",
+                                "itemchanged 2 qty 2", "rowfocuschanging 2 3", "rowfocuschanged 3",
+                                "itemfocuschanged 3 name", "itemchanged 3 name 7"}));
+}
+
 TEST_F(EngineEvents, SelectionCountsCodePage936Bytes) {
   e().SetText("车架号ab");
   EXPECT_EQ(e().SelectText(3, 4), 4);
