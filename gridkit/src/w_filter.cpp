@@ -272,7 +272,7 @@ Long w_filter_dw_2::doubleclicked(Integer, Integer, Long, Ref<DwObject>) {
 Long w_filter_dw_2::buttonclicked(Long row, Long actionreturncode, Ref<DwObject> dwo) {
   rt::uo_dw_free::buttonclicked(row, actionreturncode, dwo);
   if (row == Long(0)) return Long(1);
-  if (!dwo.IsValid() || dwo->name() != "cb_select") return Long(0);
+  if (!dwo.IsValid() || dwo->name() != "cb_select") return Long(1);
   const String flag = GetItemString(row, String("sqlflag"));
   if (!flag.IsNull() && flag != String("Y")) return Long(1);
   Ref<rt::ui::Window> picker;

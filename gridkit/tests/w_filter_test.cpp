@@ -642,6 +642,40 @@ TEST_F(FilterDialog, AParameterOfAnotherKindEndsInTheRuntimesErrorHandling) {
   EXPECT_TRUE(Filters().empty());
 }
 
+TEST_F(FilterDialog, WithNoColumnsNothingIsAddedAndApplyShowsEveryRow) {
+  target.SetFilter("qty > 5");
+  target.Filter();
+  rt::testing::TakeSent(target.engine());
+  Columns().code = rt::Array<String>();
+  user()
+      .When("w_filter")
+      .Click("cb_1")
+      .Click("cb_3")
+      .Then(rt::ui::GridDoubleClick("dw_1", 0))
+      .Then(rt::ui::GridDoubleClick("dw_1", 1))
+      .Click("cb_sure");
+  rt::Ref<rt::ui::Window> w = Open();
+  EXPECT_FALSE(w.IsValid() && w->IsOpen());
+  EXPECT_EQ(Filters(), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(static_cast<int>(target.RowCount().value()), kTargetRowCount);
+  EXPECT_TRUE(runtime().Errors().empty());
+}
+
+TEST_F(FilterDialog, ATargetDestroyedWhileTheDialogIsOpenEndsInTheRuntimesErrorHandling) {
+  rt::Ref<rt::PowerObject> grid = runtime().Create("datawindow");
+  Columns().adw = rt::Ref<rt::dw::DataWindow>::FromLife(grid.life());
+  user()
+      .When("w_filter")
+      .Do("the grid goes", [&](rt::ui::Window&) { runtime().Destroy(grid); })
+      .Click("cb_1")
+      .Click("cb_app");
+  rt::Ref<rt::ui::Window> w = Open();
+  ASSERT_EQ(runtime().Errors().size(), 1u);
+  EXPECT_EQ(runtime().Errors()[0].code, rt::ErrorCode::kNullObjectReference);
+  EXPECT_TRUE(w.IsValid() && w->IsOpen());
+  runtime().ClearErrors();
+}
+
 TEST_F(FilterDialog, ApplyWithoutATargetGridEndsInTheRuntimesErrorHandling) {
   Columns().adw = nullptr;
   user().When("w_filter").Click("cb_app").Click("cb_1").Click("cb_sure");
