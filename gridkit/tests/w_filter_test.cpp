@@ -81,7 +81,7 @@ struct Typed {
   std::optional<std::string> logic;
 };
 
-class FilterDialog : public rt::testing::ScriptedUserTest {
+class TwoListFilter : public rt::testing::ScriptedUserTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"gridkit"}));
@@ -172,7 +172,7 @@ class FilterDialog : public rt::testing::ScriptedUserTest {
   rt::Ref<rt::PowerObject> parm;
 };
 
-TEST_F(FilterDialog, APopupWithTheSystemsTextsAndArrangement) {
+TEST_F(TwoListFilter, APopupWithTheSystemsTextsAndArrangement) {
   rt::Ref<rt::ui::Window> w = Open();
   ASSERT_TRUE(w.IsValid() && w->IsOpen());
   w_filter& d = Dialog(*w);
@@ -224,7 +224,7 @@ TEST_F(FilterDialog, APopupWithTheSystemsTextsAndArrangement) {
   EXPECT_TRUE(user().errors().empty());
 }
 
-TEST_F(FilterDialog, ListsTheOfferedColumnsInOrderAndReadOnly) {
+TEST_F(TwoListFilter, ListsTheOfferedColumnsInOrderAndReadOnly) {
   Columns().name = rt::Array<String>();
   for (const char* n : {"部门（编码）", "姓名", "金额"}) Columns().name[Columns().name.size() + 1] = n;  // one short
   Columns().sql = rt::Array<String>();                                                                   // none at all
@@ -252,7 +252,7 @@ TEST_F(FilterDialog, ListsTheOfferedColumnsInOrderAndReadOnly) {
   EXPECT_TRUE(runtime().Errors().empty());
 }
 
-TEST_F(FilterDialog, ArrowsAndDoubleClicksEditTheConditionList) {
+TEST_F(TwoListFilter, ArrowsAndDoubleClicksEditTheConditionList) {
   struct Case {
     const char* what;
     std::vector<rt::ui::Action> steps;
@@ -297,7 +297,7 @@ TEST_F(FilterDialog, ArrowsAndDoubleClicksEditTheConditionList) {
   EXPECT_TRUE(Filters().empty());  // editing never touches the target
 }
 
-TEST_F(FilterDialog, ANewConditionCarriesItsColumnAndTheInitialValues) {
+TEST_F(TwoListFilter, ANewConditionCarriesItsColumnAndTheInitialValues) {
   user().When("w_filter").Then(rt::ui::GridClick("dw_1", 1, "name")).Click("cb_1");
   w_filter& d = Dialog(*Open());
   ASSERT_EQ(d.dw_2.RowCount().value(), 1);
@@ -316,7 +316,7 @@ std::vector<std::string> Codes(const std::string& values) {
   return out;
 }
 
-TEST_F(FilterDialog, EveryOperatorAndLinkWordOfTheListMakesAFilterTheGridTakes) {
+TEST_F(TwoListFilter, EveryOperatorAndLinkWordOfTheListMakesAFilterTheGridTakes) {
   std::vector<std::string> ops, logics;
   user().When("w_filter").Do("read the choices", [&](rt::ui::Window& w) {
     ops = Codes(Dialog(w).dw_2.Describe("operator.values").str());
@@ -339,7 +339,7 @@ TEST_F(FilterDialog, EveryOperatorAndLinkWordOfTheListMakesAFilterTheGridTakes) 
   }
 }
 
-TEST_F(FilterDialog, ApplyWritesOneParenthesisedConditionPerRow) {
+TEST_F(TwoListFilter, ApplyWritesOneParenthesisedConditionPerRow) {
   struct Case {
     const char* what;
     std::vector<Typed> conditions;
@@ -407,7 +407,7 @@ TEST_F(FilterDialog, ApplyWritesOneParenthesisedConditionPerRow) {
   EXPECT_TRUE(runtime().Errors().empty());
 }
 
-TEST_F(FilterDialog, ApplyAsksTheTargetOnlyForTheColumnTypesThenFiltersAndClears) {
+TEST_F(TwoListFilter, ApplyAsksTheTargetOnlyForTheColumnTypesThenFiltersAndClears) {
   user()
       .When("w_filter")
       .Then(rt::ui::GridClick("dw_1", 4, "name"))
@@ -422,7 +422,7 @@ TEST_F(FilterDialog, ApplyAsksTheTargetOnlyForTheColumnTypesThenFiltersAndClears
   EXPECT_EQ(Column("name"), std::vector<std::string>{"Li"});
 }
 
-TEST_F(FilterDialog, AValueStillBeingTypedCounts) {
+TEST_F(TwoListFilter, AValueStillBeingTypedCounts) {
   user()
       .When("w_filter")
       .Then(rt::ui::GridClick("dw_1", 1, "name"))
@@ -440,7 +440,7 @@ TEST_F(FilterDialog, AValueStillBeingTypedCounts) {
   EXPECT_EQ(Column("name"), (std::vector<std::string>{"Wangfang", "Wang~x"}));
 }
 
-TEST_F(FilterDialog, ANumberColumnRefusesAValueThatIsNoNumber) {
+TEST_F(TwoListFilter, ANumberColumnRefusesAValueThatIsNoNumber) {
   const std::vector<std::string> values = {"abc", "", "1e3", "12,5", "1.2.3", "-", "100) or (qty > 0", "５"};
   for (const std::string& value : values) {
     user()
@@ -468,7 +468,7 @@ TEST_F(FilterDialog, ANumberColumnRefusesAValueThatIsNoNumber) {
   }
 }
 
-TEST_F(FilterDialog, ARefusedNumberNamesTheColumnByItsCodeWhenItHasNoName) {
+TEST_F(TwoListFilter, ARefusedNumberNamesTheColumnByItsCodeWhenItHasNoName) {
   Columns().name[4].SetNull();
   user()
       .When("w_filter")
@@ -486,7 +486,7 @@ TEST_F(FilterDialog, ARefusedNumberNamesTheColumnByItsCodeWhenItHasNoName) {
   EXPECT_FALSE(w.IsValid() && w->IsOpen());
 }
 
-TEST_F(FilterDialog, EachApplyReplacesTheTargetsFiltering) {
+TEST_F(TwoListFilter, EachApplyReplacesTheTargetsFiltering) {
   target.SetFilter("qty > 5");
   target.Filter();
   rt::testing::TakeSent(target.engine());
@@ -508,7 +508,7 @@ TEST_F(FilterDialog, EachApplyReplacesTheTargetsFiltering) {
   EXPECT_EQ(static_cast<int>(target.RowCount().value()), kTargetRowCount);
 }
 
-TEST_F(FilterDialog, OkAppliesAgainAndClosesCancelLeavesTheFiltering) {
+TEST_F(TwoListFilter, OkAppliesAgainAndClosesCancelLeavesTheFiltering) {
   struct Case {
     const char* what;
     std::function<void(rt::ui::WindowScript&)> end;
@@ -534,10 +534,10 @@ TEST_F(FilterDialog, OkAppliesAgainAndClosesCancelLeavesTheFiltering) {
   EXPECT_TRUE(user().errors().empty());
 }
 
-class FilterDialogPicker : public FilterDialog {
+class FilterDialogPicker : public TwoListFilter {
  protected:
   void SetUp() override {
-    FilterDialog::SetUp();
+    TwoListFilter::SetUp();
     ASSERT_TRUE(sqlca_db.Connect());
     sqlca_db.Exec("create table depts (code varchar(4), title varchar(20))");
     sqlca_db.Exec("insert into depts values ('01', '销售部'), (' 02', '维修部'), ('   ', '空'), (NULL, '无')");
@@ -628,7 +628,7 @@ TEST_F(FilterDialogPicker, OnlyTheButtonOfAFlaggedOrUnflaggedRowOpensThePicker) 
   EXPECT_TRUE(runtime().Errors().empty());
 }
 
-TEST_F(FilterDialog, AParameterOfAnotherKindEndsInTheRuntimesErrorHandling) {
+TEST_F(TwoListFilter, AParameterOfAnotherKindEndsInTheRuntimesErrorHandling) {
   rt::dw::DataWindow other;
   rt::Ref<rt::ui::Window> w = Open(rt::Any(rt::RefOf<rt::PowerObject>(other)));
   ASSERT_EQ(runtime().Errors().size(), 1u);
@@ -642,7 +642,7 @@ TEST_F(FilterDialog, AParameterOfAnotherKindEndsInTheRuntimesErrorHandling) {
   EXPECT_TRUE(Filters().empty());
 }
 
-TEST_F(FilterDialog, WithNoColumnsNothingIsAddedAndApplyShowsEveryRow) {
+TEST_F(TwoListFilter, WithNoColumnsNothingIsAddedAndApplyShowsEveryRow) {
   target.SetFilter("qty > 5");
   target.Filter();
   rt::testing::TakeSent(target.engine());
@@ -661,7 +661,7 @@ TEST_F(FilterDialog, WithNoColumnsNothingIsAddedAndApplyShowsEveryRow) {
   EXPECT_TRUE(runtime().Errors().empty());
 }
 
-TEST_F(FilterDialog, ATargetDestroyedWhileTheDialogIsOpenEndsInTheRuntimesErrorHandling) {
+TEST_F(TwoListFilter, ATargetDestroyedWhileTheDialogIsOpenEndsInTheRuntimesErrorHandling) {
   rt::Ref<rt::PowerObject> grid = runtime().Create("datawindow");
   Columns().adw = rt::Ref<rt::dw::DataWindow>::FromLife(grid.life());
   user()
@@ -676,7 +676,7 @@ TEST_F(FilterDialog, ATargetDestroyedWhileTheDialogIsOpenEndsInTheRuntimesErrorH
   runtime().ClearErrors();
 }
 
-TEST_F(FilterDialog, ApplyWithoutATargetGridEndsInTheRuntimesErrorHandling) {
+TEST_F(TwoListFilter, ApplyWithoutATargetGridEndsInTheRuntimesErrorHandling) {
   Columns().adw = nullptr;
   user().When("w_filter").Click("cb_app").Click("cb_1").Click("cb_sure");
   rt::Ref<rt::ui::Window> w = Open();
