@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/u_button.h"
+#include "app/rpt_s_column.h"
 #include "app/u_dw.h"
 #include "core/convert.h"
 #include "core/library.h"
@@ -54,10 +55,45 @@ class w_vehicle_tools : public rt::ui::Window {
     }
   };
 
+  // Opens the value-list filter, or the two-list filter on the model and
+  // the price.
+  class filter_button : public rt::u_button {
+    RT_DECLARE_CLASS(filter_button)
+
+   public:
+    Long clicked() override {
+      auto& w = dynamic_cast<w_vehicle_tools&>(*GetParent());
+      if (!two_lists) return w.OpenDialog("w_value_filter");
+      rt::Runtime::Get().Destroy(w.columns);
+      w.columns = rt::Runtime::Get().Create("rpt_s_column");
+      auto& c = rt::Deref<rt::rpt_s_column>(w.columns);
+      c.code[1] = "model";
+      c.name[1] = "车型";
+      c.sql[1] = "SELECT model_name, brand FROM vehicle_model ORDER BY model_name&model_name";
+      c.sqlflag[1] = "Y";
+      c.code[2] = "price";
+      c.name[2] = "价格";
+      c.sql[2] = "";
+      c.sqlflag[2] = "N";
+      c.adw = rt::RefOf(w.dw_list);
+      Ref<rt::ui::Window> dialog;
+      rt::ui::OpenWithParm(dialog, rt::Any(w.columns), "w_filter", &w);
+      return Long(0);
+    }
+    bool two_lists = false;
+  };
+
   w_vehicle_tools() {
     Title = "车辆列表";
     dw_list.SetDataObject("d_vehicle_list");
     cb_layout.Text = "列方案(&L)";
+    cb_values.Text = "按值过滤(&V)";
+    cb_lists.Text = "组合过滤(&C)";
+    cb_lists.two_lists = true;
+  }
+  Long close() override {
+    rt::Runtime::Get().Destroy(columns);
+    return Long(0);
   }
   Long open() override {
     dw_list.SetTransObject(rt::db::sqlca());
@@ -73,6 +109,9 @@ class w_vehicle_tools : public rt::ui::Window {
   String answer;
   grid& dw_list = AddControl<grid>("dw_list");
   layout_button& cb_layout = AddControl<layout_button>("cb_layout");
+  filter_button& cb_values = AddControl<filter_button>("cb_values");
+  filter_button& cb_lists = AddControl<filter_button>("cb_lists");
+  Ref<rt::PowerObject> columns;  // the two-list filter's parameter
 
  private:
   Long OpenDialog(const char* dialog) {
@@ -90,6 +129,7 @@ RT_DEFINE_CLASS(w_vehicle_tools, "window") {
 }
 RT_DEFINE_NAMED_CLASS(w_vehicle_tools::grid, "w_vehicle_tools_dw_list", "u_dw") {}
 RT_DEFINE_NAMED_CLASS(w_vehicle_tools::layout_button, "w_vehicle_tools_cb_layout", "u_button") {}
+RT_DEFINE_NAMED_CLASS(w_vehicle_tools::filter_button, "w_vehicle_tools_filter_button", "u_button") {}
 
 namespace {
 
@@ -163,7 +203,10 @@ bool RunGridToolsScene(std::ostream& out) {
     story.Tell("the stored scheme of E001 holds " + reread_rows.str() + " columns");
   }).CloseBox();
   if (!RunWindow(story, user, "w_vehicle_tools")) return false;
-  // A second look at the list: filtered on the price.
+  // A second look at the list: filtered three ways. The two-list filter
+  // stays open beside the list, so the user turns to it last.
+  std::string valued, label, listed;
+  Ref<rt::dw::DataWindow> list;
   user.ChoosePopupItems({"条件过滤"});
   user.When("w_vehicle_tools")
       .RightClick("dw_list", 100, 100)
@@ -173,18 +216,44 @@ bool RunGridToolsScene(std::ostream& out) {
             filtered = Vins(Tools(w).dw_list);
             story.Tell("filtered by \"" + filter_text + "\": " + filtered);
           })
-      .CloseBox();
+      .Click("cb_values")
+      .Do("look at the value filter",
+          [&](rt::ui::Window& w) {
+            label = Tools(w).answer.str();
+            valued = Vins(Tools(w).dw_list);
+            story.Tell("filtered by \"" + label + "\": " + valued);
+            list = rt::RefOf(static_cast<rt::dw::DataWindow&>(Tools(w).dw_list));
+          })
+      .Click("cb_lists");
   user.When("w_dw_filter")
       .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "nprice"))
       .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", ">"))
       .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "200000"))
       .Click("cb_1");
+  user.When("w_value_filter")
+      .Then(rt::ui::GridChoose("dw_filter", 1, "filter_colname", "车型"))
+      .Then(rt::ui::GridChoose("dw_filter", 1, "filter_eq", "等于"))
+      .Then(rt::ui::GridEdit("dw_filter", 1, "filter_coldata", "帕萨特"))
+      .Click("cb_ok");
+  // The model picked from the model table: 迈腾 (the code-selection scene
+  // gave it to the second vehicle), the third by name.
+  user.When("w_filter")
+      .Then(rt::ui::GridClick("dw_1", 1, "name"))
+      .Click("cb_1")
+      .Then(rt::ui::GridButton("dw_2", 1, "cb_select"))
+      .Click("cb_sure");
+  user.When("w_report_code_select").Then(rt::ui::GridDoubleClick("dw_1", 3));
   if (!RunWindow(story, user, "w_vehicle_tools")) return false;
   bool ok = story.Check(sort_answer.str() == "PRICE D" && sorted == "LSVAU2180N2000002, LSVAU2180N2000001",
                         "the grid sorted by \"PRICE D\"", "\"" + sort_answer.str() + "\": " + sorted);
   ok &= story.Check(hidden == "0", "售出日期 hidden", "visible " + hidden);
   ok &= story.Check(figures == "189000 / 226500.5 / 2 / 207750.25 / 415500.5", "the price figures", figures);
   ok &= story.Check(filtered == "LSVAU2180N2000002", "one vehicle above 200000", filtered);
+  ok &= story.Check(label == "车型 等于 帕萨特" && valued == "LSVAU2180N2000001", "the Passat by its model",
+                    "\"" + label + "\": " + valued);
+  if (list.IsValid()) listed = Vins(*list);
+  story.Tell("filtered by the model picked from the model table: " + listed);
+  ok &= story.Check(listed == "LSVAU2180N2000002", "the Magotan by the picked model", listed);
   ok &= story.Check(layout_answer.str() == "ok", "the layout saved", "\"" + layout_answer.str() + "\"");
   ok &= story.Check(reread_rows.str() == "4", "4 stored columns", reread_rows.str());
   return ok;
