@@ -48,11 +48,9 @@ Integer u_xsv_privileges::uf_setmenu(MenuRef am_menu) {
   lds_user.Retrieve();
   is_app = rt::GetApplication()->ClassName();
   is_menu = am_menu->ClassName();
-  Long ll_userid = Long(0);
-  if (lds_user.RowCount().value() > 0) {
-    const rt::Double id = lds_user.GetItemNumber(Long(1), Any(String("user_id")));
-    ll_userid = id.IsNull() ? Long::Null() : Long(static_cast<int32_t>(id.value()));
-  }
+  // Kept as the number read, so that no value of the database overflows.
+  rt::Double ll_userid = rt::Double(0.0);
+  if (lds_user.RowCount().value() > 0) ll_userid = lds_user.GetItemNumber(Long(1), Any(String("user_id")));
   ids_privil = NewStore(privil_, "d_security");
   ids_privil->Retrieve({Any(ll_userid)});
   ids_group = NewStore(group_, "d_security_group");

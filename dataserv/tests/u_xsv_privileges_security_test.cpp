@@ -234,3 +234,21 @@ TEST_F(PrivilegesTest, TheSampleDatabasesRowsWork) {
 
 }  // namespace
 }  // namespace dataserv_test
+
+namespace dataserv_test {
+namespace {
+
+TEST_F(MenuSecurityTest, TheCurrentUserIdIsUsedAsRead) {
+  Run("UPDATE sys_user SET is_current = 0");
+  Run("INSERT INTO sys_user VALUES (5000000000, 'big', 3, 1)");
+  Item(menu, "m_sales", true);
+  Item(menu, "m_repair", false);
+  Run("INSERT INTO sys_user_security VALUES (5000000000, 'dealer', 'm_dealer_main', 'm_sales', 0)");
+  GroupRow("m_repair", Sec(1));
+  svc->uf_setmenu(rt::RefOf<Menu>(menu));
+  EXPECT_EQ(State("m_sales"), "off");
+  EXPECT_EQ(State("m_repair"), "on");
+}
+
+}  // namespace
+}  // namespace dataserv_test
