@@ -69,3 +69,78 @@ INSERT OR IGNORE INTO pbcatedt (pbe_name, pbe_edit, pbe_type, pbe_seqn, pbe_work
   ('颜色', 'R', 87, 3, NULL),
   ('颜色', '白色', 87, 4, NULL),
   ('颜色', 'W', 87, 5, NULL);
+-- Programs: ids of 3 characters per level, a child's id beginning with its
+-- parent's. A program's add, modify and delete rights are its children
+-- named 新增, 修改 and 删除.
+CREATE TABLE IF NOT EXISTS sys_program (
+  program_id   VARCHAR(20) PRIMARY KEY,
+  parent_id    VARCHAR(20),
+  program_name VARCHAR(50) NOT NULL
+);
+-- The employees; sys_right names them by emp_name.
+CREATE TABLE IF NOT EXISTS sys_employee (
+  emp_no       VARCHAR(10) PRIMARY KEY,
+  emp_name     VARCHAR(30) NOT NULL UNIQUE
+);
+-- One row for each program an employee may use.
+CREATE TABLE IF NOT EXISTS sys_right (
+  program_id   VARCHAR(20) NOT NULL,
+  emp_id       VARCHAR(30) NOT NULL,
+  PRIMARY KEY (program_id, emp_id)
+);
+-- Database users and their group. SQLite knows no logins: the row with
+-- is_current 1 is the user this connection works as.
+CREATE TABLE IF NOT EXISTS sys_user (
+  user_id      INTEGER PRIMARY KEY,
+  user_name    VARCHAR(30) NOT NULL,
+  group_id     INTEGER,
+  is_current   INTEGER NOT NULL DEFAULT 0
+);
+-- Menu security of a user and of a group: security 1 enables the item
+-- (menuitem, a lower-case class name) of the menu of the application.
+CREATE TABLE IF NOT EXISTS sys_user_security (
+  user_id      INTEGER NOT NULL,
+  application  VARCHAR(40) NOT NULL,
+  menu         VARCHAR(40) NOT NULL,
+  menuitem     VARCHAR(40) NOT NULL,
+  security     INTEGER,
+  PRIMARY KEY (user_id, application, menu, menuitem)
+);
+CREATE TABLE IF NOT EXISTS sys_group_security (
+  group_id     INTEGER NOT NULL,
+  application  VARCHAR(40) NOT NULL,
+  menu         VARCHAR(40) NOT NULL,
+  menuitem     VARCHAR(40) NOT NULL,
+  security     INTEGER,
+  PRIMARY KEY (group_id, application, menu, menuitem)
+);
+INSERT OR IGNORE INTO sys_program VALUES
+  ('001', NULL, '销售管理'),
+  ('001001', '001', '车辆销售'),
+  ('001001001', '001001', '新增'),
+  ('001001002', '001001', '修改'),
+  ('001001003', '001001', '删除'),
+  ('001002', '001', '销售报表'),
+  ('001002001', '001002', '日销售报表'),
+  ('001002002', '001002', '月销售报表'),
+  ('002', NULL, '维修管理'),
+  ('002001', '002', '维修工单'),
+  ('002001001', '002001', '新增'),
+  ('002001002', '002001', '修改'),
+  ('002001003', '002001', '删除'),
+  ('003', NULL, '系统管理'),
+  ('003001', '003', '权限设置');
+INSERT OR IGNORE INTO sys_employee VALUES ('E001', '张伟'), ('E002', '李娜');
+INSERT OR IGNORE INTO sys_right VALUES
+  ('001', '张伟'), ('001001', '张伟'), ('001001001', '张伟'), ('001001002', '张伟'),
+  ('001002', '张伟'), ('002', '张伟'), ('002001', '张伟'), ('002001001', '张伟'),
+  ('002', '李娜'), ('002001', '李娜'), ('002001002', '李娜');
+INSERT OR IGNORE INTO sys_user VALUES (1, 'dbo', 1, 1), (2, 'clerk', 2, 0);
+INSERT OR IGNORE INTO sys_user_security VALUES
+  (1, 'dealer', 'm_dealer_main', 'm_system', 1),
+  (2, 'dealer', 'm_dealer_main', 'm_system', 0);
+INSERT OR IGNORE INTO sys_group_security VALUES
+  (1, 'dealer', 'm_dealer_main', 'm_sales', 1),
+  (1, 'dealer', 'm_dealer_main', 'm_repair', 1),
+  (2, 'dealer', 'm_dealer_main', 'm_sales', 1),
+  (2, 'dealer', 'm_dealer_main', 'm_repair', 0);

@@ -7,6 +7,8 @@ RT_GLOBAL_VARIABLE("gs_userid", rt::Type::kString)
 RT_GLOBAL_VARIABLE("gs_employee_name", rt::Type::kString)
 RT_GLOBAL_VARIABLE("gs_employee_no", rt::Type::kString)
 RT_GLOBAL_VARIABLE("gs_program_id", rt::Type::kString)
+// The upper-case name of the employee who holds every right; empty for none.
+RT_GLOBAL_VARIABLE("gs_superuser_name", rt::Type::kString, rt::Any(rt::String("")))
 // The toolbar's Win32 wrapper, made by the application at start-up.
 RT_GLOBAL_VARIABLE("g_api", rt::Type::kObject)
 // The SMS recipients and the appointment being reminded of.
