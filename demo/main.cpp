@@ -182,6 +182,7 @@ int Run(int argc, char** argv) {
     sqlca.Commit();
     scenes.push_back({name, passed});
   };
+  run("login", demo::RunLoginScene(std::cout));
   run("vehicle list", demo::RunVehicleScene(std::cout));
   run("code selection", demo::RunSelectCodeScene(std::cout, database));
   run("linked drop-downs", demo::RunLinkageScene(std::cout));

@@ -56,6 +56,9 @@ bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database
 // The grid tools on the vehicle list: sorted, a column hidden, the price
 // figures, a filter, and the employee's column layout saved and read back.
 bool RunGridToolsScene(std::ostream& out);
+// An employee logs in; the main menu is enabled from the rights tables and
+// its report items come from the program table.
+bool RunLoginScene(std::ostream& out);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
