@@ -54,15 +54,15 @@ int32_t Whole(const String& s) {
 bool Contains(const String& s, std::string_view part) { return s.str().find(part) != std::string::npos; }
 
 // The comparisons a condition row may hold.
-constexpr std::array<std::string_view, 10> kOperators = {"=",    "<>",       ">",       ">=",         "<",
-                                                         "<=",   "LIKE",     "NOT LIKE", "IS NULL", "IS NOT NULL"};
+constexpr std::array<std::string_view, 10> kOperators = {"=",  "<>",   ">",        ">=",      "<",
+                                                         "<=", "LIKE", "NOT LIKE", "IS NULL", "IS NOT NULL"};
 
 bool KnownOperator(const String& oper) {
   return std::find(kOperators.begin(), kOperators.end(), oper.str()) != kOperators.end();
 }
 
 // The columns the goods grids never offer for filtering.
-constexpr std::array<std::string_view, 8> kGoodsColumns = {"GDID", "NAME",    "SPEC", "CATID",
+constexpr std::array<std::string_view, 8> kGoodsColumns = {"GDID",   "NAME",    "SPEC", "CATID",
                                                            "PPCODE", "BARCODE", "MFID", "SUPID"};
 
 // What the stored row format cannot carry in a cell.
@@ -388,8 +388,7 @@ void w_set_dwfilter::Apply() {
       if (like) return Refuse(i, "]行为数字类型，故不能使用匹配操作符，请重新输入!", "oper");
       space = {" ( ", " ", " ", " ) "};
     } else if (group == Group::kDate) {
-      if (!Missing(value) && !rt::IsDate(value).value())
-        return Refuse(i, "]行取值必须为日期类型，请重新输入!", "text");
+      if (!Missing(value) && !rt::IsDate(value).value()) return Refuse(i, "]行取值必须为日期类型，请重新输入!", "text");
       if (like) return Refuse(i, "]行为日期类型，故不能使用匹配操作符，请重新输入!", "oper");
       if (null_test) {
         space = {" ( ", " ", " ", " ) "};
@@ -501,8 +500,7 @@ Long w_set_dwfilter::OpenValueList(Long row) {
   PlaceValueList(row);
   const String current = dw_set.GetItemString(row, String("value"));
   if (!Missing(current)) {
-    const Long found =
-        dw_vallist.Find("data='" + rt::dw::QuotedText(current) + "'", Long(1), dw_vallist.RowCount());
+    const Long found = dw_vallist.Find("data='" + rt::dw::QuotedText(current) + "'", Long(1), dw_vallist.RowCount());
     if (found > Long(0)) {
       dw_vallist.SetRow(found);
       dw_vallist.SelectOnly(found);
@@ -545,9 +543,7 @@ Long w_set_dwfilter_uob_cancel::clicked() {
   return Long(0);
 }
 
-Long w_set_dwfilter_dw_set::buttonclicked(Long row, Long, Ref<DwObject>) {
-  return Dialog(*this).OpenValueList(row);
-}
+Long w_set_dwfilter_dw_set::buttonclicked(Long row, Long, Ref<DwObject>) { return Dialog(*this).OpenValueList(row); }
 
 Long w_set_dwfilter_dw_set::itemchanged(Long row, Ref<DwObject> dwo, String data) {
   if (!dwo) return Long(0);

@@ -17,7 +17,7 @@ using rt::ui::GridEdit;
 using rt::ui::Window;
 
 const Strings kOffered = {"price|价格", "seats|座位", "sold|售出日期", "made|出厂时间", "start|上班时间",
-                          "color|颜色", "model|车型", "grade|等级",   "note|注",       "TOTAL_AMT|合计"};
+                          "color|颜色", "model|车型", "grade|等级",    "note|注",       "TOTAL_AMT|合计"};
 
 const char* kEmptyRow = "~|=|~|~|~|~|~|~";
 
@@ -41,7 +41,8 @@ rt::ui::Action Pick(int64_t row, std::string text, std::string value) {
 }
 
 rt::ui::Action SetCell(int64_t row, std::string column, std::string value) {
-  return {"set " + column, [=](Window& w) { SetDwFilterTest::Dialog(w).dw_set.SetItem(row, String(column), String(value)); }};
+  return {"set " + column,
+          [=](Window& w) { SetDwFilterTest::Dialog(w).dw_set.SetItem(row, String(column), String(value)); }};
 }
 
 TEST_F(SetDwFilterTest, WindowControlsAndOpen) {
@@ -54,14 +55,15 @@ TEST_F(SetDwFilterTest, WindowControlsAndOpen) {
     EXPECT_EQ(w.Height.value(), 1364);
     Strings controls;
     for (const auto& c : w.ControlArray())
-      controls.push_back(c->ClassName().str() + " " + std::to_string(c->X.value()) + "," + std::to_string(c->Y.value()) +
-                         " " + std::to_string(c->Width.value()) + " " + (c->Visible.value() ? "shown" : "hidden"));
-    EXPECT_EQ(controls, (Strings{"uo_del 942,1092 274 shown", "uo_add 603,1092 274 shown", "cbx_save 73,1112 411 shown",
-                                 "uob_add 645,1092 274 hidden", "uob_del 974,1092 274 hidden", "uob_ok 1417,1092 274 shown",
-                                 "uob_cancel 1801,1092 274 shown", "dw_set 27,32 2103 shown",
-                                 "dw_vallist 1006,280 782 hidden"}));
-    for (rt::ui::CommandButton* b : std::vector<rt::ui::CommandButton*>{&d.uo_del, &d.uo_add, &d.uob_add, &d.uob_del,
-                                                                         &d.uob_ok, &d.uob_cancel})
+      controls.push_back(c->ClassName().str() + " " + std::to_string(c->X.value()) + "," +
+                         std::to_string(c->Y.value()) + " " + std::to_string(c->Width.value()) + " " +
+                         (c->Visible.value() ? "shown" : "hidden"));
+    EXPECT_EQ(controls,
+              (Strings{"uo_del 942,1092 274 shown", "uo_add 603,1092 274 shown", "cbx_save 73,1112 411 shown",
+                       "uob_add 645,1092 274 hidden", "uob_del 974,1092 274 hidden", "uob_ok 1417,1092 274 shown",
+                       "uob_cancel 1801,1092 274 shown", "dw_set 27,32 2103 shown", "dw_vallist 1006,280 782 hidden"}));
+    for (rt::ui::CommandButton* b :
+         std::vector<rt::ui::CommandButton*>{&d.uo_del, &d.uo_add, &d.uob_add, &d.uob_del, &d.uob_ok, &d.uob_cancel})
       EXPECT_TRUE(b->IsA("u_button")) << b->ClassName().str();
     EXPECT_EQ(d.uo_del.Text.str() + d.uo_add.Text.str() + d.uob_ok.Text.str() + d.uob_cancel.Text.str(),
               "删除[&D]增加[&A]确认[&O]取消[&X]");
@@ -84,8 +86,9 @@ TEST_F(SetDwFilterTest, WindowControlsAndOpen) {
     EXPECT_EQ(d.dw_set.GetDataObject().str(), "d_search_set");
     EXPECT_EQ(d.dw_vallist.GetDataObject().str(), "d_search_set_value");
     EXPECT_EQ(d.dw_set.Describe("DataWindow.Header.Color").str(), "12632256");
-    EXPECT_EQ(d.dw_set.Describe("DataWindow.Column.Count #1.name #2.name #3.name #4.name #5.name #6.name #7.name "
-                                "#8.name col_t.text oper_t.text text_t.text logic_t.text b_set.text logic.values")
+    EXPECT_EQ(d.dw_set
+                  .Describe("DataWindow.Column.Count #1.name #2.name #3.name #4.name #5.name #6.name #7.name "
+                            "#8.name col_t.text oper_t.text text_t.text logic_t.text b_set.text logic.values")
                   .str(),
               "8\ncol\noper\ntext\nlogic\ntype\nvalue\ncoltype\ndbname\n查询内容\n操作\n取值范围\n逻辑关系\n...\n"
               "并且\tAND/或者\tOR/");
@@ -134,7 +137,9 @@ TEST_F(SetDwFilterTest, OpensOnAGridWhoseRowsAreAllFilteredOut) {
   target.SetFilter("price > 1000000");
   target.Filter();
   ASSERT_EQ(target.RowCount().value(), 0);
-  user().When("w_set_dwfilter").Do("look", [](Window& w) { EXPECT_EQ(Conditions(Dialog(w).dw_set), Strings{kEmptyRow}); });
+  user().When("w_set_dwfilter").Do("look", [](Window& w) {
+    EXPECT_EQ(Conditions(Dialog(w).dw_set), Strings{kEmptyRow});
+  });
   EXPECT_EQ(Open(), "");
   EXPECT_TRUE(Boxes().empty());
 }
@@ -147,10 +152,11 @@ TEST_F(SetDwFilterTest, AddAndDeleteRows) {
       .When("w_set_dwfilter")
       .Click("uo_add")
       .Then(expect("second row", {"~|=|~|AND|~|~|~|~", kEmptyRow}))
-      .Do("current cell", [](Window& w) {
-        EXPECT_EQ(Dialog(w).dw_set.GetRow().value(), 2);
-        EXPECT_EQ(Dialog(w).dw_set.GetColumnName().str(), "col");
-      })
+      .Do("current cell",
+          [](Window& w) {
+            EXPECT_EQ(Dialog(w).dw_set.GetRow().value(), 2);
+            EXPECT_EQ(Dialog(w).dw_set.GetColumnName().str(), "col");
+          })
       .Then(SetCell(2, "logic", "OR"))
       .Click("uo_add")
       .Then(expect("an OR stays", {"~|=|~|AND|~|~|~|~", "~|=|~|OR|~|~|~|~", kEmptyRow}))
@@ -223,7 +229,8 @@ TEST_F(SetDwFilterTest, OkFiltersTheGrid) {
       {{{"grade", "<>", "二类", "2"}}, " ( grade <> '2')  ", 2},
       {{{"model", "=", "PST"}}, " ( model = 'PST')  ", 1},
       {{{"price", ">", "100000", "", "AND"}, {"seats", "=", "7", "", "OR"}, {"note", "=", "new"}},
-       " ( price > 100000 ) AND  ( seats = 7 ) OR  ( note = 'new')  ", 1},
+       " ( price > 100000 ) AND  ( seats = 7 ) OR  ( note = 'new')  ",
+       1},
   };
   for (const Case& c : cases) {
     rt::testing::TakeSent(target.engine());
@@ -267,18 +274,26 @@ TEST_F(SetDwFilterTest, OkRefusesAFaultyRowAndStaysOpen) {
   const auto none = [](rt::ui::WindowScript&) {};
   const std::vector<Case> cases = {
       {{{}}, none, "第[1]行项目为空，请重新输入!", 1, "col"},
-      {{{"price"}}, [](rt::ui::WindowScript& s) { s.Then(SetCell(1, "oper", "")); }, "第[1]行操作符为空，请重新输入!", 1,
+      {{{"price"}},
+       [](rt::ui::WindowScript& s) { s.Then(SetCell(1, "oper", "")); },
+       "第[1]行操作符为空，请重新输入!",
+       1,
        "oper"},
       {{{"price", "="}}, none, "第[1]行取值为空，请重新输入!", 1, "text"},
       // The text alone is not what goes into the filter.
-      {{{"price", "="}}, [](rt::ui::WindowScript& s) { s.Then(SetCell(1, "text", "5")); }, "第[1]行取值为空，请重新输入!",
-       1, "text"},
+      {{{"price", "="}},
+       [](rt::ui::WindowScript& s) { s.Then(SetCell(1, "text", "5")); },
+       "第[1]行取值为空，请重新输入!",
+       1,
+       "text"},
       {{{"price", "=", "5"}},
        [](rt::ui::WindowScript& s) {
          s.Click("uo_add");
          s.Then(SetCell(1, "logic", ""));
        },
-       "第[1]行逻辑符为空，请重新输入!", 1, "logic"},
+       "第[1]行逻辑符为空，请重新输入!",
+       1,
+       "logic"},
       {{{"color", "LIKE", "红色", "R"}}, none, "第[1]行不能使用匹配操作符，请重新输入!", 1, "oper"},
       {{{"price", "=", "12a"}}, none, "第[1]行取值必须为数字类型，请重新输入!", 1, "text"},
       {{{"seats", "LIKE", "5"}}, none, "第[1]行为数字类型，故不能使用匹配操作符，请重新输入!", 1, "oper"},
@@ -393,10 +408,11 @@ TEST_F(SetDwFilterTest, ReadsStoredRowsAsTheyStand) {
           })
       .Click("cbx_save")
       .Click("uob_ok")
-      .Do("still open", [](Window& w) {
-        EXPECT_EQ(Conditions(Dialog(w).dw_set),
-                  (Strings{"note|IS NULL|~|OR|0|~|char|CARS.NOTE", "price|IS NOT NULL|||0||deci|CARS.PRICE"}));
-      })
+      .Do("still open",
+          [](Window& w) {
+            EXPECT_EQ(Conditions(Dialog(w).dw_set),
+                      (Strings{"note|IS NULL|~|OR|0|~|char|CARS.NOTE", "price|IS NOT NULL|||0||deci|CARS.PRICE"}));
+          })
       .Click("uob_cancel");
   EXPECT_EQ(Open(), "N");
   EXPECT_EQ(Boxes(), Strings{"提示信息|查询条件无法用于过滤，请重新输入!"});
@@ -453,7 +469,8 @@ TEST_F(SetDwFilterTest, HostileProfileContentsOpenWithoutHarm) {
 
 TEST_F(SetDwFilterTest, ProfileFunctionsByName) {
   user().When("w_set_dwfilter").Do("calls", [](Window& w) {
-    EXPECT_EQ(w.Call("wf_setdwstring", {Any(String("note^t=^tx^t^t0^tx^tchar^tCARS.NOTE"))}).as<rt::Integer>().value(), 1);
+    EXPECT_EQ(w.Call("wf_setdwstring", {Any(String("note^t=^tx^t^t0^tx^tchar^tCARS.NOTE"))}).as<rt::Integer>().value(),
+              1);
     EXPECT_EQ(w.Call("wf_getdwstring").as<rt::Integer>().value(), 1);
     EXPECT_EQ(Conditions(Dialog(w).dw_set), (Strings{kEmptyRow, "note|=|x|~|0|x|char|CARS.NOTE"}));
     // A file that cannot be made: the write fails quietly.
