@@ -65,9 +65,11 @@ bool KnownOperator(const String& oper) {
 constexpr std::array<std::string_view, 8> kGoodsColumns = {"GDID",   "NAME",    "SPEC", "CATID",
                                                            "PPCODE", "BARCODE", "MFID", "SUPID"};
 
-// What the stored row format cannot carry in a cell.
+// What the stored row format cannot carry in a cell: its separators, and a
+// leading double quote, which the import reads as a quoted field.
 bool Unstorable(const String& s) {
-  return Contains(s, "\t") || Contains(s, "\r") || Contains(s, "\n") || Contains(s, "^t") || Contains(s, "^r^n");
+  return Contains(s, "\t") || Contains(s, "\r") || Contains(s, "\n") || Contains(s, "^t") || Contains(s, "^r^n") ||
+         s.str().starts_with('"');
 }
 
 enum class Group { kNumeric, kDate, kString };
@@ -408,7 +410,7 @@ void w_set_dwfilter::Apply() {
     if (save) {
       const std::array<String, 8> cells = {col, oper, text, logic, type, value, coltype, dbname};
       if (std::any_of(cells.begin(), cells.end(), Unstorable))
-        return Refuse(i, "]行取值含有制表符或换行符，不能保存，请重新输入!", "text");
+        return Refuse(i, "]行取值含有不能保存的字符，请重新输入!", "text");
       for (size_t k = 0; k < cells.size(); ++k) stored += (k ? "^t" : "") + Text(cells[k]).str();
       if (i < count) stored += "^r^n";
     }

@@ -370,14 +370,14 @@ TEST_F(SetDwFilterTest, SavesTheRowsInTheProfileFile) {
 }
 
 TEST_F(SetDwFilterTest, RefusesToSaveWhatTheStoredFormCannotCarry) {
-  const Strings values = {"a\tb", "a\r\nb", "a\nb", "a^tb", "x^r^ny"};
+  const Strings values = {"a\tb", "a\r\nb", "a\nb", "a^tb", "x^r^ny", "\"x", "\"\""};
   for (const std::string& v : values) {
     auto& s = user().When("w_set_dwfilter");
     Fill(s, {{"note", "="}});
     s.Then(Pick(1, v, v)).Click("cbx_save").Click("uob_ok").Click("uob_cancel");
     EXPECT_EQ(Open(), "N") << v;
   }
-  EXPECT_EQ(Boxes(), Strings(values.size(), "提示信息|第[1]行取值含有制表符或换行符，不能保存，请重新输入!"));
+  EXPECT_EQ(Boxes(), Strings(values.size(), "提示信息|第[1]行取值含有不能保存的字符，请重新输入!"));
   EXPECT_TRUE(Filters().empty());
   EXPECT_TRUE(Profile().empty());
   // Without saving, such a value filters.
@@ -386,6 +386,19 @@ TEST_F(SetDwFilterTest, RefusesToSaveWhatTheStoredFormCannotCarry) {
   s.Then(Pick(1, "a\tb", "a\tb")).Click("uob_ok");
   EXPECT_EQ(Open(), "Y");
   EXPECT_EQ(Filters(), Strings{" ( note = 'a\tb')  "});
+}
+
+TEST_F(SetDwFilterTest, QuotesInsideAValueAreSavedAndReadBack) {
+  auto& s = user().When("w_set_dwfilter");
+  Fill(s, {{"note", "=", "12\" O'Brien"}});
+  s.Click("cbx_save").Click("uob_ok");
+  EXPECT_EQ(Open(), "Y");
+  EXPECT_EQ(Filters(), Strings{" ( note = '12~\" O~'Brien')  "});
+  EXPECT_EQ(Profile(), "[d_test_cars]\r\nFilterString=note^t=^t12\" O'Brien^t^t0^t12\" O'Brien^tchar^tCARS.NOTE\r\n");
+  user().When("w_set_dwfilter").Do("loaded", [](Window& w) {
+    EXPECT_EQ(Conditions(Dialog(w).dw_set), Strings{"note|=|12\" O'Brien|~|0|12\" O'Brien|char|CARS.NOTE"});
+  });
+  EXPECT_EQ(Open(), "");
 }
 
 TEST_F(SetDwFilterTest, ReadsStoredRowsAsTheyStand) {
