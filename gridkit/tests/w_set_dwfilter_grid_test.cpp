@@ -169,6 +169,18 @@ TEST_F(SetDwFilterTest, TheButtonOpensTheValueListOfTheColumn) {
   }
   EXPECT_EQ(child->RowCount().value(), 1);
   EXPECT_EQ(child->GetItemString(1, "title").str(), "帕萨特旧");
+  // A drop-down whose rows cannot be retrieved shows an empty list.
+  db.Exec("DROP TABLE models");
+  user()
+      .When("w_set_dwfilter")
+      .Then(GridEdit("dw_set", 1, "col", "model"))
+      .Then(GridButton("dw_set", 1, "b_set"))
+      .Then(Check("no rows", [](w_set_dwfilter &d) {
+        EXPECT_TRUE(d.dw_vallist.Visible.value());
+        EXPECT_EQ(d.dw_vallist.RowCount().value(), 0);
+        EXPECT_EQ(d.dw_vallist.Height.value(), 16);
+      }));
+  EXPECT_EQ(Open(), "");
   // Nothing to show: a row without a column, and a computed field.
   user()
       .When("w_set_dwfilter")
