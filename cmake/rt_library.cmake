@@ -24,7 +24,7 @@ function(rt_add_tests name dir)
   add_dependencies(${name}_tests rt_all_libraries)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "RT_LIBRARY_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY};RT_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "RT_LIBRARY_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
