@@ -15,20 +15,13 @@
 #include "core/runtime.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
+#include "testing/demo_files.h"
 #include "testing/database.h"
 #include "testing/runtime_fixture.h"
 #include "u_xsv_privileges.h"
 #include "ui/menu.h"
 
 namespace dataserv_test {
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << path;
-  return text.str();
-}
 
 // The statements of an SQL script whose statements end with ";" at the end
 // of a line; pieces holding only comments are left out.
@@ -64,11 +57,9 @@ class PrivilegesTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"dataserv"}));
-    for (const char* name : {"d_right_01", "d_right_02", "d_user_id", "d_security", "d_security_group"}) {
-      runtime().DefineObject(name, ReadFile(std::string(RT_DEMO_OBJECTS) + "/" + name + ".srd"));
-    }
+    rt::testing::DefineDemoObjects({"d_right_01", "d_right_02", "d_user_id", "d_security", "d_security_group"});
     ASSERT_TRUE(database.Connect());
-    for (const std::string& sql : Statements(ReadFile(RT_DEMO_SCHEMA))) ASSERT_NO_FATAL_FAILURE(database.Run(sql));
+    for (const std::string& sql : Statements(rt::testing::DemoSchema())) ASSERT_NO_FATAL_FAILURE(database.Run(sql));
     for (const char* table :
          {"sys_program", "sys_employee", "sys_right", "sys_user", "sys_user_security", "sys_group_security"}) {
       ASSERT_NO_FATAL_FAILURE(database.Run(std::string("DELETE FROM ") + table));

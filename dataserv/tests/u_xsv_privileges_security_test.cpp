@@ -214,7 +214,7 @@ namespace dataserv_test {
 namespace {
 
 TEST_F(PrivilegesTest, TheSampleDatabasesRowsWork) {
-  for (const std::string& sql : Statements(ReadFile(RT_DEMO_SCHEMA))) ASSERT_NO_FATAL_FAILURE(database.Run(sql));
+  for (const std::string& sql : Statements(rt::testing::DemoSchema())) ASSERT_NO_FATAL_FAILURE(database.Run(sql));
   Employee("张伟", "E001");
   u_xsv_privileges& s = NewService();
   EXPECT_EQ(s.ids_program->RowCount().value(), 2);

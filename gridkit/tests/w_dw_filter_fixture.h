@@ -17,20 +17,12 @@
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
+#include "testing/demo_files.h"
 #include "w_dw_filter.h"
 
 namespace gridkit_test {
 
-// The text of demo/objects/<name>.srd; the test fails when it cannot be read.
-inline std::string DemoObject(const std::string& name) {
-  const std::string path = std::string(RT_DEMO_OBJECTS) + "/" + name + ".srd";
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_TRUE(in.good() || in.eof()) << "cannot read " << path;
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << path;
-  return text.str();
-}
+using rt::testing::DemoObject;
 
 inline const char* kModels = R"src(release 9;
 datawindow(units=0 )

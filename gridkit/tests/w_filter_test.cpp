@@ -14,6 +14,7 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "testing/database.h"
+#include "testing/demo_files.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
@@ -26,15 +27,7 @@ namespace {
 using rt::Long;
 using rt::String;
 
-// The text of demo/objects/<name>.srd; the test fails when it cannot be read.
-std::string DemoObject(const std::string& name) {
-  const std::string path = std::string(RT_DEMO_OBJECTS) + "/" + name + ".srd";
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << path;
-  return text.str();
-}
+using rt::testing::DemoObject;
 
 // The dialog with its column list traced from the start.
 class w_t_filter : public w_filter {
