@@ -137,7 +137,10 @@ struct ShownPopup {
 struct ShownFileDialog {
   bool save;
   std::string title;
-  std::optional<std::string> answer;
+  std::optional<std::string> answer;  // the first path chosen
+  bool folder = false;
+  std::vector<std::string> answers;  // every path chosen
+  int filter_index = 0;              // the pair left selected, 0 as opened
 };
 
 class ScriptedUser : public User {
@@ -151,11 +154,15 @@ class ScriptedUser : public User {
   ScriptedUser& AnswerMessageBoxes(std::vector<int> answers);
   ScriptedUser& ChoosePopupItems(std::vector<std::string> choices);
   ScriptedUser& AnswerFileDialogs(std::vector<std::optional<std::string>> answers);
+  // The next file dialog's answer: several paths, and the filter pair to
+  // leave selected (0: the one it opened with).
+  ScriptedUser& ChooseFiles(std::vector<std::string> paths, int filter_index = 0);
 
   const std::vector<ShownWindow>& windows() const { return windows_; }
   const std::vector<ShownMessageBox>& message_boxes() const { return message_boxes_; }
   const std::vector<ShownPopup>& popups() const { return popups_; }
   const std::vector<ShownFileDialog>& file_dialogs() const { return file_dialogs_; }
+  const std::vector<std::string>& property_sheets() const { return property_sheets_; }
   const std::vector<std::string>& errors() const { return errors_; }
   // Everything shown and done, one line each, in order.
   const std::vector<std::string>& transcript() const { return transcript_; }
@@ -168,6 +175,8 @@ class ScriptedUser : public User {
   int AnswerMessageBox(const MessageBoxRequest& box) override;
   Menu* ChoosePopupItem(Menu& menu, int x, int y) override;
   std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) override;
+  std::optional<FileDialogAnswer> AnswerFileSelection(const FileDialogRequest& dialog) override;
+  void ShowPropertySheet(const std::string& path) override;
 
  private:
   WindowScript* ScriptOf(Window& w);
@@ -181,12 +190,13 @@ class ScriptedUser : public User {
   std::vector<Assigned> assigned_;
   std::deque<int> box_answers_;
   std::deque<std::string> popup_choices_;
-  std::deque<std::optional<std::string>> file_answers_;
+  std::deque<std::optional<FileDialogAnswer>> file_answers_;
 
   std::vector<ShownWindow> windows_;
   std::vector<ShownMessageBox> message_boxes_;
   std::vector<ShownPopup> popups_;
   std::vector<ShownFileDialog> file_dialogs_;
+  std::vector<std::string> property_sheets_;
   std::vector<std::string> errors_;
   std::vector<std::string> transcript_;
 };

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "win32/file_attributes.h"
+
 namespace rt {
 
 namespace fs = std::filesystem;
@@ -72,6 +74,7 @@ bool WriteWholeFile(const fs::path& file, std::string_view bytes) {
   std::string temp = (file.parent_path() / ("." + file.filename().string().substr(0, 200) + ".XXXXXX")).string();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  win32::CarryStoredAttributes(file, fd);
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
