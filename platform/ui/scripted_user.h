@@ -141,6 +141,10 @@ struct ShownFileDialog {
   bool folder = false;
   std::vector<std::string> answers;  // every path chosen
   int filter_index = 0;              // the pair left selected, 0 as opened
+  // What it opened with.
+  std::string path, filter, directory;
+  int opened_filter_index = 1;
+  bool multiple = false;
 };
 
 class ScriptedUser : public User {
