@@ -17,8 +17,9 @@
 //
 // Message boxes take the queued answers in turn, then their default
 // button; popup menus the queued choices (an item's text without "&", or
-// its name, at any depth; "" dismisses), then nothing; file dialogs the
-// queued paths (nullopt cancels), then cancel.
+// its name, at any depth; "" dismisses), then nothing; file and folder
+// dialogs the queued paths (nullopt cancels; ChooseFiles queues several
+// and a filter pair), then cancel.
 //
 // Steps are Actions, so other kinds of input (a grid's rows and objects)
 // are added as functions that make an Action, and Do runs any code.
