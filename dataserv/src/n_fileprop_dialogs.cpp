@@ -39,7 +39,8 @@ String F::of_browseforfolder(rt::Ref<rt::ui::Window> awi_parent, String as_capti
   lstr_bi.pidlroot = 0u;
   lstr_bi.pszdisplayname = rt::Space(Long(260));
   lstr_bi.lpsztitle = as_caption;
-  lstr_bi.ulflags = Long(static_cast<int32_t>((bif_returnonlyfsdirs.IsNull() ? 0u : bif_returnonlyfsdirs.value()) & 0xFFFFu));
+  const uint32_t bif = bif_returnonlyfsdirs.IsNull() ? 0u : bif_returnonlyfsdirs.value();
+  lstr_bi.ulflags = Long(static_cast<int32_t>(bif & 0xFFFFu));
   lstr_bi.lpfn = 0u;
   const ULong pidl = shbrowseforfoldera(lstr_bi);
   String ls_path = rt::Space(Long(260));

@@ -104,7 +104,9 @@ void DeclareFileCalls() {
   Declare("kernel32", "FindClose", [](Args& a) { return UL(FindClose(U(a, 0))); });
   // No call here opens a file handle, so none is valid.
   Declare("kernel32", "GetFileTime", [](Args&) { return UL(0); });
-  Declare("kernel32", "LocalAlloc", [](Args& a) { return Any(Long(static_cast<int32_t>(LocalAlloc(U(a, 0), I(a, 1))))); });
+  Declare("kernel32", "LocalAlloc", [](Args& a) {
+    return Any(Long(static_cast<int32_t>(LocalAlloc(U(a, 0), I(a, 1)))));
+  });
   Declare("kernel32", "LocalFree", [](Args& a) { return Any(Long(static_cast<int32_t>(LocalFree(U(a, 0))))); });
   // The source is the text and its terminator; nothing is read past them.
   Declare("kernel32", "RtlMoveMemory", [](Args& a) {
