@@ -11,7 +11,13 @@ namespace {
 Integer AskForFile(bool save, const String& title, String& path, String& file, const String& extension,
                    const String& filter) {
   if (title.IsNull() || path.IsNull() || extension.IsNull() || filter.IsNull()) return Integer(-1);
-  std::optional<std::string> answer = CurrentUser().AnswerFileDialog({save, title, path, extension, filter});
+  FileDialogRequest request;
+  request.save = save;
+  request.title = title;
+  request.path = path;
+  request.extension = extension;
+  request.filter = filter;
+  std::optional<std::string> answer = CurrentUser().AnswerFileDialog(request);
   if (!answer) return Integer(0);
   std::string full = *answer;
   const size_t slash = full.find_last_of("\\/");

@@ -180,7 +180,18 @@ ScriptedUser& ScriptedUser::ChoosePopupItems(std::vector<std::string> choices) {
 }
 
 ScriptedUser& ScriptedUser::AnswerFileDialogs(std::vector<std::optional<std::string>> answers) {
-  file_answers_.insert(file_answers_.end(), answers.begin(), answers.end());
+  for (std::optional<std::string>& a : answers) {
+    if (a) {
+      file_answers_.push_back(FileDialogAnswer{{std::move(*a)}, 0});
+    } else {
+      file_answers_.push_back(std::nullopt);
+    }
+  }
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::ChooseFiles(std::vector<std::string> paths, int filter_index) {
+  file_answers_.push_back(FileDialogAnswer{std::move(paths), filter_index});
   return *this;
 }
 
@@ -287,14 +298,32 @@ Menu* ScriptedUser::ChoosePopupItem(Menu& menu, int x, int y) {
 }
 
 std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogRequest& dialog) {
-  std::optional<std::string> answer;
+  std::optional<FileDialogAnswer> answer = AnswerFileSelection(dialog);
+  if (!answer || answer->paths.empty()) return std::nullopt;
+  return answer->paths.front();
+}
+
+std::optional<FileDialogAnswer> ScriptedUser::AnswerFileSelection(const FileDialogRequest& dialog) {
+  std::optional<FileDialogAnswer> answer;
   if (!file_answers_.empty()) {
     answer = file_answers_.front();
     file_answers_.pop_front();
   }
-  file_dialogs_.push_back(ShownFileDialog{dialog.save, dialog.title.str(), answer});
-  transcript_.push_back(std::string(dialog.save ? "save" : "open") + " dialog " + Quoted(dialog.title.str()) +
-                        " -> " + answer.value_or("cancel"));
+  ShownFileDialog shown{dialog.save,         dialog.title.str(),     std::nullopt,
+                        dialog.folder,       {},                     0,
+                        dialog.path.str(),   dialog.filter.str(),    dialog.directory.str(),
+                        dialog.filter_index, dialog.multiple};
+  std::string said = "cancel";
+  if (answer) {
+    shown.answers = answer->paths;
+    shown.filter_index = answer->filter_index;
+    if (!answer->paths.empty()) shown.answer = answer->paths.front();
+    said.clear();
+    for (const std::string& p : answer->paths) said += (said.empty() ? "" : "|") + p;
+  }
+  file_dialogs_.push_back(std::move(shown));
+  const char* kind = dialog.folder ? "folder" : dialog.save ? "save" : "open";
+  transcript_.push_back(std::string(kind) + " dialog " + Quoted(dialog.title.str()) + " -> " + said);
   return answer;
 }
 
@@ -307,6 +336,11 @@ bool ScriptedUser::CancelPrint(const PrintDialogRequest& dialog) {
   print_dialogs_.push_back(ShownPrintDialog{dialog.document, cancel});
   transcript_.push_back("print dialog " + Quoted(dialog.document) + " -> " + (cancel ? "cancel" : "print"));
   return cancel;
+}
+
+void ScriptedUser::ShowPropertySheet(const std::string& path) {
+  property_sheets_.push_back(path);
+  transcript_.push_back("properties " + Quoted(path));
 }
 
 }  // namespace rt::ui

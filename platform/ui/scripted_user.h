@@ -18,9 +18,10 @@
 //
 // Message boxes take the queued answers in turn, then their default
 // button; popup menus the queued choices (an item's text without "&", or
-// its name, at any depth; "" dismisses), then nothing; file dialogs the
-// queued paths (nullopt cancels), then cancel; a print job's cancel dialog
-// the queued answers (true presses Cancel), then lets the job print.
+// its name, at any depth; "" dismisses), then nothing; file and folder
+// dialogs the queued paths (nullopt cancels; ChooseFiles queues several
+// and a filter pair), then cancel; a print job's cancel dialog the queued
+// answers (true presses Cancel), then lets the job print.
 //
 // Steps are Actions, so other kinds of input (a grid's rows and objects)
 // are added as functions that make an Action, and Do runs any code.
@@ -139,7 +140,14 @@ struct ShownPopup {
 struct ShownFileDialog {
   bool save;
   std::string title;
-  std::optional<std::string> answer;
+  std::optional<std::string> answer;  // the first path chosen
+  bool folder = false;
+  std::vector<std::string> answers;  // every path chosen
+  int filter_index = 0;              // the pair left selected, 0 as opened
+  // What it opened with.
+  std::string path, filter, directory;
+  int opened_filter_index = 1;
+  bool multiple = false;
 };
 
 struct ShownPrintDialog {
@@ -159,12 +167,16 @@ class ScriptedUser : public User {
   ScriptedUser& ChoosePopupItems(std::vector<std::string> choices);
   ScriptedUser& AnswerFileDialogs(std::vector<std::optional<std::string>> answers);
   ScriptedUser& AnswerPrintDialogs(std::vector<bool> cancel);
+  // The next file dialog's answer: several paths, and the filter pair to
+  // leave selected (0: the one it opened with).
+  ScriptedUser& ChooseFiles(std::vector<std::string> paths, int filter_index = 0);
 
   const std::vector<ShownWindow>& windows() const { return windows_; }
   const std::vector<ShownMessageBox>& message_boxes() const { return message_boxes_; }
   const std::vector<ShownPopup>& popups() const { return popups_; }
   const std::vector<ShownFileDialog>& file_dialogs() const { return file_dialogs_; }
   const std::vector<ShownPrintDialog>& print_dialogs() const { return print_dialogs_; }
+  const std::vector<std::string>& property_sheets() const { return property_sheets_; }
   const std::vector<std::string>& errors() const { return errors_; }
   // Everything shown and done, one line each, in order.
   const std::vector<std::string>& transcript() const { return transcript_; }
@@ -178,6 +190,8 @@ class ScriptedUser : public User {
   Menu* ChoosePopupItem(Menu& menu, int x, int y) override;
   std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) override;
   bool CancelPrint(const PrintDialogRequest& dialog) override;
+  std::optional<FileDialogAnswer> AnswerFileSelection(const FileDialogRequest& dialog) override;
+  void ShowPropertySheet(const std::string& path) override;
 
  private:
   WindowScript* ScriptOf(Window& w);
@@ -191,14 +205,15 @@ class ScriptedUser : public User {
   std::vector<Assigned> assigned_;
   std::deque<int> box_answers_;
   std::deque<std::string> popup_choices_;
-  std::deque<std::optional<std::string>> file_answers_;
   std::deque<bool> print_answers_;
+  std::deque<std::optional<FileDialogAnswer>> file_answers_;
 
   std::vector<ShownWindow> windows_;
   std::vector<ShownMessageBox> message_boxes_;
   std::vector<ShownPopup> popups_;
   std::vector<ShownFileDialog> file_dialogs_;
   std::vector<ShownPrintDialog> print_dialogs_;
+  std::vector<std::string> property_sheets_;
   std::vector<std::string> errors_;
   std::vector<std::string> transcript_;
 };

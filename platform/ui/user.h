@@ -41,6 +41,15 @@ class User {
   virtual std::optional<std::string> AnswerFileDialog(const FileDialogRequest& dialog) { return std::nullopt; }
   // Whether the user presses Cancel in a print job's dialog.
   virtual bool CancelPrint(const PrintDialogRequest& dialog) { return false; }
+  // The same with every chosen path and the filter left selected; by
+  // default the one path of AnswerFileDialog.
+  virtual std::optional<FileDialogAnswer> AnswerFileSelection(const FileDialogRequest& dialog) {
+    std::optional<std::string> path = AnswerFileDialog(dialog);
+    if (!path) return std::nullopt;
+    return FileDialogAnswer{{*path}, 0};
+  }
+  // The shell shows the property sheet of `path`; the user closes it.
+  virtual void ShowPropertySheet(const std::string& path) {}
 };
 
 User& CurrentUser();

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "win32/file_attributes.h"
+
 namespace rt {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,7 @@ bool AtomicFile::Open(const fs::path& target) {
     temp_.clear();
     return false;
   }
+  win32::CarryStoredAttributes(target, fd_);  // hidden, system, archive stay with the file
   target_ = target;
   mode_ = mode;
   ok_ = true;

@@ -6,6 +6,7 @@
 
 #include "core/names.h"
 #include "ui/list_boxes.h"
+#include "win32/file_attributes.h"
 #include "win32/path_map.h"
 
 namespace rt {
@@ -64,13 +65,17 @@ std::optional<std::vector<std::string>> ListDirectory(std::string_view filespec,
   std::vector<std::string> files, folders, drives;
   for (fs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const bool hidden = !name.empty() && name[0] == '.';
+    const uint32_t attributes = win32::HostFileAttributes(it->path());
+    if (attributes == win32::kInvalidFileAttributes) continue;
+    const bool hidden = (!name.empty() && name[0] == '.') || (attributes & win32::kFileHidden);
     if (hidden && !(filetype & kDirHidden)) continue;
-    std::error_code type_ec;
-    if (it->is_directory(type_ec)) {
+    if ((attributes & win32::kFileSystem) && !(filetype & kDirSystem)) continue;
+    // A link is never taken for a folder: its own type counts.
+    if (attributes & win32::kFileDirectory) {
       if ((filetype & kDirFolders) && MatchesPattern(name, pattern)) folders.push_back(Bracketed(name));
-    } else if (!(filetype & kDirExclusive) && MatchesPattern(name, pattern)) {
-      files.push_back(name);
+    } else if (MatchesPattern(name, pattern)) {
+      const uint32_t asked = filetype & (kDirReadOnly | kDirHidden | kDirSystem | kDirArchive);
+      if (!(filetype & kDirExclusive) || (attributes & asked)) files.push_back(name);
     }
   }
   std::sort(files.begin(), files.end(), Less);

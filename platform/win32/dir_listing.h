@@ -1,7 +1,10 @@
 // A folder's entries as a list box's DirList shows them: the files that
 // match the pattern ("?" and "*", ASCII case ignored; "*.*" matches every
 // name), then folders as "[name]" ("[..]" unless at a drive's root), then
-// drives as "[-c-]". Each group sorted without regard to case.
+// drives as "[-c-]". Each group sorted without regard to case. Hidden and
+// system entries (file_attributes.h) are listed only when asked for; with
+// kDirExclusive only files having one of the asked attributes are; a link
+// is listed by its own type, never as a folder.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "win32/bitmap_file.h"
 #include "win32/draw_text.h"
 #include "win32/edge_drawing.h"
+#include "win32/external_args.h"
 #include "win32/path_map.h"
 #include "win32/raster.h"
 #include "win32/script_record.h"
@@ -21,22 +22,6 @@
 namespace rt::win32 {
 
 namespace {
-
-using Args = std::vector<Any>;
-
-const Any& Arg(const Args& a, size_t i) {
-  static const Any kNone;
-  return i < a.size() ? a[i] : kNone;
-}
-uint32_t U(const Args& a, size_t i) {
-  const Any& v = Arg(a, i);
-  return v.IsNull() || !IsNumeric(v.type()) ? 0u : static_cast<uint32_t>(ToWholeValue(v));
-}
-int32_t I(const Args& a, size_t i) { return static_cast<int32_t>(U(a, i)); }
-std::string Text(const Args& a, size_t i) { return Arg(a, i).is<String>() ? Arg(a, i).as<String>().str() : ""; }
-
-Any UL(uint32_t v) { return ULong(v); }
-Any Ok(bool v) { return Boolean(v); }
 
 // A record goes as the script's record itself: the window's class decodes it.
 int32_t SendTo(Args& a) {
@@ -51,11 +36,6 @@ std::string HostName() {
   if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
   for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return name.substr(0, 15);
-}
-
-// An entry the application declared itself is kept.
-void Declare(std::string_view lib, std::string_view entry, Runtime::External fn) {
-  if (!Runtime::Get().HasExternal(lib, entry)) Runtime::Get().DeclareExternal(lib, entry, std::move(fn));
 }
 
 void DeclareGdi() {
@@ -248,6 +228,7 @@ void DeclareExternals() {
   DeclareGdi();
   DeclareUser();
   DeclareKernel();
+  DeclareFileExternals();
 }
 
 }  // namespace rt::win32

@@ -14,5 +14,8 @@ namespace rt::win32 {
 // Enters them once; later calls do nothing. The window manager calls it
 // when it first makes a window or device context.
 void DeclareExternals();
+// The file, shell and dialog functions (file_externals.cpp); called by
+// DeclareExternals.
+void DeclareFileExternals();
 
 }  // namespace rt::win32

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "win32/file_attributes.h"
+
 namespace rt {
 
 namespace fs = std::filesystem;

@@ -17,11 +17,12 @@ int OpenRegularFile(const std::filesystem::path& file, int flags, unsigned mode 
 // The file's bytes; nullopt when it is missing, unreadable or not regular.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
-// Makes `bytes` the whole of `file` through an AtomicFile: written to a
-// fresh file of a unique name beside it (created exclusively, so never
-// through a link), given the old file's permissions (a new file's follow
-// the umask), synced to disk and renamed over it. False, the old file as it was, on any failure or
-// when `file` is there but no regular file (a link included).
+// Makes `bytes` the whole of `file` through an AtomicFile: written to a fresh file of a unique
+// name beside it (created exclusively, so never through a link), given the
+// old file's permissions (a new file's follow the umask), synced to disk
+// and renamed over it. False, the old file as it was, on any failure or
+// when `file` is there but no regular file (a link included). The stored
+// attributes of file_attributes.h stay with the file.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace rt
