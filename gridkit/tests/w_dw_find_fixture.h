@@ -49,8 +49,8 @@ column(band=detail id=2 x="9" y="8" height="64" width="300" name=title )
 // made (date), sold (datetime), start (time), model (drop-down grid), sex
 // (drop-down list), note (no header), weight (real), spare (hidden, header
 // ending in two colons), alias (the same header as name), units (int),
-// serial (ulong), plate (edit mask), remark (display only, protected by
-// expression on rows with qty above 25).
+// serial (ulong), plate (edit mask), remark (protected by expression on
+// rows with qty above 25), memo (display only). spare is protected.
 inline const char* kFindGrid = R"src(release 9;
 datawindow(units=0 )
 header(height=72 )
@@ -71,7 +71,8 @@ table(column=(type=char(20) name=name dbname="cars.name" )
  column=(type=int name=units dbname="cars.units" )
  column=(type=ulong name=serial dbname="cars.serial" )
  column=(type=char(10) name=plate dbname="cars.plate" )
- column=(type=char(10) name=remark dbname="cars.remark" ) )
+ column=(type=char(10) name=remark dbname="cars.remark" )
+ column=(type=char(10) name=memo dbname="cars.memo" ) )
 text(band=header text="姓名:" x="9" y="8" height="64" width="200" name=name_t )
 text(band=header text="代码" x="220" y="8" height="64" width="100" name=code_t )
 text(band=header text="数量" x="330" y="8" height="64" width="100" name=qty_t )
@@ -88,6 +89,7 @@ text(band=header text="件数" x="1530" y="8" height="64" width="100" name=units
 text(band=header text="序号" x="1640" y="8" height="64" width="100" name=serial_t )
 text(band=header text="车牌" x="1750" y="8" height="64" width="100" name=plate_t )
 text(band=header text="说明" x="1860" y="8" height="64" width="100" name=remark_t )
+text(band=header text="备注" x="1970" y="8" height="64" width="100" name=memo_t )
 column(band=detail id=1 x="9" y="8" height="64" width="200" name=name tabsequence=10 )
 column(band=detail id=2 x="220" y="8" height="64" width="100" name=code tabsequence=0 )
 column(band=detail id=3 x="330" y="8" height="64" width="100" name=qty tabsequence=30 )
@@ -99,22 +101,23 @@ column(band=detail id=8 x="880" y="8" height="64" width="100" name=model tabsequ
 column(band=detail id=9 x="990" y="8" height="64" width="100" name=sex tabsequence=90 ddlb.limit=0 ddlb.allowedit=no )
 column(band=detail id=10 x="1090" y="8" height="64" width="100" name=note tabsequence=100 )
 column(band=detail id=11 x="1200" y="8" height="64" width="100" name=weight tabsequence=110 )
-column(band=detail id=12 x="1310" y="8" height="64" width="100" name=spare visible="0" tabsequence=120 )
+column(band=detail id=12 x="1310" y="8" height="64" width="100" name=spare visible="0" tabsequence=120 protect="1" )
 column(band=detail id=13 x="1420" y="8" height="64" width="100" name=alias tabsequence=130 )
 column(band=detail id=14 x="1530" y="8" height="64" width="100" name=units tabsequence=140 )
 column(band=detail id=15 x="1640" y="8" height="64" width="100" name=serial tabsequence=150 )
 column(band=detail id=16 x="1750" y="8" height="64" width="100" name=plate tabsequence=160 editmask.mask="!!-####" )
-column(band=detail id=17 x="1860" y="8" height="64" width="100" name=remark tabsequence=170 edit.displayonly=yes protect="0~tif(qty > 25, 1, 0)" )
+column(band=detail id=17 x="1860" y="8" height="64" width="100" name=remark tabsequence=170 protect="0~tif(qty > 25, 1, 0)" )
+column(band=detail id=18 x="1970" y="8" height="64" width="100" name=memo tabsequence=180 edit.displayonly=yes )
 )src";
 
 // name, code, qty, price, made, sold, start, model, sex, note, weight,
-// spare, alias, units, serial, plate, remark
+// spare, alias, units, serial, plate, remark, memo
 inline const char* kFindRows =
-    "Apple pie\tA1\t10\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tM\tx\t1.5\ts\tApple\t3\t7\tAB1234\tok\n"
-    "banana\tB2\t20\t99\t1990-06-01\t2021-03-01 12:00:00\t09:00:00\tTG\tF\tx\t2\ts\tpear\t4\t8\tCD5678\tok\n"
-    "APPLE\tA3\t30\t5\t2001-02-03\t2019-12-31 23:59:59\t17:15:00\tMT\tM\tx\t3\ts\tfig\t5\t9\tAB9999\tok\n"
-    "O'Brien~x\tC4\t40\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tF\tx\t4\ts\tkiwi\t6\t0\tEF0001\tok\n"
-    "pineapple\tA5\t50\t7.25\t2015-05-05\t2015-05-05 00:00:00\t23:00:00\tTG\tM\tx\t5\ts\tplum\t7\t1\tGH2222\tok\n";
+    "Apple pie\tA1\t10\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tM\tx\t1.5\ts\tApple\t3\t7\tAB1234\tok\tm1\n"
+    "banana\tB2\t20\t99\t1990-06-01\t2021-03-01 12:00:00\t09:00:00\tTG\tF\tx\t2\ts\tpear\t4\t8\tCD5678\tok\tm2\n"
+    "APPLE\tA3\t30\t5\t2001-02-03\t2019-12-31 23:59:59\t17:15:00\tMT\tM\tx\t3\ts\tfig\t5\t9\tAB9999\tok\tm3\n"
+    "O'Brien~x\tC4\t40\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tF\tx\t4\ts\tkiwi\t6\t0\tEF0001\tok\tm4\n"
+    "pineapple\tA5\t50\t7.25\t2015-05-05\t2015-05-05 00:00:00\t23:00:00\tTG\tM\tx\t5\ts\tplum\t7\t1\tGH2222\tok\tm5\n";
 
 class FindDialogTest : public rt::testing::ScriptedUserTest {
  protected:

@@ -23,7 +23,7 @@ using Texts = std::vector<std::string>;
 
 // The column list's items, in order: every column with a header object.
 const Texts kListed = {"name",   "code", "qty",   "price", "made",  "sold",   "start", "model",
-                       "sex",    "weight", "spare", "alias", "units", "serial", "plate", "remark"};
+                       "sex",    "weight", "spare", "alias", "units", "serial", "plate", "remark", "memo"};
 
 int64_t Item(const std::string& column) {
   for (size_t i = 0; i < kListed.size(); ++i)
@@ -136,7 +136,7 @@ TEST_F(FindDialog, ListsHeadedColumnsInColumnOrderAndClearsTheGridsSelection) {
     // duplicate headers are all listed; note has no header.
     EXPECT_EQ(d.ddlb_column.items(),
               (std::vector<String>{"姓名", "代码", "数量", "价格", "日期", "售出", "时间", "车型", "性别", "重量：",
-                                   "备用:", "姓名", "件数", "序号", "车牌", "说明"}));
+                                   "备用:", "姓名", "件数", "序号", "车牌", "说明", "备注"}));
     EXPECT_EQ(rt::testing::Strings(d.is_columnname), kListed);
     EXPECT_EQ(d.ddlb_column.Text.str(), "姓名");
     EXPECT_EQ(d.is_column.str(), "name");
