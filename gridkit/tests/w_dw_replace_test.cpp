@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,8 @@ TEST_F(ReplaceDialog, WholeValuesAreReplacedByTheColumnsType) {
       {"price", "12.5", "13.75", 1, "13.75"},
       {"made", "2020-01-05", "2021-02-03", 1, "2021-02-03"},
       {"start", "08:30:00", "9:45", 1, "09:45:00"},
+      // A date and time keeps its time.
+      {"sold", "2020-01-05 08:30:00", "2022-02-02 10:15", 1, "2022-02-02 10:15:00"},
       {"alias", "fig", "", 3, ""},
   };
   for (const Case& c : cases) {
@@ -478,6 +481,68 @@ TEST_F(ReplaceDialog, EditMaskCellsCompareTheRebuiltSelection) {
   EXPECT_EQ(Cell(3, "plate"), "ZZ9999");
   EXPECT_EQ(Cell(2, "plate"), "CD5678");
   EXPECT_EQ(Boxes(), Texts{"替换|替换完成，共替换了 2 条记录。"});
+}
+
+TEST_F(ReplaceDialog, StartOfTextMatchesOnlyAtTheStart) {
+  struct Case {
+    const char* column;
+    const char* text;
+    bool match_case;
+    const char* expression;
+    int64_t row;  // the first match
+  };
+  const std::vector<Case> cases = {
+      {"name", "apple", false, "Pos(Lower(name),'apple') =1", 1},
+      {"name", "APPLE", true, "Pos(name,'APPLE') =1 ", 3},
+      {"model", "迈", false, "Pos(Lower(LookUpDisplay(model)),'迈') = 1", 3},
+      {"model", "途", true, "Pos(LookUpDisplay(model),'途') = 1", 2},
+  };
+  for (const Case& c : cases) {
+    rt::ui::ScriptedUser u;
+    rt::ui::WindowScript& s = u.When("w_dw_replace");
+    Search(s, c.column, c.text, "");
+    if (c.match_case) s.Click("cbx_matchcase");
+    s.Click("rb_1").Click("cb_ok").Do("found", [this, &c](rt::ui::Window&) {
+      EXPECT_EQ(grid().GetRow().value(), c.row) << c.expression;
+    });
+    // Whole word makes the start option irrelevant.
+    s.Click("cbx_wholeword").Click("cb_ok").CloseBox();
+    TakeFinds();
+    Open();
+    const Texts finds = TakeFinds();
+    ASSERT_EQ(finds.size(), 2u) << c.expression;
+    EXPECT_EQ(finds[0], c.expression);
+    EXPECT_EQ(finds[1].find("Pos("), std::string::npos) << finds[1];
+  }
+}
+
+TEST_F(ReplaceDialog, AGridThatIsGoneIsABadCondition) {
+  auto lone = std::make_unique<rt::dw::DataWindow>();
+  ASSERT_TRUE(rt::testing::Define(lone->engine(), kFindGrid, kFindRows));
+  rt::ui::WindowScript& s = user().When("w_dw_replace");
+  Search(s, "name", "apple", "x");
+  s.Do("the application destroys the grid", [&lone](rt::ui::Window&) { lone.reset(); });
+  s.Click("cb_ok").Click("cb_1").Click("cb_replace").Click("cb_replaceall").Do("gone", [](rt::ui::Window& w) {
+    EXPECT_FALSE(Replace(w).idw_active.IsValid());
+    EXPECT_EQ(w.Focused(), &Replace(w).sle_value);
+  });
+  OpenOn(Any(rt::RefOf(*lone)), "w_dw_replace");
+  EXPECT_EQ(Boxes(), (Texts{"查找|" + kBadCondition, "查找|" + kBadCondition, "替换|" + kBadCondition,
+                            "替换|" + kBadCondition}));
+  EXPECT_TRUE(user().errors().empty());
+}
+
+TEST_F(ReplaceDialog, SkippingCellsWithoutCaretEndsWhenTheGridRefusesToMove) {
+  grid().SetRow(2);
+  grid().refuse = true;
+  rt::ui::WindowScript& s = user().When("w_dw_replace");
+  Search(s, "code", "a", "x");
+  s.Click("cbx_1").Click("cb_replace").Click("cb_replaceall");
+  TakeFinds();
+  Open();
+  EXPECT_EQ(TakeFinds(), Texts(4, "Pos(Lower(code),'a') > 0"));
+  EXPECT_EQ(Boxes(), Texts{"替换|在“代码”中没有找到符合要求的“a”。"});
+  EXPECT_EQ(Cell(1, "code"), "A1");
 }
 
 }  // namespace
