@@ -54,8 +54,7 @@ class w_dw_replace : public w_dw_find {
   // "!", "protected", "readonly" or "editable".
   rt::String wf_colstatus(rt::Ref<rt::dw::DataWindow> adw_toacton, rt::String as_column, rt::Long al_row);
   // Every occurrence replaced; the search resumes behind each insertion.
-  rt::String of_replace_all(rt::String as_string1, rt::String as_string2, rt::String as_string3,
-                            rt::Boolean matchcase);
+  rt::String of_replace_all(rt::String as_string1, rt::String as_string2, rt::String as_string3, rt::Boolean matchcase);
   rt::String wf_getitemany(rt::Ref<rt::dw::DataWindow> adw_toacton, rt::Long al_row, rt::String as_column) override;
 
   void EnableFindButtons() override;

@@ -20,9 +20,7 @@ using rt::dw::DataWindow;
 
 namespace {
 
-w_dw_replace& Dialog(const rt::ui::GraphicObject& control) {
-  return dynamic_cast<w_dw_replace&>(*control.GetParent());
-}
+w_dw_replace& Dialog(const rt::ui::GraphicObject& control) { return dynamic_cast<w_dw_replace&>(*control.GetParent()); }
 
 bool Blank(const String& s) { return s.IsNull() || rt::Trim(s).empty(); }
 
@@ -55,26 +53,22 @@ constexpr const char* kNotANumber = "用来替换的内容不是一个有效的�
 constexpr const char* kNotADate = "用来替换的内容不是一个有效的日期。";
 constexpr const char* kNotATime = "用来替换的内容不是一个有效的时间。";
 
-const ValueRule kWhole = {
-    Numeric, [](const String& a, const String& b) { return rt::ToLong(a) == rt::ToLong(b); },
-    [](const String& t) { return Any(rt::ToLong(t)); }, kNotANumber};
+const ValueRule kWhole = {Numeric, [](const String& a, const String& b) { return rt::ToLong(a) == rt::ToLong(b); },
+                          [](const String& t) { return Any(rt::ToLong(t)); }, kNotANumber};
 const ValueRule kUnsigned = {
     Numeric, [](const String& a, const String& b) { return rt::ToLongLong(a) == rt::ToLongLong(b); },
     [](const String& t) { return Any(rt::ULong(static_cast<uint32_t>(rt::ToLongLong(t).value()))); }, kNotANumber};
-const ValueRule kDecimal = {
-    Numeric, [](const String& a, const String& b) { return rt::ToDec(a) == rt::ToDec(b); },
-    [](const String& t) { return Any(rt::ToDec(t)); }, kNotANumber};
-const ValueRule kDate = {
-    DateText, [](const String& a, const String& b) { return rt::ToDate(a) == rt::ToDate(b); },
-    [](const String& t) { return Any(rt::ToDate(t)); }, kNotADate};
+const ValueRule kDecimal = {Numeric, [](const String& a, const String& b) { return rt::ToDec(a) == rt::ToDec(b); },
+                            [](const String& t) { return Any(rt::ToDec(t)); }, kNotANumber};
+const ValueRule kDate = {DateText, [](const String& a, const String& b) { return rt::ToDate(a) == rt::ToDate(b); },
+                         [](const String& t) { return Any(rt::ToDate(t)); }, kNotADate};
 // A date-time keeps its time, a timestamp its date.
-const ValueRule kDateTime = {
-    DateText, [](const String& a, const String& b) { return rt::ToDateTime(a) == rt::ToDateTime(b); },
-    [](const String& t) { return Any(rt::ToDateTime(t)); }, kNotADate};
+const ValueRule kDateTime = {DateText,
+                             [](const String& a, const String& b) { return rt::ToDateTime(a) == rt::ToDateTime(b); },
+                             [](const String& t) { return Any(rt::ToDateTime(t)); }, kNotADate};
 const ValueRule kTimeStamp = {kDateTime.valid, kDateTime.same, kDateTime.value, kNotATime};
-const ValueRule kTime = {
-    TimeText, [](const String& a, const String& b) { return rt::ToTime(a) == rt::ToTime(b); },
-    [](const String& t) { return Any(rt::ToTime(t)); }, kNotATime};
+const ValueRule kTime = {TimeText, [](const String& a, const String& b) { return rt::ToTime(a) == rt::ToTime(b); },
+                         [](const String& t) { return Any(rt::ToTime(t)); }, kNotATime};
 
 // The rule of a lower-cased column type; nullptr for text and for types
 // that are not replaceable.
@@ -206,8 +200,7 @@ bool w_dw_replace::ReplaceStep(Long& result) {
         rt::ui::MessageBox("替换完成", "全部记录已经替换完毕！");
         if (rt::Right(is_search, 1) != String("1")) grid->SetFocus();
       } else {
-        rt::ui::MessageBox("替换",
-                           "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
+        rt::ui::MessageBox("替换", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
         il_currrow = Long(-1);
         sle_value.SetFocus();
       }
@@ -290,9 +283,8 @@ Integer w_dw_replace::ReplaceText(const Long& row, const String& style, const St
   const bool confirmed = match_case ? compared == search : rt::Lower(compared) == rt::Lower(search);
   if (!confirmed || start < Long(1)) return Integer(0);
   const String replacement = sle_replace.Text;
-  const String changed = rb_3.Checked.value()
-                             ? of_replace_all(cell, search, replacement, rt::Boolean(match_case))
-                             : rt::Replace(cell, start, rt::Len(search), replacement);
+  const String changed = rb_3.Checked.value() ? of_replace_all(cell, search, replacement, rt::Boolean(match_case))
+                                              : rt::Replace(cell, start, rt::Len(search), replacement);
   return Code(grid.SetItem(row, Any(is_column), Any(changed)));
 }
 
@@ -333,8 +325,7 @@ String w_dw_replace::wf_colstatus(Ref<DataWindow> adw_toacton, String as_column,
   if (rt::IsNumber(protect).value()) {
     if (rt::ToLong(protect) != Long(0)) return String("protected");
   } else {
-    const String value =
-        grid->Describe("Evaluate (\"" + rt::Mid(protect, 3) + "\"," + Num(al_row.value()) + ")");
+    const String value = grid->Describe("Evaluate (\"" + rt::Mid(protect, 3) + "\"," + Num(al_row.value()) + ")");
     if (!rt::IsNumber(value).value() || rt::ToLong(value) != Long(0)) return String("protected");
   }
   if (grid->Describe(as_column + ".Edit.DisplayOnly") == String("yes")) return String("readonly");

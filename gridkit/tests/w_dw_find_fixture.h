@@ -113,7 +113,8 @@ column(band=detail id=18 x="1970" y="8" height="64" width="100" name=memo tabseq
 // name, code, qty, price, made, sold, start, model, sex, note, weight,
 // spare, alias, units, serial, plate, remark, memo
 inline const char* kFindRows =
-    "Apple pie\tA1\t10\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tM\tx\t1.5\ts\tApple\t3\t7\tAB1234\tok\tm1\n"
+    "Apple pie\tA1\t10\t12.5\t2020-01-05\t2020-01-05 "
+    "08:30:00\t08:30:00\tPST\tM\tx\t1.5\ts\tApple\t3\t7\tAB1234\tok\tm1\n"
     "banana\tB2\t20\t99\t1990-06-01\t2021-03-01 12:00:00\t09:00:00\tTG\tF\tx\t2\ts\tpear\t4\t8\tCD5678\tok\tm2\n"
     "APPLE\tA3\t30\t5\t2001-02-03\t2019-12-31 23:59:59\t17:15:00\tMT\tM\tx\t3\ts\tfig\t5\t9\tAB9999\tok\tm3\n"
     "O'Brien~x\tC4\t40\t12.5\t2020-01-05\t2020-01-05 08:30:00\t08:30:00\tPST\tF\tx\t4\ts\tkiwi\t6\t0\tEF0001\tok\tm4\n"
@@ -153,7 +154,8 @@ class FindDialogTest : public rt::testing::ScriptedUserTest {
   // The message boxes shown, "title|text" each.
   std::vector<std::string> Boxes() const {
     std::vector<std::string> out;
-    for (const auto& b : const_cast<FindDialogTest*>(this)->user().message_boxes()) out.push_back(b.title + "|" + b.text);
+    for (const auto& b : const_cast<FindDialogTest*>(this)->user().message_boxes())
+      out.push_back(b.title + "|" + b.text);
     return out;
   }
 

@@ -22,8 +22,8 @@ using rt::String;
 using Texts = std::vector<std::string>;
 
 // The column list's items, in order: every column with a header object.
-const Texts kListed = {"name",   "code", "qty",   "price", "made",  "sold",   "start", "model",
-                       "sex",    "weight", "spare", "alias", "units", "serial", "plate", "remark", "memo"};
+const Texts kListed = {"name",   "code",  "qty",   "price", "made",   "sold",  "start",  "model", "sex",
+                       "weight", "spare", "alias", "units", "serial", "plate", "remark", "memo"};
 
 int64_t Item(const std::string& column) {
   for (size_t i = 0; i < kListed.size(); ++i)
@@ -63,9 +63,9 @@ TEST_F(FindDialog, APopupWithTheSystemsControlsCentredOnTheScreen) {
     EXPECT_EQ(w.Y.value(), (sh - 620) / 2);
     Texts names;
     for (const auto& c : w.ControlArray()) names.push_back(c->ClassName().str());
-    EXPECT_EQ(names, (Texts{"cb_1", "cbx_1", "rb_3", "rb_2", "rb_1", "rb_all", "ddlb_column", "cbx_wholeword",
-                            "rb_down", "rb_up", "cbx_matchcase", "cb_cancel", "cb_ok", "sle_value", "st_2", "st_1",
-                            "gb_2", "gb_1"}));
+    EXPECT_EQ(names,
+              (Texts{"cb_1", "cbx_1", "rb_3", "rb_2", "rb_1", "rb_all", "ddlb_column", "cbx_wholeword", "rb_down",
+                     "rb_up", "cbx_matchcase", "cb_cancel", "cb_ok", "sle_value", "st_2", "st_1", "gb_2", "gb_1"}));
     struct Control {
       rt::ui::DragObject* c;
       const char* text;
@@ -354,9 +354,9 @@ TEST_F(FindDialog, MovingTheGridOrChangingTheSearchStartsAfresh) {
   });
   Open();
   EXPECT_EQ(Boxes(), Texts{"查找完成|在“姓名”中没有找到符合要求的“Apple”。"});
-  EXPECT_EQ(TakeFinds(), (Texts{"Pos(Lower(name),'apple') > 0", "Pos(Lower(name),'apple') > 0",
-                                "Pos(Lower(name),'apple') > 0", "Pos(name,'APPLE') > 0", "Pos(alias,'Apple') > 0",
-                                "Pos(alias,'Apple') > 0"}));
+  EXPECT_EQ(TakeFinds(),
+            (Texts{"Pos(Lower(name),'apple') > 0", "Pos(Lower(name),'apple') > 0", "Pos(Lower(name),'apple') > 0",
+                   "Pos(name,'APPLE') > 0", "Pos(alias,'Apple') > 0", "Pos(alias,'Apple') > 0"}));
 }
 
 TEST_F(FindDialog, NotFoundAndBadConditionsAreReported) {
@@ -533,14 +533,12 @@ TEST_F(FindDialog, GlobalReplaceAndStripByName) {
     const std::vector<Case> cases = {
         {{rt::Any(String("aAbA")), rt::Any(String("a")), rt::Any(String("x"))}, "xxbx"},
         {{rt::Any(String("aAbA")), rt::Any(String("a")), rt::Any(String("x")), rt::Any(rt::Boolean(false))}, "xAbA"},
-        {{rt::Any(String("aAbA")), rt::Any(String("A")), rt::Any(String("Ab")), rt::Any(rt::Boolean(true))},
-         "AbAbbAb"},
+        {{rt::Any(String("aAbA")), rt::Any(String("A")), rt::Any(String("Ab")), rt::Any(rt::Boolean(true))}, "AbAbbAb"},
         {{rt::Any(String("aaa")), rt::Any(String("a")), rt::Any(String("aa"))}, "aaaaaa"},
         {{rt::Any(String("车型车")), rt::Any(String("车")), rt::Any(String("~'"))}, "~'型~'"},
         {{rt::Any(String("abc")), rt::Any(String("")), rt::Any(String("x"))}, "abc"},
         {{rt::Any(String::Null()), rt::Any(String("a")), rt::Any(String("x"))}, nullptr},
-        {{rt::Any(String("abc")), rt::Any(String("a")), rt::Any(String::Null()), rt::Any(rt::Boolean(true))},
-         nullptr},
+        {{rt::Any(String("abc")), rt::Any(String("a")), rt::Any(String::Null()), rt::Any(rt::Boolean(true))}, nullptr},
     };
     for (const Case& c : cases) {
       std::vector<rt::Any> args = c.args;
@@ -564,9 +562,16 @@ TEST_F(FindDialog, GlobalReplaceAndStripByName) {
 TEST_F(FindDialog, CellValuesAsTextByColumnType) {
   user().When("w_dw_find").Do("call", [this](rt::ui::Window& w) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"name", "Apple pie"},        {"qty", "10"},       {"price", "12.5"},         {"made", "2020-01-05"},
-        {"sold", "2020-01-05 08:30:00"}, {"start", "08:30:00"}, {"weight", "1.5"}, {"units", "3"},
-        {"serial", "7"},               {"model", "PST"},
+        {"name", "Apple pie"},
+        {"qty", "10"},
+        {"price", "12.5"},
+        {"made", "2020-01-05"},
+        {"sold", "2020-01-05 08:30:00"},
+        {"start", "08:30:00"},
+        {"weight", "1.5"},
+        {"units", "3"},
+        {"serial", "7"},
+        {"model", "PST"},
     };
     for (const auto& [column, text] : cases) {
       std::vector<rt::Any> args = {rt::Any(rt::RefOf<rt::dw::DataWindow>(grid())), rt::Any(rt::Long(1)),

@@ -19,7 +19,7 @@ using rt::Any;
 using rt::String;
 using Texts = std::vector<std::string>;
 
-const Texts kListed = {"name",  "code",  "qty",   "price",  "made",  "sold",   "start", "model", "sex",
+const Texts kListed = {"name",   "code",  "qty",   "price", "made",   "sold",  "start",  "model", "sex",
                        "weight", "spare", "alias", "units", "serial", "plate", "remark", "memo"};
 
 int64_t Item(const std::string& column) {
@@ -67,10 +67,10 @@ TEST_F(ReplaceDialog, AFindDialogWithAReplacementAndTwoButtons) {
     EXPECT_NE(w.Y.value(), 360);
     Texts names;
     for (const auto& c : w.ControlArray()) names.push_back(c->ClassName().str());
-    EXPECT_EQ(names, (Texts{"cb_1",   "cbx_1",     "rb_3",      "rb_2",        "rb_1",     "rb_all",
-                            "ddlb_column", "cbx_wholeword", "rb_down", "rb_up", "cbx_matchcase", "cb_cancel",
-                            "cb_ok",  "sle_value", "st_2",      "st_1",        "gb_2",     "gb_1",
-                            "st_3",   "sle_replace", "cb_replace", "cb_replaceall"}));
+    EXPECT_EQ(names, (Texts{"cb_1",        "cbx_1",         "rb_3",       "rb_2",         "rb_1",          "rb_all",
+                            "ddlb_column", "cbx_wholeword", "rb_down",    "rb_up",        "cbx_matchcase", "cb_cancel",
+                            "cb_ok",       "sle_value",     "st_2",       "st_1",         "gb_2",          "gb_1",
+                            "st_3",        "sle_replace",   "cb_replace", "cb_replaceall"}));
     struct Control {
       rt::ui::DragObject* c;
       const char* text;
@@ -137,10 +137,9 @@ TEST_F(ReplaceDialog, TheButtonsFollowTheSearchTextNotTheReplacement) {
   for (const Case& c : cases) {
     s.Type("sle_replace", c.with).Type("sle_value", c.search).Do("buttons", [c](rt::ui::Window& w) {
       w_dw_replace& d = Replace(w);
-      for (rt::ui::CommandButton* b : {static_cast<rt::ui::CommandButton*>(&d.cb_ok),
-                                       static_cast<rt::ui::CommandButton*>(&d.cb_1),
-                                       static_cast<rt::ui::CommandButton*>(&d.cb_replace),
-                                       static_cast<rt::ui::CommandButton*>(&d.cb_replaceall)})
+      for (rt::ui::CommandButton* b :
+           {static_cast<rt::ui::CommandButton*>(&d.cb_ok), static_cast<rt::ui::CommandButton*>(&d.cb_1),
+            static_cast<rt::ui::CommandButton*>(&d.cb_replace), static_cast<rt::ui::CommandButton*>(&d.cb_replaceall)})
         EXPECT_EQ(b->Enabled.value(), c.enabled) << b->ClassName().str() << " [" << c.search << "]";
     });
   }
@@ -309,7 +308,7 @@ TEST_F(ReplaceDialog, CellStatesByTabOrderProtectAndDisplayOnly) {
       const char* state;
     };
     const std::vector<Case> cases = {
-        {"name", 1, "editable"},   {"code", 1, "protected"},  {"spare", 1, "protected"},
+        {"name", 1, "editable"},   {"code", 1, "protected"},   {"spare", 1, "protected"},
         {"remark", 2, "editable"}, {"remark", 3, "protected"}, {"memo", 1, "readonly"},
         {"   ", 1, "!"},           {"name", 0, "!"},           {"", 2, "!"},
     };
@@ -333,7 +332,7 @@ TEST_F(ReplaceDialog, ReplaceAllOccurrencesByName) {
     const std::vector<Case> cases = {
         {"aaa", "a", "aa", rt::Boolean(true), "aaaaaa"},   {"ABCabc", "abc", "x", rt::Boolean(false), "xx"},
         {"ABCabc", "abc", "x", rt::Boolean(true), "ABCx"}, {"ABCabc", "abc", "x", rt::Boolean::Null(), "xx"},
-        {"车型车", "车", "", rt::Boolean(true), "型"},      {"abc", "", "x", rt::Boolean(true), "abc"},
+        {"车型车", "车", "", rt::Boolean(true), "型"},     {"abc", "", "x", rt::Boolean(true), "abc"},
     };
     for (const Case& c : cases) {
       std::vector<Any> args = {Any(String(c.source)), Any(String(c.find)), Any(String(c.with)), Any(c.match_case)};
@@ -407,10 +406,11 @@ TEST_F(ReplaceDialog, ReplaceAllReportsNothingFoundOrNoDirection) {
   });
   s.Type("sle_value", "apple")
       .Click("cb_ok")
-      .Do("no direction", [](rt::ui::Window& w) {
-        Replace(w).rb_all.Checked = false;
-        Replace(w).ii_counter = rt::Integer(7);
-      })
+      .Do("no direction",
+          [](rt::ui::Window& w) {
+            Replace(w).rb_all.Checked = false;
+            Replace(w).ii_counter = rt::Integer(7);
+          })
       .Click("cb_replaceall")
       .Do("untouched", [this](rt::ui::Window& w) {
         EXPECT_EQ(Replace(w).ii_counter.value(), 7);
@@ -424,8 +424,8 @@ TEST_F(ReplaceDialog, ReplaceAllReportsNothingFoundOrNoDirection) {
       .Type("sle_value", "many")
       .Click("cb_replaceall");
   Open();
-  EXPECT_EQ(Boxes(), (Texts{"替换|在“姓名”中没有找到符合要求的“zzz”。", "提示|请选择查找方向!",
-                            "替换|" + kBadCondition}));
+  EXPECT_EQ(Boxes(),
+            (Texts{"替换|在“姓名”中没有找到符合要求的“zzz”。", "提示|请选择查找方向!", "替换|" + kBadCondition}));
   EXPECT_EQ(user().message_boxes()[2].icon, rt::ui::Icon::kExclamation);
 }
 
@@ -502,9 +502,8 @@ TEST_F(ReplaceDialog, StartOfTextMatchesOnlyAtTheStart) {
     rt::ui::WindowScript& s = u.When("w_dw_replace");
     Search(s, c.column, c.text, "");
     if (c.match_case) s.Click("cbx_matchcase");
-    s.Click("rb_1").Click("cb_ok").Do("found", [this, &c](rt::ui::Window&) {
-      EXPECT_EQ(grid().GetRow().value(), c.row) << c.expression;
-    });
+    s.Click("rb_1").Click("cb_ok").Do(
+        "found", [this, &c](rt::ui::Window&) { EXPECT_EQ(grid().GetRow().value(), c.row) << c.expression; });
     // Whole word makes the start option irrelevant.
     s.Click("cbx_wholeword").Click("cb_ok").CloseBox();
     TakeFinds();
