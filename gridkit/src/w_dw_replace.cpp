@@ -31,11 +31,12 @@ Integer Code(const Long& rc) { return Integer(static_cast<int16_t>(rc.IsNull() ?
 void SelectAll(rt::ui::TextEdit& edit) { edit.SelectText(Long(1), rt::Len(edit.Text)); }
 
 // The whole-value rule of a column type: which texts are valid, whether two
-// valid texts mean the same value, the value written, and the message for a
-// replacement that is not valid.
+// valid texts mean the same value, which replacements fit, the value
+// written, and the message for a replacement that does not fit.
 struct ValueRule {
   bool (*valid)(const String& text);
   bool (*same)(const String& a, const String& b);
+  bool (*fits)(const String& text);
   Any (*value)(const String& text);
   const char* refusal;
 };
@@ -54,21 +55,21 @@ constexpr const char* kNotADate = "用来替换的内容不是一个有效的日
 constexpr const char* kNotATime = "用来替换的内容不是一个有效的时间。";
 
 const ValueRule kWhole = {Numeric, [](const String& a, const String& b) { return rt::ToLong(a) == rt::ToLong(b); },
-                          [](const String& t) { return Any(rt::ToLong(t)); }, kNotANumber};
+                          Numeric, [](const String& t) { return Any(rt::ToLong(t)); }, kNotANumber};
 const ValueRule kUnsigned = {
-    Numeric, [](const String& a, const String& b) { return rt::ToLongLong(a) == rt::ToLongLong(b); },
+    Numeric, [](const String& a, const String& b) { return rt::ToLongLong(a) == rt::ToLongLong(b); }, IsUnsigned,
     [](const String& t) { return Any(rt::ULong(static_cast<uint32_t>(rt::ToLongLong(t).value()))); }, kNotANumber};
 const ValueRule kDecimal = {Numeric, [](const String& a, const String& b) { return rt::ToDec(a) == rt::ToDec(b); },
-                            [](const String& t) { return Any(rt::ToDec(t)); }, kNotANumber};
+                            Numeric, [](const String& t) { return Any(rt::ToDec(t)); }, kNotANumber};
 const ValueRule kDate = {DateText, [](const String& a, const String& b) { return rt::ToDate(a) == rt::ToDate(b); },
-                         [](const String& t) { return Any(rt::ToDate(t)); }, kNotADate};
+                         DateText, [](const String& t) { return Any(rt::ToDate(t)); }, kNotADate};
 // A date-time keeps its time, a timestamp its date.
 const ValueRule kDateTime = {DateText,
                              [](const String& a, const String& b) { return rt::ToDateTime(a) == rt::ToDateTime(b); },
-                             [](const String& t) { return Any(rt::ToDateTime(t)); }, kNotADate};
-const ValueRule kTimeStamp = {kDateTime.valid, kDateTime.same, kDateTime.value, kNotATime};
+                             DateText, [](const String& t) { return Any(rt::ToDateTime(t)); }, kNotADate};
+const ValueRule kTimeStamp = {kDateTime.valid, kDateTime.same, kDateTime.fits, kDateTime.value, kNotATime};
 const ValueRule kTime = {TimeText, [](const String& a, const String& b) { return rt::ToTime(a) == rt::ToTime(b); },
-                         [](const String& t) { return Any(rt::ToTime(t)); }, kNotATime};
+                         TimeText, [](const String& t) { return Any(rt::ToTime(t)); }, kNotATime};
 
 // The rule of a lower-cased column type; nullptr for text and for types
 // that are not replaceable.
@@ -261,7 +262,7 @@ Integer w_dw_replace::wf_replace(Long al_row) {
     const String search = sle_value.Text;
     if (!rule->valid(selected) || !rule->valid(search) || !rule->same(selected, search)) return Integer(0);
     const String replacement = sle_replace.Text;
-    if (!rule->valid(replacement) || (rule == &kUnsigned && !IsUnsigned(replacement))) {
+    if (!rule->fits(replacement)) {
       rt::ui::MessageBox("替换", rule->refusal);
       return Integer(-2);
     }
