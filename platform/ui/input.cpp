@@ -125,6 +125,17 @@ bool Mouse(GraphicObject& target, int x, int y, uint32_t flags, MouseAction acti
   });
 }
 
+// The virtual-key code of the last character of a typed text: letters and
+// digits as their upper-case ASCII code, a blank as Space, 0 for the rest.
+Integer KeyOf(const String& text) {
+  const std::string& s = text.str();
+  if (s.empty()) return Integer(0);
+  const char c = s.back();
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ') return Integer(static_cast<int16_t>(c));
+  if (c >= 'a' && c <= 'z') return Integer(static_cast<int16_t>(c - 'a' + 'A'));
+  return Integer(0);
+}
+
 }  // namespace
 
 Point PointerOnScreen() { return Pointer(); }
@@ -161,6 +172,7 @@ bool Type(DragObject& control, const String& text) {
     Ref<DragObject> ref = RefOf(control);
     Focus(control);
     if (ref) typed = control.AcceptTyping(text);
+    if (typed && ref) Runtime::Get().Deliver(control, "keyup", {KeyOf(text), ULong(0u)});
   });
   return reached && typed;
 }

@@ -7,8 +7,10 @@
 // Input to a control the user cannot reach (hidden or disabled, itself or
 // what it lies on) goes nowhere: the function answers false.
 //
-// Typing replaces the text of an edit; modified follows when the focus
-// leaves the edit or on Enter (the multi-line edit takes Enter as a new
+// Typing replaces the text of an edit, then keyup(key, keyflags) follows on
+// the control, as the key of the last character is released (its virtual-key
+// code for a letter, digit or blank, else 0; flags 0); modified follows when
+// the focus leaves the edit or on Enter (the multi-line edit takes Enter as a new
 // line). Enter otherwise presses the focused command button or else the
 // window's default button, Escape its cancel button, Tab moves the focus on
 // in tab order, Space presses a focused button.

@@ -509,5 +509,49 @@ TEST_F(ControlsTest, AControlMadeWhereAClosedOneDiedStartsAtTheBottomOfTheZOrder
   EXPECT_EQ(z.back(), second.get());
 }
 
+// An edit that notes its key releases with the text it holds then.
+class t_keyed_edit : public SingleLineEdit {
+  RT_DECLARE_CLASS(t_keyed_edit)
+
+ public:
+  Long keyup(Integer key, ULong keyflags) {
+    Journal().push_back("keyup " + std::to_string(key.value()) + " " + std::to_string(keyflags.value()) + " " +
+                        Text.str());
+    return Long(0);
+  }
+};
+RT_DEFINE_CLASS(t_keyed_edit, "singlelineedit") { c.Event("keyup", &t_keyed_edit::keyup); }
+
+class w_t_keys : public Window {
+  RT_DECLARE_CLASS(w_t_keys)
+
+ public:
+  t_keyed_edit& sle_k = AddControl<t_keyed_edit>("sle_k");
+};
+RT_DEFINE_CLASS(w_t_keys, "window") {}
+
+TEST_F(ControlsTest, TypingEndsWithTheReleaseOfItsLastKey) {
+  Ref<w_t_keys> k;
+  ASSERT_EQ(Open(k).value(), 1);
+  struct Case {
+    const char* typed;
+    std::string seen;
+  };
+  const std::vector<Case> cases = {
+      {"abc", "keyup 67 0 abc"}, {"A1", "keyup 49 0 A1"}, {"x ", "keyup 32 0 x "},
+      {"车型", "keyup 0 0 车型"},  {"a-", "keyup 0 0 a-"},  {"", "keyup 0 0 "},
+  };
+  for (const Case& c : cases) {
+    Journal().clear();
+    EXPECT_TRUE(input::Type(k->sle_k, String(c.typed)));
+    EXPECT_EQ(Journal(), std::vector<std::string>{c.seen}) << c.typed;
+  }
+  // Typing that the edit refuses releases nothing there.
+  k->sle_k.DisplayOnly = true;
+  Journal().clear();
+  EXPECT_FALSE(input::Type(k->sle_k, String("y")));
+  EXPECT_TRUE(Journal().empty());
+}
+
 }  // namespace
 }  // namespace rt::ui
