@@ -149,7 +149,7 @@ int Run(int argc, char** argv) {
   rt::Runtime& runtime = rt::Runtime::Get();
   runtime.Register(rt::LocalClasses(), "demo");
   for (const char* object : {"d_vehicle_list", "d_vehicle_model", "d_editstyle", "d_linkage_order", "d_province",
-                             "d_city", "d_car_brand"}) {
+                             "d_city", "d_car_brand", "d_customer_list"}) {
     if (!runtime.FindObjectSource(object)) {
       std::fprintf(stderr, "dealerdemo: the DataWindow object %s is not built into the program\n", object);
       return 1;
@@ -188,6 +188,7 @@ int Run(int argc, char** argv) {
   run("linked drop-downs", demo::RunLinkageScene(std::cout));
   run("toolbar", demo::RunToolbarScene(std::cout, folder));
   run("grid tools", demo::RunGridToolsScene(std::cout));
+  run("customer search", demo::RunSearchScene(std::cout, folder));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";

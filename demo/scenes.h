@@ -59,6 +59,9 @@ bool RunGridToolsScene(std::ostream& out);
 // An employee logs in; the main menu is enabled from the rights tables and
 // its report items come from the program table.
 bool RunLoginScene(std::ostream& out);
+// The customer list: a name found, phone numbers replaced, and a saved
+// filter written to the profile file in `folder`, read back and applied.
+bool RunSearchScene(std::ostream& out, const std::filesystem::path& folder);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
