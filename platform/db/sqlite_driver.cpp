@@ -156,7 +156,10 @@ class SqliteDriver final : public Driver {
   }
 
   bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
-  bool Begin() override { return Exec("BEGIN", false, "cannot begin a transaction"); }
+  // Immediate: the write lock is taken at the start, so a transaction that
+  // read first never finds its snapshot stale when it then writes (another
+  // connection waits for it instead, up to the busy timeout).
+  bool Begin() override { return Exec("BEGIN IMMEDIATE", false, "cannot begin a transaction"); }
   bool Commit() override { return Exec("COMMIT", false, "COMMIT"); }
   bool Rollback() override { return Exec("ROLLBACK", false, "ROLLBACK"); }
   bool Savepoint() override { return Run("SAVEPOINT rt_savepoint"); }
