@@ -200,15 +200,17 @@ TEST(Transactions, AReadThenWriteNeverFindsItsSnapshotStale) {
   // it waits for this one instead of making this one's write fail.
   rt::testing::TempFolder folder("rt_txn");
   const std::filesystem::path file = folder / "shared.db";
-  Transaction trans;
-  rt::testing::TempDatabase database{trans};
-  ASSERT_TRUE(database.Connect(file));
-  database.Exec("pragma journal_mode=wal");
-  database.Exec("create table car (id integer primary key, model text)");
-  database.Exec("insert into car (model) values ('first')");
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> close_other(other, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "pragma journal_mode=wal; create table car (id integer primary key, model text);"
+                         "insert into car (model) values ('first')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Transaction trans;
+  rt::testing::TempDatabase database{trans};
+  ASSERT_TRUE(database.Connect(file));
   Long count;
   ASSERT_EQ(rt::db::SelectIntoVars(trans, "select count(*) from car", {}, count).value(), 0);
   EXPECT_EQ(sqlite3_exec(other, "insert into car (model) values ('other')", nullptr, nullptr, nullptr), SQLITE_BUSY);
