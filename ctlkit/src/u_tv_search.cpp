@@ -3,6 +3,8 @@
 // first children, so their depth follows the tree's depth.
 #include <string>
 
+#include "core/error.h"
+
 #include "core/convert.h"
 #include "core/library.h"
 #include "core/strings.h"
@@ -187,6 +189,11 @@ Long u_tv::uf_findfirstitemlevel(Integer ai_level, Long al_handle) {
 }
 
 Long u_tv::uf_getitemfordata(Store& ads_obj, Long al_row) {
+  // The runtime's getters answer null for a column the store lacks; the
+  // original's answered its invalid-column error.
+  if (ads_obj->Describe(String("ue_tvi_key.name")) == String("!")) {
+    throw rt::RuntimeError(rt::ErrorCode::kBadArgument, "no column ue_tvi_key");
+  }
   const String key = ads_obj->GetItemString(al_row, Any(String("ue_tvi_key")));
   if (key == String("")) return Long(-1);
   return As<Long>(Run("uf_finditem", {Any(String("data")), Any(key), Any(Long(0)), Any(Integer(0)),
