@@ -92,8 +92,8 @@ V As(const Any& a) {
 // What every event answers.
 Long Reply() { return rt::message().ReturnValue; }
 
-// The grid service of the grid service library, as a local value made by
-// class name; a runtime error when no loaded library has it.
+// A service of another library as a local value, made by class name; a
+// runtime error when no loaded library has the class.
 std::unique_ptr<rt::PowerObject> DeclareLocal(std::string_view class_name) {
   const rt::ClassInfo* info = rt::Runtime::Get().FindClass(class_name);
   std::unique_ptr<rt::PowerObject> object = info ? info->Make() : nullptr;
