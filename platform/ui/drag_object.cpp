@@ -1,6 +1,7 @@
 #include "ui/drag_object.h"
 
 #include "core/library.h"
+#include "core/runtime.h"
 #include "ui/window.h"
 
 namespace rt::ui {
@@ -30,6 +31,12 @@ Integer DragObject::SetFocus() {
 bool DragObject::HasFocus() const {
   const Window* w = ParentWindow();
   return w && w->Focused() == this;
+}
+
+EventResult RaiseControlEvent(PowerObject& control, std::string_view event, std::vector<Any> args) {
+  Runtime& rt = Runtime::Get();
+  rt.message().ReturnValue = Long(0);
+  return rt.Deliver(control, event, std::move(args));
 }
 
 }  // namespace rt::ui

@@ -25,12 +25,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "ui/window_object.h"
 
 namespace rt::ui {
 
 enum class BorderStyle { kBox, kLowered, kRaised, kShadowBox };
+// By name as the runtime's codes: Default! 0, Fixed! 1, Variable! 2.
+enum class FontPitch { kDefault = 0, kFixed = 1, kVariable = 2 };
 
 class DragObject : public WindowObject {
   RT_DECLARE_CLASS(DragObject)
@@ -43,6 +47,7 @@ class DragObject : public WindowObject {
   RT_VARIABLE(Integer, Weight) = Integer(400);
   RT_VARIABLE(Boolean, Italic) = false;
   RT_VARIABLE(Boolean, Underline) = false;
+  RT_VARIABLE(ui::FontPitch, FontPitch) = ui::FontPitch::kDefault;
   RT_VARIABLE(Long, TextColor) = Long(33554432);  // window text
   RT_VARIABLE(Long, BackColor) = Long(67108864);  // button face
   RT_VARIABLE(Boolean, Border) = false;
@@ -90,5 +95,9 @@ class DragObject : public WindowObject {
   virtual bool OnUserChoose(int64_t index) { return false; }
   virtual bool OnUserLabelEdit(int64_t item, const String& label) { return false; }
 };
+
+// How the runtime raises an event of a control: the message object's return
+// value goes back to 0 first, so an earlier script's answer never reaches it.
+EventResult RaiseControlEvent(PowerObject& control, std::string_view event, std::vector<Any> args = {});
 
 }  // namespace rt::ui

@@ -256,15 +256,14 @@ bool MouseUp(GraphicObject& target, int x, int y, uint32_t flags) {
 bool DragDrop(DragObject& source, DragObject& target, int64_t source_item, int64_t target_item) {
   if (!source.Reachable()) return false;
   return Perform(target, "dragdrop", [&] {
-    Runtime& rt = Runtime::Get();
     Ref<DragObject> src = RefOf(source);
     Dragged() = src;
-    if (source_item > 0) rt.Deliver(source, "begindrag", {Long(static_cast<int32_t>(source_item))});
+    if (source_item > 0) RaiseControlEvent(source, "begindrag", {Long(static_cast<int32_t>(source_item))});
     if (auto* tree = dynamic_cast<TreeView*>(&target); tree && target_item > 0) {
       tree->SetDropHighlight(Long(static_cast<int32_t>(target_item)));
     }
-    if (src) rt.Deliver(target, "dragenter", {Any(src)});
-    if (src) rt.Deliver(target, "dragdrop", {Any(src), Long(static_cast<int32_t>(target_item))});
+    if (src) RaiseControlEvent(target, "dragenter", {Any(src)});
+    if (src) RaiseControlEvent(target, "dragdrop", {Any(src), Long(static_cast<int32_t>(target_item))});
     Dragged() = Ref<DragObject>();
   });
 }

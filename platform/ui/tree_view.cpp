@@ -220,7 +220,11 @@ Long TreeView::FindItem(TreeNavigation navigation, Long handle) const {
       found = node != nodes_.end() && node->second.parent != 0 ? node->second.parent : -1;
       break;
     case TreeNavigation::kChild:
-      found = node != nodes_.end() && !node->second.children.empty() ? node->second.children.front() : -1;
+      if (h == 0) {
+        found = roots_.empty() ? -1 : roots_.front();
+      } else {
+        found = node != nodes_.end() && !node->second.children.empty() ? node->second.children.front() : -1;
+      }
       break;
     case TreeNavigation::kNextVisible: found = NextVisible(h); break;
     case TreeNavigation::kPreviousVisible: found = PreviousVisible(h); break;
@@ -233,12 +237,11 @@ Long TreeView::FindItem(TreeNavigation navigation, Long handle) const {
 Integer TreeView::SelectItem(Long handle) {
   if (!nodes_.count(handle.value())) return Integer(-1);
   if (handle.value() == selected_) return Integer(1);
-  Runtime& rt = Runtime::Get();
   const Long old(selected_);
-  if (AnsweredOne(rt.Deliver(*this, "selectionchanging", {old, handle}))) return Integer(-1);
+  if (AnsweredOne(RaiseControlEvent(*this, "selectionchanging", {old, handle}))) return Integer(-1);
   if (!nodes_.count(handle.value())) return Integer(-1);
   selected_ = handle.value();
-  rt.Deliver(*this, "selectionchanged", {old, handle});
+  RaiseControlEvent(*this, "selectionchanged", {old, handle});
   return Integer(1);
 }
 
@@ -246,16 +249,15 @@ Integer TreeView::ExpandItem(Long handle) {
   auto it = nodes_.find(handle.value());
   if (it == nodes_.end()) return Integer(-1);
   if (it->second.item.Expanded.value()) return Integer(1);
-  Runtime& rt = Runtime::Get();
   if (!it->second.item.ExpandedOnce.value() && it->second.item.Children.value() && it->second.children.empty()) {
-    rt.Deliver(*this, "itempopulate", {handle});
+    RaiseControlEvent(*this, "itempopulate", {handle});
   }
-  if (AnsweredOne(rt.Deliver(*this, "itemexpanding", {handle}))) return Integer(-1);
+  if (AnsweredOne(RaiseControlEvent(*this, "itemexpanding", {handle}))) return Integer(-1);
   it = nodes_.find(handle.value());
   if (it == nodes_.end()) return Integer(-1);
   it->second.item.Expanded = true;
   it->second.item.ExpandedOnce = true;
-  rt.Deliver(*this, "itemexpanded", {handle});
+  RaiseControlEvent(*this, "itemexpanded", {handle});
   return Integer(1);
 }
 
@@ -271,12 +273,11 @@ Integer TreeView::CollapseItem(Long handle) {
   auto it = nodes_.find(handle.value());
   if (it == nodes_.end()) return Integer(-1);
   if (!it->second.item.Expanded.value()) return Integer(1);
-  Runtime& rt = Runtime::Get();
-  if (AnsweredOne(rt.Deliver(*this, "itemcollapsing", {handle}))) return Integer(-1);
+  if (AnsweredOne(RaiseControlEvent(*this, "itemcollapsing", {handle}))) return Integer(-1);
   it = nodes_.find(handle.value());
   if (it == nodes_.end()) return Integer(-1);
   it->second.item.Expanded = false;
-  rt.Deliver(*this, "itemcollapsed", {handle});
+  RaiseControlEvent(*this, "itemcollapsed", {handle});
   return Integer(1);
 }
 
@@ -295,16 +296,15 @@ bool TreeView::OnUserChoose(int64_t handle) {
   if (!nodes_.count(static_cast<int32_t>(handle))) return false;
   const Long h(static_cast<int32_t>(handle));
   SelectItem(h);
-  Runtime::Get().Deliver(*this, "clicked", {h});
+  RaiseControlEvent(*this, "clicked", {h});
   return true;
 }
 
 bool TreeView::OnUserLabelEdit(int64_t handle, const String& label) {
   const Long h(static_cast<int32_t>(handle));
   if (!EditLabels.value() || !nodes_.count(h.value()) || label.IsNull()) return false;
-  Runtime& rt = Runtime::Get();
-  if (AnsweredOne(rt.Deliver(*this, "beginlabeledit", {h}))) return true;
-  if (AnsweredOne(rt.Deliver(*this, "endlabeledit", {h, label}))) return true;
+  if (AnsweredOne(RaiseControlEvent(*this, "beginlabeledit", {h}))) return true;
+  if (AnsweredOne(RaiseControlEvent(*this, "endlabeledit", {h, label}))) return true;
   auto it = nodes_.find(h.value());
   if (it != nodes_.end()) it->second.item.Label = label;
   return true;

@@ -7,7 +7,8 @@
 // itemcollapsing, itemcollapsed. A user's label edit raises beginlabeledit
 // (1 refuses) and endlabeledit with the new text (1 rejects it). Item
 // arguments travel as the events' first argument (clicked, doubleclicked,
-// dragdrop get the item as an extra argument).
+// dragdrop get the item as an extra argument). The message object's return
+// value is reset before each of these events.
 #pragma once
 
 #include <map>
@@ -38,17 +39,18 @@ struct TreeViewItem {
   RT_VARIABLE(Long, ItemHandle) = Long(0);   // answered by GetItem
 };
 
+// By name FindItem takes these as the runtime's codes (RootTreeItem! is 0).
 enum class TreeNavigation {
-  kRoot,
-  kNext,
-  kPrevious,
-  kParent,
-  kChild,
-  kFirstVisible,
-  kNextVisible,
-  kPreviousVisible,
-  kCurrent,
-  kDropHighlight,
+  kRoot = 0,
+  kNext = 1,
+  kPrevious = 2,
+  kParent = 3,
+  kChild = 4,
+  kFirstVisible = 5,
+  kNextVisible = 6,
+  kPreviousVisible = 7,
+  kCurrent = 8,
+  kDropHighlight = 9,
 };
 
 class TreeView : public DragObject {
@@ -62,6 +64,8 @@ class TreeView : public DragObject {
   RT_VARIABLE(Boolean, LinesAtRoot) = false;
   RT_VARIABLE(Boolean, DisableDragDrop) = true;
   RT_VARIABLE(Integer, Indent) = Integer(64);
+  RT_VARIABLE(Long, PictureMaskColor) = Long(12632256);
+  RT_VARIABLE(Long, StatePictureMaskColor) = Long(12632256);
 
   virtual Long selectionchanging(Long oldhandle, Long newhandle) { return Long(0); }
   virtual Long selectionchanged(Long oldhandle, Long newhandle) { return Long(0); }
@@ -90,7 +94,8 @@ class TreeView : public DragObject {
   Integer GetItem(Long handle, TreeViewItem& item) const;
   // Everything but the item's place and state of expansion and selection.
   Integer SetItem(Long handle, const TreeViewItem& item);
-  // The handle found, -1 when there is none.
+  // The handle found, -1 when there is none. Handle 0 is the invisible top
+  // of the tree: its child is the first root item.
   Long FindItem(TreeNavigation navigation, Long handle) const;
   Integer SelectItem(Long handle);
   Integer ExpandItem(Long handle);
