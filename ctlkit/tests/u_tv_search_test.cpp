@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dw/paint/print_spooler.h"
+#include "testing/demo_files.h"
 #include "testing/grid.h"
 #include "testing/temp_folder.h"
 #include "u_tv_fixture.h"
@@ -249,14 +250,7 @@ TEST_F(SearchTest, ADescendantsCompareDecides) {
 
 // --- printing ---
 
-std::string DemoObject(const std::string& name) {
-  const std::string path = std::string(RT_DEMO_OBJECTS) + "/" + name + ".srd";
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << path;
-  return text.str();
-}
+using rt::testing::DemoObject;
 
 // The picture arguments that reach the print text builder.
 class t_tv_print : public t_tv {
