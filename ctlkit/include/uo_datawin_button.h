@@ -16,7 +16,10 @@
 // The bar owns its timing object `time`: it ticks from construction on,
 // hides the frame once the pointer is off the bar, and is stopped and
 // destroyed with the bar. A null dwo (the grid's background) counts as no
-// button.
+// button. A name that no object of a grid can have (blanks, quotes, an
+// equals sign ...) names no button: the frame functions answer "" for it
+// and set_protect does nothing, so no text given by name can become a
+// statement of its own.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "uo_datawin_button.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "core/convert.h"
@@ -66,6 +67,16 @@ std::string Str(const String& s) { return s.IsNull() ? std::string() : s.str(); 
 std::string Folded(const String& s) { return s.IsNull() ? std::string() : rt::Lower(rt::Trim(s)).str(); }
 
 bool NamesButton(const std::string& name) { return name.compare(0, kButton.size(), kButton) == 0; }
+
+// What an object of the grid can be named: nothing that could end a
+// statement of a modify text, which names go into unquoted.
+bool PlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (unsigned char ch : name) {
+    if (!std::isalnum(ch) && ch < 0x80 && ch != '_' && ch != '$' && ch != '#' && ch != '%' && ch != '-') return false;
+  }
+  return true;
+}
 
 // The request word: the name from its 8th character on.
 std::string WordOf(const std::string& obj_name) { return Str(rt::Mid(String(obj_name), Long(8))); }
@@ -214,6 +225,7 @@ std::string U::RaisedLook(const std::string& obj_name) {
 }
 
 String U::add_3d_raised_border(String obj_name) {
+  if (!PlainName(Str(obj_name))) return String("");
   current_obj = obj_name;
   is_lowered = false;
   const std::string name = Str(obj_name);
@@ -228,6 +240,7 @@ String U::add_3d_raised_border(String obj_name) {
 }
 
 String U::add_3d_lowered_border(String obj_name) {
+  if (!PlainName(Str(obj_name))) return String("");
   current_obj = obj_name;
   is_lowered = true;
   const Frame frame = ReadFrame(Str(obj_name));
@@ -241,11 +254,12 @@ String U::add_3d_lowered_border(String obj_name) {
 
 String U::hide_3d_border() {
   if (Str(current_obj).empty()) return String("");
-  const std::string word = WordOf(Str(current_obj));
+  const std::string framed = Str(current_obj);
+  const std::string word = WordOf(framed);
   const std::string c = "text_" + word, p = "picture_" + word;
   current_obj = String("");
   is_lowered = false;
-  if (!LinesExist()) return String("");
+  if (!PlainName(framed) || !LinesExist()) return String("");
   const Picture pic{Str(rt::Trim(Describe(String(p + ".tag")))), Str(rt::Trim(Describe(String(p + ".filename"))))};
   std::string text;
   if (pic.named() && pic.framed()) {
@@ -258,7 +272,7 @@ String U::hide_3d_border() {
 
 void U::set_protect(String button_name, Boolean on_off) {
   const std::string name = Folded(button_name);
-  if (!NamesButton(name)) return;
+  if (!NamesButton(name) || !PlainName(name)) return;
   const bool protect = on_off.IsNull() ? false : on_off.value();
   const bool disabled = Str(Describe(String(name + ".tag"))) == "disabled";
   if (disabled == protect) return;

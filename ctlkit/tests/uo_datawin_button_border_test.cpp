@@ -234,6 +234,28 @@ TEST_F(BarFrame, OnlyButtonObjectsCanBeProtected) {
   EXPECT_EQ(rt::testing::TakeSent(bar.engine()), std::vector<std::string>{});
 }
 
+TEST_F(BarFrame, NamesNoObjectCanHaveNameNoButton) {
+  uo_datawin_button& bar = LooseBar();
+  bar.Modify(String(bar.add_3d_raised_border(String("button_save"))));
+  TakeModifies(bar.engine());
+  for (const char* name : {"button_save.visible='0' button_print", "button_save text_save.visible='0'",
+                           "button_save~", "button_(", "button_save'", "button_a\tb"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(bar.add_3d_raised_border(String(name)).str(), "");
+    EXPECT_EQ(bar.add_3d_lowered_border(String(name)).str(), "");
+    EXPECT_EQ(bar.current_obj.str(), "button_save");
+    bar.set_protect(String(name), true);
+    EXPECT_EQ(TakeModifies(bar.engine()), std::vector<std::string>{});
+  }
+  // Set by name to such a text, the framed button is simply forgotten.
+  bar.current_obj = String("button_save.x='0' border_top");
+  bar.is_lowered = true;
+  EXPECT_EQ(bar.hide_3d_border().str(), "");
+  EXPECT_EQ(bar.current_obj.str(), "");
+  EXPECT_FALSE(bar.is_lowered.value());
+  EXPECT_EQ(bar.Describe(String("button_save.visible\ntext_save.visible\nbutton_save.x")).str(), "1\n1\n516");
+}
+
 TEST_F(BarFrame, ProtectingTheFramedButtonHidesTheFrameInTheSameModify) {
   uo_datawin_button& bar = LooseBar();
   bar.Modify(String(bar.add_3d_raised_border(String("button_save"))));
