@@ -60,6 +60,34 @@ RT_DESCENDANT("uo_t_bar", "uo_datawin_button", [](rt::ScriptClassBuilder& c) {
   }
 })
 
+// A window whose bar, a descendant by name, notes after its own release
+// handler whether its window is still there.
+RT_DESCENDANT("uo_t_bar_noting", "uo_datawin_button", [](rt::ScriptClassBuilder& c) {
+  c.ExtendEvent("mouseup", [](rt::PowerObject& self, std::vector<rt::Any>&) {
+    auto& bar = dynamic_cast<uo_datawin_button&>(self);
+    auto* w = dynamic_cast<rt::ui::Window*>(bar.Parent());
+    rt::testing::Note(std::string("bar.mouseup done, window ") + (w && w->Closed() ? "closed" : "open") + ", " +
+                      (w ? "not yet destroyed" : "gone"));
+    return rt::Any(rt::Long(0));
+  });
+})
+
+class w_t_bar_noting : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_bar_noting)
+
+ public:
+  uo_datawin_button& uo_bar = dynamic_cast<uo_datawin_button&>(AddControl("uo_bar", "uo_t_bar_noting"));
+  w_t_bar_noting() {
+    uo_bar.SetDataObject(rt::String("d_buttonbar_edit"));
+    rt::ui::Place(uo_bar, kBarX, kBarY, kBarWidth, kBarHeight);
+  }
+  rt::Long close() override {
+    rt::testing::Note("window.close");
+    return rt::Long(0);
+  }
+};
+RT_DEFINE_CLASS(w_t_bar_noting, "window") {}
+
 namespace {
 
 using rt::String;
@@ -319,6 +347,21 @@ TEST_F(BarPointer, ExitClosesTheWindowOnceTheReleaseHasUnwound) {
   // The bar went with its window, and its timer with it.
   EXPECT_FALSE(timer.IsValid());
   Tick();
+  EXPECT_EQ(runtime().Errors().size(), 0u);
+}
+
+TEST_F(BarPointer, TheWindowClosedByExitIsDestroyedOnlyAfterTheBarsHandlerReturned) {
+  const Area exit = EditButton(kExit);
+  user()
+      .When("w_t_bar_noting")
+      .Then(At(PointAction::kMouseMove, exit))
+      .Then(At(PointAction::kClick, exit))
+      .Then(At(PointAction::kLeftButtonUp, exit));
+  ASSERT_EQ(rt::ui::Desktop::Get().Open(window, "w_t_bar_noting", nullptr, nullptr, nullptr).value(), 1);
+  Run();
+  EXPECT_EQ(rt::testing::Journal(),
+            (std::vector<std::string>{"window.close", "bar.mouseup done, window closed, not yet destroyed"}));
+  EXPECT_FALSE(window.IsValid());
   EXPECT_EQ(runtime().Errors().size(), 0u);
 }
 
