@@ -5,6 +5,7 @@
 #include "core/convert.h"
 #include "core/runtime.h"
 #include "dw/dwobject.h"
+#include "ui/input.h"
 
 namespace rt::ui {
 
@@ -72,6 +73,7 @@ void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object) {
 
 void PointGrid(DataWindow& grid, PointAction action, int x, int y) {
   AsOneAction([&] {
+    input::PlacePointer(grid, x, y);
     int64_t row = 0;
     std::string object;
     grid.PointAt(x, y, &row, &object);
@@ -87,6 +89,7 @@ void PointGrid(DataWindow& grid, PointAction action, int x, int y) {
         break;
       case PointAction::kRightButtonDown: raise("rbuttondown"); break;
       case PointAction::kMouseMove: raise("mousemove"); break;
+      case PointAction::kLeftButtonUp: raise("mouseup"); break;
     }
   });
 }
@@ -175,6 +178,13 @@ ui::Action GridDoubleClick(std::string path, int64_t row, std::string object) {
 ui::Action GridButton(std::string path, int64_t row, std::string button) {
   return {"press " + button + " in row " + std::to_string(row) + " of " + path,
           [=](ui::Window& w) { ClickGridButton(GridAt(w, path), row, button); }};
+}
+
+ui::Action GridPoint(std::string path, PointAction action, int x, int y) {
+  static const char* const kWhat[] = {"click", "double-click", "right-press", "move to", "release"};
+  return {std::string(kWhat[static_cast<int>(action)]) + " " + std::to_string(x) + "," + std::to_string(y) + " of " +
+              path,
+          [=](ui::Window& w) { PointGrid(GridAt(w, path), action, x, y); }};
 }
 
 ui::Action GridEdit(std::string path, int64_t row, std::string column, std::string text) {

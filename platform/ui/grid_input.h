@@ -25,8 +25,9 @@ void DoubleClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object 
 // row and the object there come from the grid's hit test (row 0 outside
 // the detail rows), and events get the point as xpos and ypos. A right
 // button down raises rbuttondown(xpos, ypos, row, dwo), a move
-// mousemove(xpos, ypos, row, dwo).
-enum class PointAction { kClick, kDoubleClick, kRightButtonDown, kMouseMove };
+// mousemove(xpos, ypos, row, dwo), a left button up mouseup(xpos, ypos,
+// row, dwo). The pointer is at the point from then on (PointerX, PointerY).
+enum class PointAction { kClick, kDoubleClick, kRightButtonDown, kMouseMove, kLeftButtonUp };
 void PointGrid(dw::DataWindow& grid, PointAction action, int x, int y);
 // The click, then buttonclicking(row, dwo) and, unless it answers 1,
 // buttonclicked(row, actionreturncode, dwo).
@@ -45,6 +46,7 @@ int ChooseGridCellItem(dw::DataWindow& grid, int64_t row, std::string_view colum
 Action GridClick(std::string path, int64_t row, std::string object = "");
 Action GridDoubleClick(std::string path, int64_t row, std::string object = "");
 Action GridButton(std::string path, int64_t row, std::string button);
+Action GridPoint(std::string path, PointAction action, int x, int y);
 Action GridEdit(std::string path, int64_t row, std::string column, std::string text);
 // A ScriptError when the list offers no such entry.
 Action GridChoose(std::string path, int64_t row, std::string column, std::string shown);

@@ -148,6 +148,11 @@ Point OriginOnScreen(GraphicObject& target) {
   return {(w ? w->X.value() : 0) + c->WindowX(), (w ? w->Y.value() : 0) + c->WindowY()};
 }
 
+void PlacePointer(GraphicObject& target, int x, int y) {
+  const Point origin = OriginOnScreen(target);
+  Pointer() = {origin.x + x, origin.y + y};
+}
+
 void SetMouseRouter(MouseRouter router) { Router() = router; }
 
 bool Click(DragObject& control) {

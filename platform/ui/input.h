@@ -90,6 +90,10 @@ void Reset();
 
 // Where the target's client area starts on the screen, in layout units.
 Point OriginOnScreen(GraphicObject& target);
+// The pointer put at a point of the target (layout units from its client
+// area's corner), raising nothing: where input delivered by other means
+// (a grid's hit test) leaves it.
+void PlacePointer(GraphicObject& target, int x, int y);
 
 // A window layer may route mouse messages itself (to the window that holds
 // the mouse capture, as window messages): the router gets the target and

@@ -93,6 +93,15 @@ std::string GridPainter::Prop(const Clause& o, std::string_view name, int64_t ro
   return v == "!" ? plain : v;
 }
 
+namespace {
+
+bool ShowsWithoutRow(const Clause& o) {
+  return o.kind == "text" || o.kind == "line" || o.kind == "rectangle" || o.kind == "roundrectangle" ||
+         o.kind == "ellipse" || o.kind == "bitmap" || o.kind == "groupbox";
+}
+
+}  // namespace
+
 void GridPainter::Band(const std::string& band, int64_t row, int64_t first, int64_t last, long left, long top,
                        long width, long band_height) {
   if (band_height <= 0) return;
@@ -113,7 +122,8 @@ void GridPainter::Band(const std::string& band, int64_t row, int64_t first, int6
   const bool nup = band == "detail" && engine_.layout().flow().rows_per_line() > 1;
   for (const Clause* o : ObjectsOf(band)) {
     const int64_t shows = nup ? layout::ObjectRow(engine_.definition(), *o, first, last) : row;
-    if (shows == 0) continue;
+    // Without a row (an empty grid's header) only what shows no data is drawn.
+    if (shows == 0 && (nup || !ShowsWithoutRow(*o))) continue;
     Object(*o, shows, left, top);
   }
   painter_.PopClip();

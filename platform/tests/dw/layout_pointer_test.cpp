@@ -27,6 +27,7 @@ class u_dw_pointed : public DataWindow {
   }
   Long rbuttondown(Integer x, Integer y, Long row, Ref<DwObject> dwo) { return Note("rbuttondown", x, y, row, dwo); }
   Long mousemove(Integer x, Integer y, Long row, Ref<DwObject> dwo) { return Note("mousemove", x, y, row, dwo); }
+  Long mouseup(Integer x, Integer y, Long row, Ref<DwObject> dwo) { return Note("mouseup", x, y, row, dwo); }
 
  private:
   Long Note(const char* event, Integer x, Integer y, Long row, const Ref<DwObject>& dwo) {
@@ -40,7 +41,8 @@ RT_DEFINE_CLASS(u_dw_pointed, "datawindow") {
   c.Event("clicked", &u_dw_pointed::clicked)
       .Event("doubleclicked", &u_dw_pointed::doubleclicked)
       .Event("rbuttondown", &u_dw_pointed::rbuttondown)
-      .Event("mousemove", &u_dw_pointed::mousemove);
+      .Event("mousemove", &u_dw_pointed::mousemove)
+      .Event("mouseup", &u_dw_pointed::mouseup);
 }
 
 class PointedGrid : public ::testing::Test {
@@ -78,6 +80,37 @@ column(band=detail id=1 name=v x=10 y=2 width=50 height=16 tabsequence=10 )
   EXPECT_EQ(grid->GetRow().value(), 1);
   EXPECT_EQ(grid->ScrollToRow(Long(6)).value(), 1);
   EXPECT_EQ(grid->Describe(String("DataWindow.FirstRowOnPage")).str(), "3");
+}
+
+TEST_F(PointedGrid, TheButtonComesUpAtAPointWhereThePointerThenStays) {
+  Ref<u_dw_pointed> grid = Runtime::Get().Create<u_dw_pointed>();
+  ASSERT_TRUE(rt::testing::Define(grid->engine(), R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=20 )
+detail(height=20 )
+table(column=(type=long name=v dbname="v" ) )
+text(band=header name=v_t text="V" x=10 y=0 width=50 height=20 )
+)src"));
+  grid->X = Integer(100);
+  grid->Y = Integer(40);
+  grid->Width = Integer(800);
+  grid->Height = Integer(400);
+  struct Case {
+    ui::PointAction action;
+    int x, y;
+    const char* seen;
+    const char* at_pointer;
+  };
+  for (const Case& c : {Case{ui::PointAction::kLeftButtonUp, 46, 10, "mouseup 46,10 0 v_t", "v_t\t0"},
+                        Case{ui::PointAction::kMouseMove, 300, 100, "mousemove 300,100 0 <null>", ""},
+                        Case{ui::PointAction::kLeftButtonUp, 0, 0, "mouseup 0,0 0 <null>", ""}}) {
+    grid->seen.clear();
+    ui::PointGrid(*grid, c.action, c.x, c.y);
+    EXPECT_EQ(grid->seen, std::vector<std::string>{c.seen});
+    EXPECT_EQ(grid->PointerX().value(), c.x);
+    EXPECT_EQ(grid->PointerY().value(), c.y);
+    EXPECT_EQ(grid->GetObjectAtPointer().str(), c.at_pointer);
+  }
 }
 
 }  // namespace

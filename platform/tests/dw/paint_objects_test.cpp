@@ -8,7 +8,9 @@
 #include "dw/paint/cairo_painter.h"
 #include "dw/paint/grid_paint.h"
 #include "dw/paint/painter.h"
+#include "dw/layout/units.h"
 #include "testing/grid.h"
+#include "tests/dw/layout_fixture.h"
 #include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
 
@@ -133,6 +135,25 @@ TEST(GridObjects, BitmapsFillTheirBoxAndMissingOnesDrawNothing) {
   EXPECT_EQ(Count(p, Box{0, 0, 20, 20}, 0x0000FF), 400);
   EXPECT_EQ(Count(p, Box{20, 0, 20, 20}, 0xFF0000), 400);
   EXPECT_EQ(Count(p, Box{50, 0, 90, 20}, kWhite), 1800);
+}
+
+TEST(GridObjects, AnEmptyGridShowsTheHeaderObjectsThatNeedNoRow) {
+  auto e = ::rt::testing::MakeEngine(
+      "release 9;\ndatawindow(units=1 )\nheader(height=20 )\ndetail(height=20 )\n"
+      "table(column=(type=char(10) name=a dbname=\"a\" ) )\n"
+      "text(band=header name=t text=\"WWWW\" x=\"0\" y=\"0\" width=\"60\" height=\"20\" )\n"
+      "line(band=header name=l x1=\"70\" y1=\"10\" x2=\"130\" y2=\"10\" pen.width=\"3\" )\n"
+      "column(band=header id=1 name=a x=\"140\" y=\"0\" width=\"60\" height=\"20\" border=\"2\" )\n");
+  testing::ShownOwner owner(static_cast<int>(layout::Convert(200, 1, 0, layout::Axis::kX)),
+                            static_cast<int>(layout::Convert(40, 1, 0, layout::Axis::kY)));
+  e->SetEvents(&owner);
+  paint::ImagePainter painter;
+  paint::PaintVisible(*e, painter);
+  const Picture p = painter.Pixels();
+  ASSERT_EQ(p.width, 200);
+  EXPECT_GT(Dark(p, Box{0, 0, 60, 20}), 20);
+  EXPECT_GT(Dark(p, Box{70, 8, 60, 5}), 100);
+  EXPECT_EQ(Dark(p, Box{140, 0, 60, 20}), 0);  // a column has no row to show
 }
 
 // Counts what reaches the painter.
