@@ -17,6 +17,7 @@
 #include "core/runtime.h"
 #include "testing/grid.h"
 #include "testing/journal.h"
+#include "testing/demo_files.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
 #include "ui/grid_input.h"
@@ -24,15 +25,7 @@
 
 namespace ctlkit_test {
 
-// The text of demo/objects/<name>.srd; the test fails when it cannot be read.
-inline std::string DemoObject(const std::string& name) {
-  const std::string path = std::string(RT_DEMO_OBJECTS) + "/" + name + ".srd";
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << path;
-  return text.str();
-}
+using rt::testing::DemoObject;
 
 // The Modify texts a traced engine received since last asked.
 inline std::vector<std::string> TakeModifies(rt::dw::Engine& engine) {
