@@ -1,5 +1,8 @@
 #include "win32/window_painting.h"
 
+#include "ui/control_list.h"
+#include "ui/display.h"
+#include "ui/draw_objects.h"
 #include "ui/drag_object.h"
 #include "ui/window.h"
 #include "win32/device_context.h"
@@ -13,25 +16,9 @@ namespace rt::win32 {
 
 namespace {
 
-// The runtime's colour numbers: RGB values, or the system colours it
-// encodes above 0xFFFFFF.
-ColorRef PbColor(int32_t v) {
-  if (v >= 0 && v <= 0xFFFFFF) return static_cast<ColorRef>(v);
-  switch (v) {
-    case 33554432:
-      return GetSysColor(8);
-    case 1073741824:
-      return GetSysColor(kColorWindow);
-    case 268435456:
-      return GetSysColor(12);
-    default:
-      return GetSysColor(kColorBtnFace);
-  }
-}
-
 ColorRef OwnerBackColor(const ui::GraphicObject& o) {
-  if (auto* c = dynamic_cast<const ui::DragObject*>(&o)) return PbColor(c->BackColor.value());
-  if (auto* w = dynamic_cast<const ui::Window*>(&o)) return PbColor(w->BackColor.value());
+  if (auto* c = dynamic_cast<const ui::DragObject*>(&o)) return ColorOfCode(c->BackColor.value());
+  if (auto* w = dynamic_cast<const ui::Window*>(&o)) return ColorOfCode(w->BackColor.value());
   return GetSysColor(kColorBtnFace);
 }
 
@@ -59,6 +46,47 @@ void DefaultFrame(Handle h, const ui::GraphicObject& o) {
   ReleaseDC(h, dc);
 }
 
+int PenPixels(const ui::DrawObject& shape) {
+  const Integer px = ui::UnitsToPixels(shape.LineThickness, ui::ConvertType::kXUnitsToPixels);
+  return px.IsNull() || px.value() < 1 ? 1 : px.value();
+}
+
+// A line from begin to end, both end points included.
+void PaintLine(Handle dc, const ui::Line& line) {
+  const Point b = PixelsOf(line.BeginX.value(), line.BeginY.value());
+  const Point e = PixelsOf(line.EndX.value(), line.EndY.value());
+  MoveToEx(dc, b.x, b.y, nullptr);
+  LineTo(dc, e.x, e.y);
+  LineTo(dc, b.x, b.y);
+}
+
+void PaintRectangle(Handle dc, const ui::Rectangle& r) {
+  const Point tl = PixelsOf(r.X.value(), r.Y.value());
+  const Point size = PixelsOf(r.Width.value(), r.Height.value());
+  const Handle brush = CreateSolidBrush(ColorOfCode(r.FillColor.value()));
+  const Handle old = SelectObject(dc, brush);
+  Rectangle(dc, tl.x, tl.y, tl.x + size.x, tl.y + size.y);
+  SelectObject(dc, old);
+  DeleteObject(brush);
+}
+
+// The owner's visible lines and rectangles, bottom of the z order first.
+void PaintDrawObjects(Handle dc, ui::GraphicObject& owner) {
+  ui::ControlList* list = owner.Controls();
+  if (!list) return;
+  const std::vector<ui::WindowObject*> z = list->z_order();
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    auto* shape = dynamic_cast<ui::DrawObject*>(*it);
+    if (!shape || !shape->Visible.value() || shape->LineStyle == ui::LineStyle::kTransparent) continue;
+    const Handle pen = CreatePen(kPsSolid, PenPixels(*shape), ColorOfCode(shape->LineColor.value()));
+    const Handle old = SelectObject(dc, pen);
+    if (auto* line = dynamic_cast<ui::Line*>(shape)) PaintLine(dc, *line);
+    if (auto* rect = dynamic_cast<ui::Rectangle*>(shape)) PaintRectangle(dc, *rect);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+}
+
 void GeometryChanged(ui::WindowObject& o) {
   WindowRecord* w = WindowRecordOf(o);
   if (!w) return;
@@ -75,6 +103,16 @@ const bool kHooked = [] {
 
 }  // namespace
 
+ColorRef ColorOfCode(int32_t code) {
+  if (code >= 0 && code <= 0xFFFFFF) return static_cast<ColorRef>(code);
+  if (code == 268435456) return GetSysColor(12);  // application workspace
+  if (code == 1073741824) return GetSysColor(kColorWindow);
+  const uint32_t u = static_cast<uint32_t>(code);
+  if ((u & 0xFF000000u) == 0x08000000u && (u & 0xFFFFFFu) <= 24u) return GetSysColor(static_cast<int>(u & 0xFFu));
+  if ((u & 0xFF000000u) == 0x02000000u) return GetSysColor(8);  // window text
+  return GetSysColor(kColorBtnFace);
+}
+
 int32_t DefaultPaintMessage(WindowRecord& w, uint32_t msg, uint32_t wparam) {
   ui::GraphicObject* owner = w.owner.get();
   if (!owner) return 0;
@@ -86,6 +124,7 @@ int32_t DefaultPaintMessage(WindowRecord& w, uint32_t msg, uint32_t wparam) {
     const Handle brush = CreateSolidBrush(OwnerBackColor(*owner));
     FillRect(wparam, ClientBounds(w.handle()), brush);
     DeleteObject(brush);
+    PaintDrawObjects(wparam, *owner);
     return 1;
   }
   return 0;
