@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "clock_fixture.h"
 #include "core/runtime.h"
+#include "testing/temp_folder.h"
 #include "ui/timers.h"
+#include "win32/control_painting.h"
+#include "win32/png_file.h"
+#include "win32/window_manager.h"
 
 namespace {
 
@@ -315,6 +321,125 @@ TEST_F(AnalogClock, ClosingTheWindowDestroysEveryControl) {
   ASSERT_EQ(controls.size(), 19u);
   rt::ui::Close(w);
   for (const rt::Ref<rt::ui::WindowObject>& c : controls) EXPECT_FALSE(c.IsValid());
+}
+
+}  // namespace
+
+namespace {
+
+using rt::win32::ColorRef;
+
+class ClockPicture : public clock_testing::ClockTest {
+ protected:
+  // Repaints the clock's window whole and answers its client pixel.
+  ColorRef Pixel(u_analog_clock& clock, int x, int y) {
+    const rt::win32::Handle h = rt::win32::HandleOf(clock);
+    const rt::win32::Rect c = rt::win32::ClientArea(h);
+    return rt::win32::SurfaceOf(h)->Get(c.left + x, c.top + y);
+  }
+  static void Repaint(u_analog_clock& clock) {
+    const rt::win32::Handle h = rt::win32::HandleOf(clock);
+    rt::win32::InvalidateWindow(h);
+    rt::win32::UpdateWindow(h);
+  }
+  rt::testing::TempFolder temp_{"rt_clock"};
+};
+
+TEST_F(ClockPicture, SavedPictureShowsTheHandsUpToTheirTips) {
+  u_analog_clock& clock = OpenWindow().uo_clock;
+  Draw(clock, Time(10, 10, 30));
+  Repaint(clock);
+  const rt::win32::Handle h = rt::win32::HandleOf(clock);
+  const std::filesystem::path file = temp_ / "clock.png";
+  ASSERT_TRUE(rt::win32::SaveWindowPng(h, file));
+  EXPECT_EQ(temp_.Read("clock.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  const rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
+  EXPECT_EQ(s->width(), 107);  // 489 units across
+  EXPECT_EQ(s->height(), 119);  // 476 units down
+
+  const ColorRef face = rt::win32::GetSysColor(rt::win32::kColorBtnFace);
+  const ColorRef red = rt::win32::Rgb(255, 0, 0);
+  const ColorRef minutes = rt::win32::GetSysColor(1);
+  const ColorRef seconds = rt::win32::GetSysColor(8);
+  ASSERT_NE(minutes, face);
+  ASSERT_NE(seconds, face);
+  struct Case {
+    const char* what;
+    int x, y;  // client pixels: layout units x 7/32 across, / 4 down
+    ColorRef want;
+  };
+  const std::vector<Case> cases = {
+      {"hour tip (81, 88)", 18, 22, red},
+      {"on the hour hand", 33, 34, red},
+      {"past the hour tip", 14, 19, face},
+      {"minute tip (437, 82)", 96, 21, minutes},
+      {"on the minute hand", 73, 33, minutes},
+      {"past the minute tip", 100, 19, face},
+      {"second tip (223, 397)", 49, 99, seconds},
+      {"on the second hand", 49, 80, seconds},
+      {"past the second tip", 49, 102, face},
+      {"the centre: the hour hand lies on top, first in Control[]", 49, 45, red},
+      {"the face: the invisible r_base is not drawn", 70, 70, face},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Pixel(clock, c.x, c.y), c.want) << c.what;
+}
+
+// As the screen shows it: the hour labels and the edit row lie over the
+// face, and the edit hides the second hand's end.
+TEST_F(ClockPicture, OnScreenTheLabelsAndTheEditLieOverTheFace) {
+  u_analog_clock& clock = OpenWindow().uo_clock;
+  Draw(clock, Time(10, 10, 30));
+  clock.em_time.Text = "10:10:30";
+  const rt::win32::Handle h = rt::win32::HandleOf(clock);
+  ASSERT_TRUE(rt::win32::SaveScreenPng(h, temp_ / "clock.png"));
+  EXPECT_EQ(temp_.Read("clock.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  const std::unique_ptr<rt::win32::Bitmap> screen = rt::win32::ScreenImage(h);
+  ASSERT_NE(screen, nullptr);
+  // Dark pixels (text) inside a label's rectangle, in window pixels.
+  auto inked = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const ColorRef c = screen->Get(x, y);
+        if ((c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF) < 300) ++n;
+      }
+    }
+    return n;
+  };
+  struct Label {
+    const char* text;
+    int x, y, width;  // layout units, as placed
+  };
+  for (const Label& l : std::vector<Label>{{"12", 192, 12, 55}, {"3", 375, 164, 55}, {"7", 101, 324, 50}}) {
+    const rt::win32::Point tl = rt::win32::PixelsOf(l.x, l.y);
+    const rt::win32::Point size = rt::win32::PixelsOf(l.width, 48);
+    EXPECT_GT(inked(1 + tl.x, 1 + tl.y, 1 + tl.x + size.x, 1 + tl.y + size.y), 0) << l.text;
+  }
+  // Between the labels the face is bare.
+  EXPECT_EQ(inked(1 + 12, 1 + 50, 1 + 30, 1 + 58), 0);
+  // The second tip (49, 99) lies under the edit's white field, which shows
+  // the time.
+  EXPECT_EQ(screen->Get(1 + 49, 1 + 99), rt::win32::Rgb(255, 255, 255));
+  EXPECT_GT(inked(1 + 3, 1 + 97, 1 + 66, 1 + 114), 10);
+  // The hands above the edit row are as on the clock's own surface.
+  EXPECT_EQ(screen->Get(1 + 18, 1 + 22), rt::win32::Rgb(255, 0, 0));
+  EXPECT_EQ(screen->Get(1 + 49, 1 + 70), rt::win32::GetSysColor(8));
+}
+
+TEST_F(ClockPicture, TheNextDrawingMovesTheHandsInThePicture) {
+  u_analog_clock& clock = OpenWindow().uo_clock;
+  Draw(clock, Time(10, 10, 30));
+  Repaint(clock);
+  Draw(clock, Time(3, 0, 15));
+  Repaint(clock);
+  const ColorRef face = rt::win32::GetSysColor(rt::win32::kColorBtnFace);
+  // Hour tip (398, 178), second tip (473, 178), minute tip (230, -32) above
+  // the face, clipped.
+  EXPECT_EQ(Pixel(clock, 87, 45), rt::win32::Rgb(255, 0, 0));
+  EXPECT_EQ(Pixel(clock, 103, 45), rt::win32::GetSysColor(8));
+  EXPECT_EQ(Pixel(clock, 50, 0), rt::win32::GetSysColor(1));
+  EXPECT_EQ(Pixel(clock, 18, 22), face);
+  EXPECT_EQ(Pixel(clock, 96, 21), face);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "win32/window_painting.h"
 
-#include "ui/control_list.h"
-#include "ui/display.h"
-#include "ui/draw_objects.h"
 #include "ui/drag_object.h"
 #include "ui/window.h"
+#include "win32/control_painting.h"
 #include "win32/device_context.h"
 #include "win32/edge_drawing.h"
 #include "win32/raster.h"
@@ -46,47 +44,6 @@ void DefaultFrame(Handle h, const ui::GraphicObject& o) {
   ReleaseDC(h, dc);
 }
 
-int PenPixels(const ui::DrawObject& shape) {
-  const Integer px = ui::UnitsToPixels(shape.LineThickness, ui::ConvertType::kXUnitsToPixels);
-  return px.IsNull() || px.value() < 1 ? 1 : px.value();
-}
-
-// A line from begin to end, both end points included.
-void PaintLine(Handle dc, const ui::Line& line) {
-  const Point b = PixelsOf(line.BeginX.value(), line.BeginY.value());
-  const Point e = PixelsOf(line.EndX.value(), line.EndY.value());
-  MoveToEx(dc, b.x, b.y, nullptr);
-  LineTo(dc, e.x, e.y);
-  LineTo(dc, b.x, b.y);
-}
-
-void PaintRectangle(Handle dc, const ui::Rectangle& r) {
-  const Point tl = PixelsOf(r.X.value(), r.Y.value());
-  const Point size = PixelsOf(r.Width.value(), r.Height.value());
-  const Handle brush = CreateSolidBrush(ColorOfCode(r.FillColor.value()));
-  const Handle old = SelectObject(dc, brush);
-  Rectangle(dc, tl.x, tl.y, tl.x + size.x, tl.y + size.y);
-  SelectObject(dc, old);
-  DeleteObject(brush);
-}
-
-// The owner's visible lines and rectangles, bottom of the z order first.
-void PaintDrawObjects(Handle dc, ui::GraphicObject& owner) {
-  ui::ControlList* list = owner.Controls();
-  if (!list) return;
-  const std::vector<ui::WindowObject*> z = list->z_order();
-  for (auto it = z.rbegin(); it != z.rend(); ++it) {
-    auto* shape = dynamic_cast<ui::DrawObject*>(*it);
-    if (!shape || !shape->Visible.value() || shape->LineStyle == ui::LineStyle::kTransparent) continue;
-    const Handle pen = CreatePen(kPsSolid, PenPixels(*shape), ColorOfCode(shape->LineColor.value()));
-    const Handle old = SelectObject(dc, pen);
-    if (auto* line = dynamic_cast<ui::Line*>(shape)) PaintLine(dc, *line);
-    if (auto* rect = dynamic_cast<ui::Rectangle*>(shape)) PaintRectangle(dc, *rect);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-  }
-}
-
 void GeometryChanged(ui::WindowObject& o) {
   WindowRecord* w = WindowRecordOf(o);
   if (!w) return;
@@ -124,7 +81,7 @@ int32_t DefaultPaintMessage(WindowRecord& w, uint32_t msg, uint32_t wparam) {
     const Handle brush = CreateSolidBrush(OwnerBackColor(*owner));
     FillRect(wparam, ClientBounds(w.handle()), brush);
     DeleteObject(brush);
-    PaintDrawObjects(wparam, *owner);
+    PaintControlFace(wparam, *owner, ClientBounds(w.handle()));
     return 1;
   }
   return 0;

@@ -4,10 +4,8 @@
 // (WM_NCPAINT) and erases the update rectangle with a client device
 // context clipped to it (WM_ERASEBKGND). Unless the control's event
 // answers 1, the frame is the standard border of its BorderStyle and the
-// erase fills with its BackColor and then draws the visible lines and
-// rectangles that lie on the control (a user object's draw objects), in
-// their colours and thickness, bottom of the z order first; the drawing
-// stays inside the client area. A window that grows or shrinks is
+// erase fills with its BackColor and then draws the control's face
+// (control_painting.h). A window that grows or shrinks is
 // repainted at once, as SetWindowPos does. Windows made by CreateWindowEx
 // have no surface and are not painted.
 #pragma once
