@@ -7,8 +7,8 @@
 #pragma once
 
 #include "core/value.h"
-#include "ui/menu.h"
 #include "u_analog_clock.h"
+#include "ui/menu.h"
 
 class mu_clock_m_gotonow : public rt::ui::Menu {
   RT_DECLARE_CLASS(mu_clock_m_gotonow)

@@ -39,7 +39,8 @@ n_tipcommandbtn::n_tipcommandbtn() : tooltip_object_(MakeTooltip()) {
 n_tipcommandbtn::~n_tipcommandbtn() = default;
 
 rt::Long n_tipcommandbtn::constructor() {
-  tooltip->Call("addtool", {rt::Any(rt::RefOf<rt::ui::DragObject>(*this)), rt::Any(powertip_text), rt::Any(rt::Integer(0))});
+  tooltip->Call("addtool",
+                {rt::Any(rt::RefOf<rt::ui::DragObject>(*this)), rt::Any(powertip_text), rt::Any(rt::Integer(0))});
   return rt::message().ReturnValue;
 }
 

@@ -1,6 +1,7 @@
 #include "u_analog_clock.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/convert.h"
 #include "core/datetime.h"
@@ -73,12 +74,10 @@ struct HourLabel {
   int x, y, width;
 };
 constexpr HourLabel kLabels[] = {
-    {"st_1", "12", 192, 12, 55}, {"st_9", "1", 297, 12, 55},
-    {"st_10", "2", 375, 76, 55}, {"st_3", "3", 375, 164, 55},
-    {"st_11", "4", 375, 248, 55}, {"st_12", "5", 293, 324, 55},
-    {"st_2", "6", 197, 324, 55}, {"st_7", "7", 101, 324, 50},
-    {"st_8", "8", 14, 252, 55}, {"st_4", "9", 14, 164, 55},
-    {"st_6", "10", 14, 76, 55}, {"st_5", "11", 96, 12, 55},
+    {"st_1", "12", 192, 12, 55}, {"st_9", "1", 297, 12, 55},   {"st_10", "2", 375, 76, 55},
+    {"st_3", "3", 375, 164, 55}, {"st_11", "4", 375, 248, 55}, {"st_12", "5", 293, 324, 55},
+    {"st_2", "6", 197, 324, 55}, {"st_7", "7", 101, 324, 50},  {"st_8", "8", 14, 252, 55},
+    {"st_4", "9", 14, 164, 55},  {"st_6", "10", 14, 76, 55},   {"st_5", "11", 96, 12, 55},
 };
 
 // The current time to the second, the resolution of the time edit.
@@ -91,9 +90,7 @@ rt::Time CurrentTime() {
 
 RT_DEFINE_CLASS(u_analog_clock_cb_tonw, "commandbutton") {}
 
-RT_DEFINE_CLASS(u_analog_clock_em_time, "editmask") {
-  c.Event("ue_enchange", &u_analog_clock_em_time::ue_enchange);
-}
+RT_DEFINE_CLASS(u_analog_clock_em_time, "editmask") { c.Event("ue_enchange", &u_analog_clock_em_time::ue_enchange); }
 
 RT_DEFINE_CLASS(u_analog_clock, "userobject") {
   c.Event("timer", &u_analog_clock::timer).Function("of_setnow", &u_analog_clock::of_setnow);

@@ -55,7 +55,8 @@ TEST_F(ClockMenu, RightClickPopsTheOneEntryAndItsChoiceSetsTheClock) {
     const char* choice;  // "&N" presses N
     bool set;
   };
-  for (const Case& c : std::vector<Case>{{"转到现在(N)", true}, {"&N", true}, {"&n", true}, {"m_gotonow", true}, {"", false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"转到现在(N)", true}, {"&N", true}, {"&n", true}, {"m_gotonow", true}, {"", false}}) {
     SCOPED_TRACE(c.choice);
     rt::ui::ScriptedUser user;
     user.When("w_t_clock").RightClick("uo_clock.em_time", 20, 10);

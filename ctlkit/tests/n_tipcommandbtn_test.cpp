@@ -110,9 +110,9 @@ TEST_F(TipCommandButton, ClassValues) {
     rt::Any want;
   };
   const std::vector<Case> cases = {
-      {"width", Integer(279)},     {"height", Integer(112)},    {"textsize", Integer(-10)},
-      {"weight", Integer(400)},    {"fontcharset", Integer(0)}, {"fontpitch", Integer(2)},
-      {"fontfamily", Integer(2)},  {"facename", String("Arial")}, {"text", String("none")},
+      {"width", Integer(279)},       {"height", Integer(112)},      {"textsize", Integer(-10)},
+      {"weight", Integer(400)},      {"fontcharset", Integer(0)},   {"fontpitch", Integer(2)},
+      {"fontfamily", Integer(2)},    {"facename", String("Arial")}, {"text", String("none")},
       {"powertip_text", String("")},
   };
   for (const Case& c : cases) EXPECT_EQ(rt::ToString(b.GetProperty(c.property)), rt::ToString(c.want)) << c.property;
@@ -135,14 +135,11 @@ TEST_F(TipCommandButton, RestingOnThePlacedButtonShowsItsRegisteredText) {
   };
   for (const Case& c : std::vector<Case>{{"cb_close", "取消并返回"}, {"cb_ok", ""}}) {
     std::string shown = "?";
-    user()
-        .When("w_t_tipbtn")
-        .MouseMove(c.button, 5, 5)
-        .Do("look at the tip", [&](rt::ui::Window& w) {
-          auto& b = dynamic_cast<n_tipcommandbtn&>(*w.FindControl(c.button));
-          EXPECT_EQ(b.tooltip->ToolCount(), 1u) << c.button;
-          shown = b.tooltip->ShownText().str();
-        });
+    user().When("w_t_tipbtn").MouseMove(c.button, 5, 5).Do("look at the tip", [&](rt::ui::Window& w) {
+      auto& b = dynamic_cast<n_tipcommandbtn&>(*w.FindControl(c.button));
+      EXPECT_EQ(b.tooltip->ToolCount(), 1u) << c.button;
+      shown = b.tooltip->ShownText().str();
+    });
     w_t_tipbtn& w = OpenWindow();
     rt::ui::RunEventLoop();
     EXPECT_EQ(shown, c.shown) << c.button;
@@ -159,9 +156,8 @@ TEST_F(TipCommandButton, TheTextIsHandedOverOnce) {
       .Do("change the text", [&](rt::ui::Window& w) { dynamic_cast<w_t_tipbtn&>(w).cb_close.powertip_text = "别的"; })
       .MouseMove("cb_ok", 5, 5)
       .MouseMove("cb_close", 6, 6)
-      .Do("look at the tip", [&](rt::ui::Window& w) {
-        shown = dynamic_cast<w_t_tipbtn&>(w).cb_close.tooltip->ShownText().str();
-      });
+      .Do("look at the tip",
+          [&](rt::ui::Window& w) { shown = dynamic_cast<w_t_tipbtn&>(w).cb_close.tooltip->ShownText().str(); });
   OpenWindow();
   rt::ui::RunEventLoop();
   EXPECT_EQ(shown, "取消并返回");
@@ -178,9 +174,9 @@ TEST_F(TipCommandButton, EveryMoveIsRelayedAndTheButtonStillActsAsAButton) {
       .Click("cb_close");
   OpenWindow();
   rt::ui::RunEventLoop();
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"addtool cb_noted \"记下\" 0", "relaymsg cb_noted", "relaymsg cb_noted",
-                                                 "relaymsg cb_noted", "cb_ok clicked", "cb_close clicked",
-                                                 "cb_close clicked"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"addtool cb_noted \"记下\" 0", "relaymsg cb_noted", "relaymsg cb_noted",
+                                      "relaymsg cb_noted", "cb_ok clicked", "cb_close clicked", "cb_close clicked"}));
   EXPECT_EQ(window_->cb_noted.tooltip->ShownText().str(), "记下");
   EXPECT_TRUE(user().errors().empty());
 }
@@ -201,7 +197,8 @@ TEST_F(TipCommandButton, WithoutATooltipObjectEachCallIsTheNullObjectError) {
 TEST_F(TipCommandButton, ANullTooltipLeavesAPlacedButtonClickable) {
   user()
       .When("w_t_tipbtn")
-      .Do("drop the tooltip", [](rt::ui::Window& w) { dynamic_cast<w_t_tipbtn&>(w).cb_close.tooltip = Ref<rt::nvo_tooltip>(); })
+      .Do("drop the tooltip",
+          [](rt::ui::Window& w) { dynamic_cast<w_t_tipbtn&>(w).cb_close.tooltip = Ref<rt::nvo_tooltip>(); })
       .MouseMove("cb_close", 5, 5)
       .Click("cb_close");
   OpenWindow();

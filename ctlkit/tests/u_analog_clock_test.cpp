@@ -33,8 +33,8 @@ TEST_F(AnalogClock, ControlsInCreationOrderWithTheirPlaces) {
   EXPECT_TRUE(clock.Border.value());
   EXPECT_EQ(clock.BackColor.value(), 78682240);
   EXPECT_EQ(clock.TabTextColor.value(), 33554432);
-  const std::vector<std::string> names = {"cb_tonw", "em_time", "st_12", "st_11", "st_10", "st_9",   "st_8",
-                                          "st_7",    "st_6",    "st_5",  "st_4",  "st_3",  "st_2",   "st_1",
+  const std::vector<std::string> names = {"cb_tonw", "em_time",  "st_12",      "st_11",      "st_10", "st_9", "st_8",
+                                          "st_7",    "st_6",     "st_5",       "st_4",       "st_3",  "st_2", "st_1",
                                           "gb_1",    "ln_hours", "ln_seconds", "ln_minutes", "r_base"};
   const rt::Array<rt::Ref<rt::ui::WindowObject>> controls = clock.ControlArray();
   ASSERT_EQ(controls.size(), names.size());
@@ -270,10 +270,11 @@ TEST_F(AnalogClock, TypingTheSameTextAgainDrawsNothing) {
   user()
       .When("w_t_clock")
       .Type("uo_clock.em_time", "10:10:30")
-      .Do("mark the second hand", [&](rt::ui::Window& w) {
-        clock = &dynamic_cast<w_t_clock&>(w).uo_clock;
-        clock->ln_seconds.EndX = rt::Integer(7);
-      })
+      .Do("mark the second hand",
+          [&](rt::ui::Window& w) {
+            clock = &dynamic_cast<w_t_clock&>(w).uo_clock;
+            clock->ln_seconds.EndX = rt::Integer(7);
+          })
       .Type("uo_clock.em_time", "10:10:30");
   OpenWindow();
   rt::ui::RunEventLoop();
@@ -354,7 +355,7 @@ TEST_F(ClockPicture, SavedPictureShowsTheHandsUpToTheirTips) {
   ASSERT_TRUE(rt::win32::SaveWindowPng(h, file));
   EXPECT_EQ(temp_.Read("clock.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   const rt::win32::Bitmap* s = rt::win32::SurfaceOf(h);
-  EXPECT_EQ(s->width(), 107);  // 489 units across
+  EXPECT_EQ(s->width(), 107);   // 489 units across
   EXPECT_EQ(s->height(), 119);  // 476 units down
 
   const ColorRef face = rt::win32::GetSysColor(rt::win32::kColorBtnFace);
@@ -424,6 +425,11 @@ TEST_F(ClockPicture, OnScreenTheLabelsAndTheEditLieOverTheFace) {
   // The hands above the edit row are as on the clock's own surface.
   EXPECT_EQ(screen->Get(1 + 18, 1 + 22), rt::win32::Rgb(255, 0, 0));
   EXPECT_EQ(screen->Get(1 + 49, 1 + 70), rt::win32::GetSysColor(8));
+  // The next picture shows the hands where the next drawing put them.
+  Draw(clock, Time(3, 0, 15));
+  const std::unique_ptr<rt::win32::Bitmap> next = rt::win32::ScreenImage(h);
+  EXPECT_EQ(next->Get(1 + 18, 1 + 22), rt::win32::GetSysColor(rt::win32::kColorBtnFace));
+  EXPECT_EQ(next->Get(1 + 70, 1 + 45), rt::win32::Rgb(255, 0, 0));  // its tip lies under the "3"
 }
 
 TEST_F(ClockPicture, TheNextDrawingMovesTheHandsInThePicture) {

@@ -108,6 +108,7 @@ void PaintOwnText(Handle dc, ui::GraphicObject& owner, const Rect& client) {
 }
 
 void Compose(Bitmap& out, Handle window, int ox, int oy, const Rect& clip) {
+  InvalidateWindow(window);
   UpdateWindow(window);
   const Bitmap* s = SurfaceOf(window);
   if (!s) return;
@@ -142,7 +143,6 @@ void PaintControlFace(Handle dc, ui::GraphicObject& owner, const Rect& client) {
 }
 
 std::unique_ptr<Bitmap> ScreenImage(Handle window) {
-  UpdateWindow(window);
   const Bitmap* s = SurfaceOf(window);
   if (!s) return nullptr;
   auto out = std::make_unique<Bitmap>(s->width(), s->height(), 32);

@@ -8,7 +8,8 @@
 //
 // ScreenImage composes what the screen shows of a window: its surface,
 // with the windows of the visible controls lying on it (and theirs) over
-// its client area, topmost last, each painted first as it needs.
+// its client area, topmost last, each repainted whole first so that the
+// picture shows their present state (a line moved since the last paint).
 #pragma once
 
 #include <memory>

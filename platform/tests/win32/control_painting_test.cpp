@@ -25,8 +25,12 @@ constexpr ColorRef kBack = Rgb(1, 2, 3);
 constexpr ColorRef kRed = Rgb(255, 0, 0);
 constexpr ColorRef kBlue = Rgb(0, 0, 255);
 
-int16_t UX(int px) { return ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ui::ConvertType::kXPixelsToUnits).value(); }
-int16_t UY(int px) { return ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ui::ConvertType::kYPixelsToUnits).value(); }
+int16_t UX(int px) {
+  return ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ui::ConvertType::kXPixelsToUnits).value();
+}
+int16_t UY(int px) {
+  return ui::PixelsToUnits(Integer(static_cast<int16_t>(px)), ui::ConvertType::kYPixelsToUnits).value();
+}
 Long Code(ColorRef c) { return Long(static_cast<int32_t>(c)); }
 
 // Places in pixels, converted to layout units.
@@ -119,9 +123,9 @@ TEST_F(ControlPainting, LinesAreDrawnEndToEndInTheirThickness) {
     ColorRef want;
   };
   const std::vector<Case> cases = {
-      {"thin begin", 10, 10, kRed},       {"thin middle", 25, 10, kRed},     {"thin end", 40, 10, kRed},
-      {"past thin end", 41, 10, kBack},   {"below thin", 25, 11, kBack},     {"thick centre", 60, 20, kBlue},
-      {"thick left", 59, 20, kBlue},      {"thick right", 61, 20, kBlue},    {"beside thick", 62, 20, kBack},
+      {"thin begin", 10, 10, kRed},        {"thin middle", 25, 10, kRed},     {"thin end", 40, 10, kRed},
+      {"past thin end", 41, 10, kBack},    {"below thin", 25, 11, kBack},     {"thick centre", 60, 20, kBlue},
+      {"thick left", 59, 20, kBlue},       {"thick right", 61, 20, kBlue},    {"beside thick", 62, 20, kBack},
       {"thick end square", 61, 31, kBlue}, {"past thick end", 60, 32, kBack}, {"invisible", 25, 20, kBack},
       {"transparent", 25, 25, kBack},
   };
@@ -232,7 +236,7 @@ TEST_F(ControlPainting, TheScreenImageLaysTheVisibleControlsOverTheirHolder) {
   EXPECT_EQ(image->Get(1 + 25, 1 + 15), Rgb(0, 255, 0));
   EXPECT_EQ(image->Get(1 + 25, 1 + 12), Rgb(0, 255, 0));  // over the holder's line
   EXPECT_EQ(image->Get(1 + 15, 1 + 12), Rgb(7, 7, 7));
-  EXPECT_EQ(image->Get(1 + 65, 1 + 15), kBack);           // not visible
+  EXPECT_EQ(image->Get(1 + 65, 1 + 15), kBack);  // not visible
   EXPECT_EQ(image->Get(1 + 90, 1 + 40), kBlue);
   EXPECT_EQ(image->Get(1 + 84, 1 + 34), kRed);
   // The holder's border is not overdrawn, and its own surface is unchanged.
