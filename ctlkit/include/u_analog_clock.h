@@ -47,10 +47,10 @@ class u_analog_clock : public rt::ui::UserObject {
   ~u_analog_clock() override;
 
   // Draws `lt_time`: the centre and begin points from r_base, then the
-  // second, minute and hour hands' end points. A null time draws nothing.
+  // second, minute and hour hands' end points. A null time moves no tip.
   virtual rt::Long timer(rt::Time lt_time);
-  // Writes the current time into em_time, then draws the current time
-  // (read a second time).
+  // Writes the current time, to the second, into em_time ("hh:mm:ss"),
+  // then draws the current time, read a second time.
   void of_setnow();
 
   RT_VARIABLE(rt::Integer, ii_midx) = rt::Integer(0);
