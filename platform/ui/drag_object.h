@@ -47,7 +47,11 @@ class DragObject : public WindowObject {
   RT_VARIABLE(Integer, Weight) = Integer(400);
   RT_VARIABLE(Boolean, Italic) = false;
   RT_VARIABLE(Boolean, Underline) = false;
+  // The font's character set (0 ANSI) and family (2 Swiss), as the runtime
+  // numbers them; 0 is the default of each.
+  RT_VARIABLE(Integer, FontCharSet) = Integer(0);
   RT_VARIABLE(ui::FontPitch, FontPitch) = ui::FontPitch::kDefault;
+  RT_VARIABLE(Integer, FontFamily) = Integer(0);
   RT_VARIABLE(Long, TextColor) = Long(33554432);  // window text
   RT_VARIABLE(Long, BackColor) = Long(67108864);  // button face
   RT_VARIABLE(Boolean, Border) = false;

@@ -86,6 +86,8 @@ class EditMask : public TextEdit {
  public:
   RT_VARIABLE(String, Mask);
   ui::MaskDataType MaskDataType = ui::MaskDataType::kString;
+  // Shows a spin control beside the text.
+  RT_VARIABLE(Boolean, Spin) = false;
 
   // The text without the mask's literals for a string mask; as typed for
   // the other kinds.

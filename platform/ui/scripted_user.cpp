@@ -1,5 +1,6 @@
 #include "ui/scripted_user.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "core/names.h"
@@ -276,6 +277,32 @@ Menu* FindChoice(const Menu& menu, const std::string& choice) {
   return nullptr;
 }
 
+// The letter after a single "&" in the item's text; 0 for none.
+char AccessKeyOf(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1];
+    ++i;
+  }
+  return 0;
+}
+
+// Pressing a letter in a shown popup: the first visible item it shows
+// whose access key that is.
+Menu* ByAccessKey(const Menu& menu, char key) {
+  for (Menu* item : menu.items()) {
+    if (!item->Visible.value()) continue;
+    const char k = AccessKeyOf(item->Text.str());
+    if (k && std::tolower(static_cast<unsigned char>(k)) == std::tolower(static_cast<unsigned char>(key))) return item;
+  }
+  return nullptr;
+}
+
+Menu* FindChosen(const Menu& menu, const std::string& choice) {
+  if (choice.size() == 2 && choice[0] == '&') return ByAccessKey(menu, choice[1]);
+  return FindChoice(menu, choice);
+}
+
 }  // namespace
 
 Menu* ScriptedUser::ChoosePopupItem(Menu& menu, int x, int y) {
@@ -286,7 +313,7 @@ Menu* ScriptedUser::ChoosePopupItem(Menu& menu, int x, int y) {
     choice = popup_choices_.front();
     popup_choices_.pop_front();
   }
-  Menu* chosen = choice.empty() ? nullptr : FindChoice(menu, choice);
+  Menu* chosen = choice.empty() ? nullptr : FindChosen(menu, choice);
   if (!choice.empty() && !chosen) errors_.push_back(choice + ": no such item in " + menu.Class().name());
   if (chosen) shown.chosen = chosen->Caption();
   std::string items;

@@ -18,7 +18,8 @@
 //
 // Message boxes take the queued answers in turn, then their default
 // button; popup menus the queued choices (an item's text without "&", or
-// its name, at any depth; "" dismisses), then nothing; file and folder
+// its name, at any depth; "&N" the shown item whose access key is N, as
+// pressing N picks it; "" dismisses), then nothing; file and folder
 // dialogs the queued paths (nullopt cancels; ChooseFiles queues several
 // and a filter pair), then cancel; a print job's cancel dialog the queued
 // answers (true presses Cancel), then lets the job print.

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "win32/control_painting.h"
 #include "win32/regular_file.h"
 #include "win32/window_manager.h"
 
@@ -73,6 +75,11 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
 bool SaveWindowPng(Handle window, const std::filesystem::path& file) {
   const Bitmap* surface = SurfaceOf(window);
   return surface && SavePng(*surface, file);
+}
+
+bool SaveScreenPng(Handle window, const std::filesystem::path& file) {
+  const std::unique_ptr<Bitmap> image = ScreenImage(window);
+  return image && SavePng(*image, file);
 }
 
 }  // namespace rt::win32

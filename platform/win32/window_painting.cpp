@@ -2,6 +2,7 @@
 
 #include "ui/drag_object.h"
 #include "ui/window.h"
+#include "win32/control_painting.h"
 #include "win32/device_context.h"
 #include "win32/edge_drawing.h"
 #include "win32/raster.h"
@@ -13,25 +14,9 @@ namespace rt::win32 {
 
 namespace {
 
-// The runtime's colour numbers: RGB values, or the system colours it
-// encodes above 0xFFFFFF.
-ColorRef PbColor(int32_t v) {
-  if (v >= 0 && v <= 0xFFFFFF) return static_cast<ColorRef>(v);
-  switch (v) {
-    case 33554432:
-      return GetSysColor(8);
-    case 1073741824:
-      return GetSysColor(kColorWindow);
-    case 268435456:
-      return GetSysColor(12);
-    default:
-      return GetSysColor(kColorBtnFace);
-  }
-}
-
 ColorRef OwnerBackColor(const ui::GraphicObject& o) {
-  if (auto* c = dynamic_cast<const ui::DragObject*>(&o)) return PbColor(c->BackColor.value());
-  if (auto* w = dynamic_cast<const ui::Window*>(&o)) return PbColor(w->BackColor.value());
+  if (auto* c = dynamic_cast<const ui::DragObject*>(&o)) return ColorOfCode(c->BackColor.value());
+  if (auto* w = dynamic_cast<const ui::Window*>(&o)) return ColorOfCode(w->BackColor.value());
   return GetSysColor(kColorBtnFace);
 }
 
@@ -75,6 +60,16 @@ const bool kHooked = [] {
 
 }  // namespace
 
+ColorRef ColorOfCode(int32_t code) {
+  if (code >= 0 && code <= 0xFFFFFF) return static_cast<ColorRef>(code);
+  if (code == 268435456) return GetSysColor(12);  // application workspace
+  if (code == 1073741824) return GetSysColor(kColorWindow);
+  const uint32_t u = static_cast<uint32_t>(code);
+  if ((u & 0xFF000000u) == 0x08000000u && (u & 0xFFFFFFu) <= 24u) return GetSysColor(static_cast<int>(u & 0xFFu));
+  if ((u & 0xFF000000u) == 0x02000000u) return GetSysColor(8);  // window text
+  return GetSysColor(kColorBtnFace);
+}
+
 int32_t DefaultPaintMessage(WindowRecord& w, uint32_t msg, uint32_t wparam) {
   ui::GraphicObject* owner = w.owner.get();
   if (!owner) return 0;
@@ -86,6 +81,7 @@ int32_t DefaultPaintMessage(WindowRecord& w, uint32_t msg, uint32_t wparam) {
     const Handle brush = CreateSolidBrush(OwnerBackColor(*owner));
     FillRect(wparam, ClientBounds(w.handle()), brush);
     DeleteObject(brush);
+    PaintControlFace(wparam, *owner, ClientBounds(w.handle()));
     return 1;
   }
   return 0;

@@ -4,7 +4,8 @@
 // (WM_NCPAINT) and erases the update rectangle with a client device
 // context clipped to it (WM_ERASEBKGND). Unless the control's event
 // answers 1, the frame is the standard border of its BorderStyle and the
-// erase fills with its BackColor. A window that grows or shrinks is
+// erase fills with its BackColor and then draws the control's face
+// (control_painting.h). A window that grows or shrinks is
 // repainted at once, as SetWindowPos does. Windows made by CreateWindowEx
 // have no surface and are not painted.
 #pragma once
@@ -16,6 +17,12 @@
 namespace rt::win32 {
 
 class WindowRecord;
+
+// A colour code of the runtime as a pixel colour: an RGB value as it
+// stands; 1073741824 the window colour, 268435456 the application
+// workspace, 134217728 + n system colour n (up to 24), other codes with
+// the high byte 0x02 the window text colour, the rest the button face.
+ColorRef ColorOfCode(int32_t code);
 
 // The window's pixels, sized to it; nullptr for no window or a class window.
 Bitmap* SurfaceOf(Handle window);

@@ -146,6 +146,9 @@ TEST_F(UserTest, PopupMenuRunsTheChosenItemsClickedWithItsParentWindowSet) {
       {"m_condition", {"m_condition clicked on 车辆档案", "window asked to m_condition"}, "条件过滤"},
       {"禁用", {}, "禁用"},
       {"", {}, ""},
+      // Pressing an access key, either case; a key no item has picks nothing.
+      {"&f", {"m_filter clicked on 车辆档案", "window asked to m_filter"}, "过滤(F)"},
+      {"&x", {}, ""},
   };
   Ref<w_t_grid> w;
   Open(w);
