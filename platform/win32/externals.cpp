@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -92,13 +93,18 @@ void DeclareGdi() {
   Declare("gdi32", "SetBkMode", [](Args& a) { return UL(static_cast<uint32_t>(SetBkMode(U(a, 0), I(a, 1)))); });
   Declare("gdi32", "SetBkColor", [](Args& a) { return UL(SetBkColor(U(a, 0), U(a, 1))); });
   Declare("gdi32", "CreateBitmap", [](Args& a) {
-    if (!Arg(a, 4).is<Blob>()) return UL(CreateBitmap(I(a, 0), I(a, 1), U(a, 2), U(a, 3)));
+    const int32_t width = I(a, 0), height = I(a, 1);
+    const uint32_t depth = U(a, 3);
+    // Without bits, or a size that is refused anyway.
+    if (!Arg(a, 4).is<Blob>() || width <= 0 || height <= 0 || depth > 32 ||
+        int64_t{width} * height > kMaxBitmapPixels)
+      return UL(CreateBitmap(width, height, U(a, 2), depth));
     // The bits as given, a short buffer read as zeros beyond its end.
-    std::vector<uint8_t> bits(Arg(a, 4).as<Blob>().bytes().begin(), Arg(a, 4).as<Blob>().bytes().end());
-    const int64_t stride = (int64_t{I(a, 0)} * U(a, 3) + 15) / 16 * 2, need = stride * I(a, 1);
-    if (need > 0 && need <= kMaxBitmapPixels * 4 && bits.size() < static_cast<size_t>(need))
-      bits.resize(static_cast<size_t>(need), 0);
-    return UL(CreateBitmap(I(a, 0), I(a, 1), U(a, 2), U(a, 3), need > 0 ? bits.data() : nullptr));
+    const std::string& given = Arg(a, 4).as<Blob>().bytes();
+    std::vector<uint8_t> bits(given.begin(), given.end());
+    const int64_t stride = (int64_t{width} * depth + 15) / 16 * 2;
+    bits.resize(std::max(bits.size(), static_cast<size_t>(stride * height)), 0);
+    return UL(CreateBitmap(width, height, U(a, 2), depth, bits.data()));
   });
   Declare("gdi32", "CreatePatternBrush", [](Args& a) { return UL(CreatePatternBrush(U(a, 0))); });
   Declare("gdi32", "GetPixel", [](Args& a) { return UL(GetPixel(U(a, 0), I(a, 1), I(a, 2))); });

@@ -247,6 +247,12 @@ TEST_F(Windowing, PatternBrushesThroughTheExternals) {
   const Bitmap* b = HandleTable::Get().Find<Bitmap>(short_bits);
   EXPECT_EQ(b->Get(7, 0), 1u);
   EXPECT_EQ(b->Get(0, 7), 0u);
+  // Sizes that are refused stay refused with a buffer, and read nothing.
+  for (const std::vector<uint32_t>& size : std::vector<std::vector<uint32_t>>{
+           {0x7FFFFFFFu, 0x7FFFFFFFu, 1, 1}, {8, 8, 1, 0xFFFFFFFFu}, {0, 8, 1, 1}, {8, 0xFFFFFFF0u, 1, 1}, {8, 8, 1, 8}}) {
+    args = {ULong(size[0]), ULong(size[1]), ULong(size[2]), ULong(size[3]), Blob(std::string("\xFF", 1))};
+    EXPECT_EQ(runtime().CallExternal("gdi32", "CreateBitmap", args).as<ULong>().value(), 0u) << size[0] << " " << size[3];
+  }
   SelectObject(dc, GetStockObject(0));
   EXPECT_TRUE(DeleteObject(brush));
   EXPECT_TRUE(DeleteObject(bits));
