@@ -40,6 +40,8 @@ class ListView : public DragObject {
   RT_VARIABLE(Boolean, ShowHeader) = true;
   RT_VARIABLE(Boolean, GridLines) = false;
   RT_VARIABLE(Boolean, FullRowSelect) = false;
+  // Icons are arranged whenever items change (the icon views).
+  RT_VARIABLE(Boolean, AutoArrange) = false;
 
   virtual Long beginlabeledit(Integer index) { return Long(0); }
   virtual Long endlabeledit(Integer index, String newlabel) { return Long(0); }

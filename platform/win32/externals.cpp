@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "win32/path_map.h"
 #include "win32/raster.h"
 #include "win32/script_record.h"
+#include "win32/shell.h"
 #include "win32/text_output.h"
 #include "win32/tooltip_control.h"
 
@@ -69,7 +72,21 @@ void DeclareGdi() {
   Declare("gdi32", "SelectObject", [](Args& a) { return UL(SelectObject(U(a, 0), U(a, 1))); });
   Declare("gdi32", "SetBkMode", [](Args& a) { return UL(static_cast<uint32_t>(SetBkMode(U(a, 0), I(a, 1)))); });
   Declare("gdi32", "SetBkColor", [](Args& a) { return UL(SetBkColor(U(a, 0), U(a, 1))); });
-  Declare("gdi32", "CreateBitmap", [](Args& a) { return UL(CreateBitmap(I(a, 0), I(a, 1), U(a, 2), U(a, 3))); });
+  Declare("gdi32", "CreateBitmap", [](Args& a) {
+    const int32_t width = I(a, 0), height = I(a, 1);
+    const uint32_t depth = U(a, 3);
+    // Without bits, or a size that is refused anyway.
+    if (!Arg(a, 4).is<Blob>() || width <= 0 || height <= 0 || depth > 32 ||
+        int64_t{width} * height > kMaxBitmapPixels)
+      return UL(CreateBitmap(width, height, U(a, 2), depth));
+    // The bits as given, a short buffer read as zeros beyond its end.
+    const std::string& given = Arg(a, 4).as<Blob>().bytes();
+    std::vector<uint8_t> bits(given.begin(), given.end());
+    const int64_t stride = (int64_t{width} * depth + 15) / 16 * 2;
+    bits.resize(std::max(bits.size(), static_cast<size_t>(stride * height)), 0);
+    return UL(CreateBitmap(width, height, U(a, 2), depth, bits.data()));
+  });
+  Declare("gdi32", "CreatePatternBrush", [](Args& a) { return UL(CreatePatternBrush(U(a, 0))); });
   Declare("gdi32", "GetPixel", [](Args& a) { return UL(GetPixel(U(a, 0), I(a, 1), I(a, 2))); });
   Declare("gdi32", "GetObjectA", [](Args& a) {
     BitmapInfo info;
@@ -212,8 +229,25 @@ void DeclareKernel() {
     if (a.size() > 1) a[1] = String(dir);
     return UL(bytes);
   });
+  Declare("kernel32", "GetTempPathA", [](Args& a) {
+    const std::optional<std::string> path = TempPath();
+    if (!path) return Any(Long(0));
+    const uint32_t bytes = static_cast<uint32_t>(ToCp936(*path).size());
+    if (U(a, 0) < bytes + 1) return Any(Long(static_cast<int32_t>(bytes + 1)));
+    if (a.size() > 1) a[1] = String(*path);
+    return Any(Long(static_cast<int32_t>(bytes)));
+  });
   Declare("kernel32", "SetCurrentDirectoryA", [](Args& a) {
     return UL(PathMap::Get().ChangeDirectory(Text(a, 0)) == 1 ? 1u : 0u);
+  });
+}
+
+void DeclareShell() {
+  Declare("shell32", "FindExecutableA", [](Args& a) {
+    std::string result;
+    const int32_t code = FindExecutable(Text(a, 0), Text(a, 1), &result);
+    if (a.size() > 2) a[2] = String(result);
+    return Any(Long(code));
   });
 }
 
@@ -229,6 +263,7 @@ void DeclareExternals() {
   DeclareUser();
   DeclareKernel();
   DeclareFileExternals();
+  DeclareShell();
 }
 
 }  // namespace rt::win32

@@ -1,8 +1,8 @@
 // The Win32 functions that scripts declare as external functions, entered
 // in the runtime's external table under their library and entry names
 // (gdi32 "BitBlt", user32 "DrawEdge", kernel32 "GetCurrentDirectoryA",
-// comctl32 "InitCommonControls" ...), each passing its arguments to the
-// win32 layer. Records passed by reference (RECT, POINT, LOGFONT, BITMAP)
+// comctl32 "InitCommonControls", shell32 "FindExecutableA" ...), each
+// passing its arguments to the win32 layer. Records passed by reference (RECT, POINT, LOGFONT, BITMAP)
 // are read and written through their field names; SendMessageA hands a
 // record to the window it is sent to, whose class decodes it. Numbers
 // travel as their 32-bit patterns, so negative coordinates arrive intact.

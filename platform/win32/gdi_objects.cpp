@@ -122,6 +122,21 @@ Handle CreateSolidBrush(ColorRef color) {
   return HandleTable::Get().Add(std::make_unique<Brush>(color & 0xFFFFFFu, false));
 }
 
+Handle CreatePatternBrush(Handle bitmap) {
+  const Bitmap* bm = HandleTable::Get().Find<Bitmap>(bitmap);
+  if (!bm || bm->width() <= 0 || bm->height() <= 0) return 0;
+  auto brush = std::make_unique<Brush>(0, false);
+  BrushPattern& p = brush->pattern;
+  p.width = bm->width();
+  p.height = bm->height();
+  p.mono = bm->mono();
+  p.pixels.reserve(static_cast<size_t>(p.width) * static_cast<size_t>(p.height));
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) p.pixels.push_back(bm->Get(x, y));
+  }
+  return HandleTable::Get().Add(std::move(brush));
+}
+
 Handle CreateFontIndirect(const LogFont& lf) { return HandleTable::Get().Add(std::make_unique<Font>(lf)); }
 
 Handle GetStockObject(int index) {

@@ -68,11 +68,21 @@ class Pen : public HandleObject {
   ColorRef color;
 };
 
+// A pattern brush keeps its own copy of the bitmap's pixels, so the bitmap
+// may be deleted while the brush lives. A monochrome pattern paints the
+// context's text colour for 0 and its background colour for 1, as Win32.
+struct BrushPattern {
+  int width = 0, height = 0;
+  bool mono = false;
+  std::vector<uint32_t> pixels;  // row by row
+};
+
 class Brush : public HandleObject {
  public:
   Brush(ColorRef color, bool hollow) : HandleObject(HandleKind::kBrush), color(color), hollow(hollow) {}
   ColorRef color;
   bool hollow;  // NULL_BRUSH: paints nothing
+  BrushPattern pattern;  // width 0: a solid brush
 };
 
 // The Win32 LOGFONT, face name in code page 936 bytes.
@@ -104,6 +114,9 @@ Handle CreateBitmap(int width, int height, uint32_t planes, uint32_t bits_per_pi
 Handle CreateCompatibleBitmap(Handle dc, int width, int height);
 Handle CreatePen(int style, int width, ColorRef color);
 Handle CreateSolidBrush(ColorRef color);
+// 0 for a handle that is no bitmap. The pattern repeats from the origin of
+// the context it paints on.
+Handle CreatePatternBrush(Handle bitmap);
 Handle CreateFontIndirect(const LogFont& lf);
 // WHITE_BRUSH 0 ... NULL_BRUSH 5, WHITE_PEN 6, BLACK_PEN 7, NULL_PEN 8 and
 // the stock fonts 10 to 17; 0 for any other index.

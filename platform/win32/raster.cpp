@@ -38,16 +38,27 @@ uint32_t Convert(const Canvas& src, const DeviceContext& sdc, uint32_t raw, cons
 
 uint32_t BrushValue(const Canvas& c, const Brush* b) { return b ? CanvasValue(c, b->color) : 0; }
 
+// The brush's pixel at context position x, y: a pattern repeats from the
+// context's origin.
+uint32_t PatternValue(const Canvas& c, const DeviceContext& dc, const Brush* b, int x, int y) {
+  if (!b || b->pattern.width <= 0) return BrushValue(c, b);
+  const BrushPattern& p = b->pattern;
+  const int px = ((x % p.width) + p.width) % p.width, py = ((y % p.height) + p.height) % p.height;
+  const uint32_t raw = p.pixels[static_cast<size_t>(py) * static_cast<size_t>(p.width) + static_cast<size_t>(px)];
+  return CanvasValue(c, p.mono ? (raw ? dc.bk_color : dc.text_color) : raw);
+}
+
 // One transfer: `source(i, j)` gives the source pixel already converted.
-template <class Source>
-void Transfer(const Canvas& dst, int x, int y, int width, int height, uint32_t rop3, uint32_t pattern,
+// `pattern(x, y)` the brush's pixel at a context position.
+template <class Pattern, class Source>
+void Transfer(const Canvas& dst, int x, int y, int width, int height, uint32_t rop3, Pattern&& pattern,
               Source&& source) {
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       if (!dst.Inside(x + i, y + j)) continue;
       const uint32_t d = Spread(dst, dst.Read(x + i, y + j));
       const uint32_t s = Spread(dst, source(i, j));
-      dst.Write(x + i, y + j, Narrow(dst, Ternary(rop3, Spread(dst, pattern), s, d)));
+      dst.Write(x + i, y + j, Narrow(dst, Ternary(rop3, Spread(dst, pattern(x + i, y + j)), s, d)));
     }
   }
 }
@@ -66,7 +77,7 @@ int Blit(Handle dst, int x, int y, int width, int height, Handle src, int xsrc, 
   if (!d.bits) return 1;
   const Brush* brush = SelectedBrush(*ddc);
   if (UsesPattern(rop3) && brush && brush->hollow) return 1;
-  const uint32_t pattern = BrushValue(d, brush);
+  const auto pattern = [&](int px, int py) { return PatternValue(d, *ddc, brush, px, py); };
   if (!sdc) {
     Transfer(d, x, y, width, height, rop3, pattern, [](int, int) { return 0u; });
     return 1;
@@ -122,15 +133,15 @@ int PatBlt(Handle dc, int x, int y, int width, int height, uint32_t rop) {
 }
 
 int FillRect(Handle dc, const Rect& r, Handle brush) {
-  if (!FindDC(dc)) return 0;
+  const DeviceContext* ddc = FindDC(dc);
+  if (!ddc) return 0;
   const Brush* b = HandleTable::Get().Find<Brush>(brush);
   if (!b && brush >= 1 && brush <= 31) b = HandleTable::Get().Find<Brush>(GetSysColorBrush(static_cast<int>(brush) - 1));
   if (!b) return 0;
   if (b->hollow) return 1;
   const Canvas c = CanvasOf(dc);
-  const uint32_t v = BrushValue(c, b);
   for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) c.Write(x, y, v);
+    for (int x = r.left; x < r.right; ++x) c.Write(x, y, PatternValue(c, *ddc, b, x, y));
   }
   return 1;
 }

@@ -6,7 +6,7 @@
 // and 0 elsewhere; a monochrome source into a colour destination gives the
 // destination context's text colour for 0 and its background colour for 1.
 // Pens and brushes drawn on a monochrome bitmap take the nearer of black
-// and white.
+// and white. A pattern brush repeats its bitmap from the context's origin.
 #pragma once
 
 #include "win32/device_context.h"

@@ -101,6 +101,11 @@ Bitmap* SurfaceOf(Handle window) {
 }
 
 bool InvalidateRect(Handle window, const Rect* r, bool erase) {
+  if (window == 0) {
+    // Every window there is: only ours, whole and with their frames.
+    for (Handle h : AllWindows()) InvalidateWindow(h);
+    return true;
+  }
   WindowRecord* w = FindWindowRecord(window);
   if (!w || !w->control) return false;
   // Kept as asked; painting clips it to the client area.

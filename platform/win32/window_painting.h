@@ -27,7 +27,9 @@ ColorRef ColorOfCode(int32_t code);
 // The window's pixels, sized to it; nullptr for no window or a class window.
 Bitmap* SurfaceOf(Handle window);
 
-// `r` null: the whole client area. Client coordinates.
+// `r` null: the whole client area. Client coordinates. Window 0 stands for
+// every window on the desktop: each of this process's control windows is
+// invalidated whole, frame included, whatever `r` and `erase` say.
 bool InvalidateRect(Handle window, const Rect* r, bool erase);
 // The border too, as after a change of border style.
 bool InvalidateWindow(Handle window);

@@ -106,6 +106,63 @@ TEST_F(Gdi, TransfersBetweenFormatsUseTheContextsColours) {
   Release(mono, mbm);
 }
 
+// The pattern: a 2 x 2 monochrome checkerboard, 0 (black) top left.
+TEST_F(Gdi, PatternBrushesRepeatFromTheContextsOrigin) {
+  const uint8_t rows[] = {0x40, 0, 0x80, 0};  // 01 and 10, padded to 16 bits
+  const Handle bits = CreateBitmap(2, 2, 1, 1, rows);
+  const Handle brush = CreatePatternBrush(bits);
+  ASSERT_NE(brush, 0u);
+  EXPECT_TRUE(DeleteObject(bits));  // the brush keeps its own copy
+  Handle cbm, mbm;
+  const Handle colour = Memory(5, 3, 32, &cbm), mono = Memory(5, 3, 1, &mbm);
+  struct Case {
+    uint32_t rop;
+    const char* what;
+    ColorRef black, white;  // under the pattern's 0 and 1 bits, destination 0x336699
+  };
+  for (const Case& c : std::vector<Case>{{kPatCopy, "copy", 0x000000, 0xFFFFFF},
+                                         {0x00A000C9, "and", 0x000000, 0x336699},
+                                         {kPatInvert, "xor", 0x336699, 0xCC9966}}) {
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 5; ++x) SetPixel(colour, x, y, 0x336699);
+    }
+    const Handle old = SelectObject(colour, brush);
+    EXPECT_EQ(PatBlt(colour, 0, 0, 5, 3, c.rop), 1);
+    SelectObject(colour, old);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(GetPixel(colour, x, y), (x + y) % 2 == 0 ? c.black : c.white) << c.what << " " << x << "," << y;
+      }
+    }
+  }
+  // A transfer that starts off the origin keeps the pattern in place.
+  for (int x = 0; x < 5; ++x) SetPixel(colour, x, 0, 0x336699);
+  const Handle old = SelectObject(colour, brush);
+  PatBlt(colour, 1, 0, 4, 1, kPatCopy);
+  SelectObject(colour, old);
+  EXPECT_EQ(GetPixel(colour, 0, 0), 0x336699u);
+  EXPECT_EQ(GetPixel(colour, 1, 0), 0xFFFFFFu);
+  EXPECT_EQ(GetPixel(colour, 2, 0), 0u);
+  // The context's colours paint the bits; a monochrome context takes the
+  // nearer of black and white.
+  SetTextColor(colour, 0x0000FF);
+  SetBkColor(colour, 0x00FF00);
+  FillRect(colour, Rect{0, 0, 2, 1}, brush);
+  EXPECT_EQ(GetPixel(colour, 0, 0), 0x0000FFu);
+  EXPECT_EQ(GetPixel(colour, 1, 0), 0x00FF00u);
+  const Handle mold = SelectObject(mono, brush);
+  PatBlt(mono, 0, 0, 5, 3, kPatCopy);
+  SelectObject(mono, mold);
+  EXPECT_EQ(GetPixel(mono, 0, 0), 0u);
+  EXPECT_EQ(GetPixel(mono, 1, 0), 0xFFFFFFu);
+  EXPECT_EQ(GetPixel(mono, 1, 1), 0u);
+  EXPECT_EQ(CreatePatternBrush(0), 0u);
+  EXPECT_EQ(CreatePatternBrush(brush), 0u);
+  EXPECT_TRUE(DeleteObject(brush));
+  Release(colour, cbm);
+  Release(mono, mbm);
+}
+
 TEST_F(Gdi, ObjectsInUseCannotBeDeletedAndCountsComeBack) {
   const size_t bitmaps = HandleTable::Get().Live(HandleKind::kBitmap);
   Handle bm;

@@ -11,6 +11,7 @@
 #include "ui/input.h"
 #include "win32/device_context.h"
 #include "win32/externals.h"
+#include "win32/raster.h"
 #include "win32/tooltip_control.h"
 #include "win32/window_manager.h"
 
@@ -135,6 +136,25 @@ TEST_F(Windowing, EraseIsClippedToTheInvalidatedRectangles) {
   EXPECT_FALSE(InvalidateRect(0x999, nullptr, true));
 }
 
+// Window 0 stands for every window: ours are repainted whole, frames too.
+TEST_F(Windowing, InvalidatingNoWindowRepaintsEveryOneOfOurs) {
+  auto a = Control(true, ui::BorderStyle::kLowered), b = Control(false, ui::BorderStyle::kBox);
+  const Handle ha = HandleOf(*a), hb = HandleOf(*b);
+  UpdateAllWindows();
+  ASSERT_EQ(a->ncpaints, 1);
+  SurfaceOf(ha)->Set(0, 0, 0x123456);
+  SurfaceOf(hb)->Set(50, 20, 0x123456);
+  const Rect small{1, 1, 2, 2};
+  EXPECT_TRUE(InvalidateRect(0, &small, false));
+  EXPECT_EQ(UpdateRect(hb), ClientBounds(hb));
+  EXPECT_TRUE(ErasePending(ha));
+  UpdateAllWindows();
+  EXPECT_EQ(a->ncpaints, 2);
+  EXPECT_EQ(b->erases, 2);
+  EXPECT_EQ(SurfaceOf(ha)->Get(0, 0), GetSysColor(16));  // the frame again
+  EXPECT_EQ(SurfaceOf(hb)->Get(50, 20), GetSysColor(15));  // the background again
+}
+
 TEST_F(Windowing, MouseMessagesCarryTheirRawParametersAndFollowTheCapture) {
   auto a = Control(true, ui::BorderStyle::kLowered);
   auto b = Control(false, ui::BorderStyle::kBox);
@@ -200,6 +220,46 @@ TEST_F(Windowing, TooltipWindowsKeepTheirTools) {
   EXPECT_TRUE(DestroyWindow(tt));
   EXPECT_FALSE(IsWindow(tt));
   EXPECT_EQ(SendMessage(tt, kTtmGetToolCount, 0, 0), 0);
+}
+
+TEST_F(Windowing, PatternBrushesThroughTheExternals) {
+  DeclareExternals();
+  // Two rows of 8 pixels, padded to 16 bits; the buffer may be longer, and
+  // a short one reads as zeros.
+  std::vector<Any> args = {ULong(8u), ULong(2u), ULong(1u), ULong(1u), Blob(std::string("\x0F\0\xF0\0 extra", 10))};
+  const uint32_t bits = runtime().CallExternal("gdi32", "CreateBitmap", args).as<ULong>().value();
+  ASSERT_NE(bits, 0u);
+  args = {ULong(bits)};
+  const uint32_t brush = runtime().CallExternal("gdi32.dll", "CreatePatternBrush", args).as<ULong>().value();
+  ASSERT_NE(brush, 0u);
+  const Handle dc = CreateCompatibleDC(0), bm = CreateBitmap(8, 3, 1, 32);
+  SelectObject(dc, bm);
+  SelectObject(dc, brush);
+  PatBlt(dc, 0, 0, 8, 3, 0x00F00021);
+  EXPECT_EQ(GetPixel(dc, 0, 0), 0u);
+  EXPECT_EQ(GetPixel(dc, 4, 0), 0xFFFFFFu);
+  EXPECT_EQ(GetPixel(dc, 0, 1), 0xFFFFFFu);
+  EXPECT_EQ(GetPixel(dc, 4, 1), 0u);
+  EXPECT_EQ(GetPixel(dc, 4, 2), 0xFFFFFFu);  // the pattern again
+  args = {ULong(8u), ULong(8u), ULong(1u), ULong(1u), Blob(std::string("\xFF", 1))};
+  const uint32_t short_bits = runtime().CallExternal("gdi32", "CreateBitmap", args).as<ULong>().value();
+  ASSERT_NE(short_bits, 0u);
+  const Bitmap* b = HandleTable::Get().Find<Bitmap>(short_bits);
+  EXPECT_EQ(b->Get(7, 0), 1u);
+  EXPECT_EQ(b->Get(0, 7), 0u);
+  // Sizes that are refused stay refused with a buffer, and read nothing.
+  for (const std::vector<uint32_t>& size : std::vector<std::vector<uint32_t>>{
+           {0x7FFFFFFFu, 0x7FFFFFFFu, 1, 1}, {8, 8, 1, 0xFFFFFFFFu}, {0, 8, 1, 1}, {8, 0xFFFFFFF0u, 1, 1}, {8, 8, 1, 8}}) {
+    args = {ULong(size[0]), ULong(size[1]), ULong(size[2]), ULong(size[3]), Blob(std::string("\xFF", 1))};
+    EXPECT_EQ(runtime().CallExternal("gdi32", "CreateBitmap", args).as<ULong>().value(), 0u) << size[0] << " " << size[3];
+  }
+  SelectObject(dc, GetStockObject(0));
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_TRUE(DeleteObject(bits));
+  EXPECT_TRUE(DeleteObject(short_bits));
+  SelectObject(dc, DefaultBitmap());
+  DeleteDC(dc);
+  DeleteObject(bm);
 }
 
 TEST_F(Windowing, ExternalFunctionsAnswerByLibraryAndEntry) {
