@@ -176,14 +176,13 @@ void MonthCalendar::Show(const Date& day) {
   month_ = day.month();
 }
 
-void MonthCalendar::Scroll(int months) {
-  int index = MonthIndex(year_, month_) + months;
-  int lowest = MonthIndex(kMinYear, 1), highest = MonthIndex(kMaxYear, 12);
-  if (range_flags_ & kGdtrMin) lowest = std::max(lowest, MonthIndex(min_.year(), min_.month()));
-  if (range_flags_ & kGdtrMax) highest = std::min(highest, MonthIndex(max_.year(), max_.month()));
-  index = std::clamp(index, lowest, std::max(lowest, highest));
-  year_ = index / 12;
-  month_ = index % 12 + 1;
+void MonthCalendar::Scroll(int64_t months) {
+  int64_t lowest = MonthIndex(kMinYear, 1), highest = MonthIndex(kMaxYear, 12);
+  if (range_flags_ & kGdtrMin) lowest = std::max<int64_t>(lowest, MonthIndex(min_.year(), min_.month()));
+  if (range_flags_ & kGdtrMax) highest = std::min<int64_t>(highest, MonthIndex(max_.year(), max_.month()));
+  const int64_t index = std::clamp<int64_t>(MonthIndex(year_, month_) + months, lowest, std::max(lowest, highest));
+  year_ = static_cast<int>(index / 12);
+  month_ = static_cast<int>(index % 12 + 1);
 }
 
 bool MonthCalendar::Select(const Date& start, const Date& end, bool notify) {

@@ -146,7 +146,7 @@ class MonthCalendar : public WindowModel {
   int Column(const Date& day) const;
   bool InRange(const Date& day) const;
   void Show(const Date& day);
-  void Scroll(int months);
+  void Scroll(int64_t months);
   // Selects [start, end] when the range allows it, and tells the parent.
   bool Select(const Date& start, const Date& end, bool notify);
   void Notify(int32_t code);

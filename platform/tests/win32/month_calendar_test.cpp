@@ -244,6 +244,19 @@ TEST_F(MonthCalendarTest, ClicksSelectScrollAndNotifyTheParent) {
   EXPECT_FALSE(ClickCalendarDay(parent, Date(2024, 1, 2)));  // no calendar
 }
 
+TEST_F(MonthCalendarTest, ScrollingStopsAtTheFirstAndLastMonthsItCanShow) {
+  const Handle cal = Make();
+  SendMessage(cal, kMcmSetMonthDelta, 0x7FFFFFFF, 0);
+  ClickCalendarAt(cal, Point{165, 10});
+  EXPECT_EQ(MonthCalendarOf(cal)->shown_year(), 9999);
+  EXPECT_EQ(MonthCalendarOf(cal)->shown_month(), 12);
+  ClickCalendarAt(cal, Point{10, 10});
+  EXPECT_EQ(MonthCalendarOf(cal)->shown_year(), 1601);
+  EXPECT_EQ(MonthCalendarOf(cal)->shown_month(), 1);
+  EXPECT_EQ(SendMessage(cal, kMcmSetMonthDelta, 0xFFFFFFFFu, 0), 0x7FFFFFFF);  // a negative step is refused
+  EXPECT_EQ(SendMessage(cal, kMcmGetMonthDelta, 0, 0), 0x7FFFFFFF);
+}
+
 TEST_F(MonthCalendarTest, MessagesWithoutTheirRecordsOrWithBadDatesChangeNothing) {
   const Handle cal = Make();
   Rect wrong;
