@@ -33,11 +33,22 @@ void PutInMessage(const Any* value) {
   }
 }
 
-// Constructor events: a holder's controls before the holder.
+// A control's constructor event, then, for a user object, its own
+// controls' (they may read what the holder's constructor set up).
+void Construct(ControlList& list);
+
+void Construct(WindowObject& c) {
+  Ref<WindowObject> ref = RefOf(c);
+  Runtime::Get().Deliver(c, "constructor");
+  if (!ref) return;
+  if (ControlList* inner = c.Controls()) Construct(*inner);
+}
+
 void Construct(ControlList& list) {
-  for (WindowObject* c : std::vector<WindowObject*>(list.items())) {
-    if (ControlList* inner = c->Controls()) Construct(*inner);
-    Runtime::Get().Deliver(*c, "constructor");
+  std::vector<Ref<WindowObject>> controls;
+  for (WindowObject* c : list.items()) controls.push_back(RefOf(*c));
+  for (const Ref<WindowObject>& c : controls) {
+    if (c) Construct(*c);
   }
 }
 
@@ -269,12 +280,7 @@ Integer Desktop::OpenUserObject(Window& w, Ref<DragObject>& out, const Any* parm
   made->Move(x, y);
   out = Ref<DragObject>(dynamic_cast<DragObject*>(made));
   Ref<WindowObject> ref = RefOf(*made);
-  rt.Deliver(
-      [&] {
-        if (ControlList* inner = made->Controls()) Construct(*inner);
-        if (ref) rt.Deliver(*made, "constructor");
-      },
-      info->name() + ".constructor");
+  rt.Deliver([&] { Construct(*made); }, info->name() + ".constructor");
   return Integer(1);
 }
 

@@ -4,7 +4,7 @@
 //
 // Open: the window is made (its constructor creates the controls), its
 // create event runs, then every control's constructor event in Control[]
-// order (a user object's controls before the user object), the user is shown
+// order (a user object before its own controls), the user is shown
 // the window, its open event runs and it becomes active. Events posted on
 // the way (ue_postopen) run when the outermost script returns. A response
 // window is modal: Open runs it in a nested loop in which the user acts on

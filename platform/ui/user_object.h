@@ -1,6 +1,9 @@
 // User objects: a custom visual one holds controls of its own (a tab page
 // is one); an external visual one stands for a window of a system window
-// class (WindowClass, Style), whose behaviour the win32 layer supplies.
+// class (WindowClass, LibraryName, Style), whose behaviour the win32 layer
+// supplies. A class may map user events to the messages of its window
+// (MappedEvent), which the win32 layer raises with the message's
+// arguments.
 #pragma once
 
 #include <string_view>
@@ -18,6 +21,7 @@ class UserObject : public DragObject {
  public:
   UserObjectKind Kind = UserObjectKind::kCustomVisual;
   String WindowClass;  // external: the system window class
+  RT_VARIABLE(String, LibraryName);
   RT_VARIABLE(ULong, Style) = ULong(0u);
   // As a tab page.
   RT_VARIABLE(String, PictureName);
@@ -36,6 +40,10 @@ class UserObject : public DragObject {
   Array<Ref<WindowObject>> ControlArray() const { return controls_.AsArray(); }
 
   bool TakesFocus() const override { return Kind == UserObjectKind::kExternalVisual; }
+
+  // The event that a message of the object's window raises instead of
+  // the control's standard one; nullptr for none.
+  virtual const char* MappedEvent(uint32_t /*message*/) const { return nullptr; }
 
  private:
   ControlList controls_{*this};

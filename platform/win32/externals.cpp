@@ -12,6 +12,7 @@
 #include "core/runtime.h"
 #include "core/strings.h"
 #include "win32/bitmap_file.h"
+#include "win32/common_controls.h"
 #include "win32/draw_text.h"
 #include "win32/edge_drawing.h"
 #include "win32/external_args.h"
@@ -26,9 +27,11 @@ namespace rt::win32 {
 
 namespace {
 
-// A record goes as the script's record itself: the window's class decodes it.
+// A record, an array of records or a text goes as the script's value
+// itself: the window's class decodes it.
 int32_t SendTo(Args& a) {
-  const MessageParam lparam = a.size() > 3 && IsRecord(a[3]) ? MessageParam::Script(a[3]) : MessageParam(I(a, 3));
+  const bool record = a.size() > 3 && (IsRecord(a[3]) || a[3].type() == Type::kArray || a[3].is<String>());
+  const MessageParam lparam = record ? MessageParam::Script(a[3]) : MessageParam(I(a, 3));
   return SendMessage(U(a, 0), U(a, 1), U(a, 2), lparam);
 }
 
@@ -199,6 +202,7 @@ void DeclareUser() {
   Declare("user32", "MoveWindow", [](Args& a) {
     return Ok(MoveWindow(U(a, 0), I(a, 1), I(a, 2), I(a, 3), I(a, 4), U(a, 5) != 0));
   });
+  Declare("user32", "IsWindow", [](Args& a) { return Ok(IsWindow(U(a, 0))); });
   Declare("user32", "IsWindowVisible", [](Args& a) { return Ok(IsWindowVisible(U(a, 0))); });
   Declare("user32", "GetWindowLongA", [](Args& a) { return Any(Long(GetWindowLong(U(a, 0), I(a, 1)))); });
   Declare("user32", "SendMessageA", [](Args& a) { return Any(Long(SendTo(a))); });
@@ -206,6 +210,7 @@ void DeclareUser() {
     InitCommonControls();
     return Any();
   });
+  Declare("comctl32", "InitCommonControlsEx", [](Args& a) { return Ok(InitCommonControlsEx(Arg(a, 0))); });
 }
 
 void DeclareKernel() {

@@ -4,7 +4,8 @@
 // comctl32 "InitCommonControls", shell32 "FindExecutableA" ...), each
 // passing its arguments to the win32 layer. Records passed by reference (RECT, POINT, LOGFONT, BITMAP)
 // are read and written through their field names; SendMessageA hands a
-// record to the window it is sent to, whose class decodes it. Numbers
+// record (or an array of records, or a text) to the window it is sent to,
+// whose class decodes it. Numbers
 // travel as their 32-bit patterns, so negative coordinates arrive intact.
 // An entry the application declared itself before stays as it is.
 #pragma once

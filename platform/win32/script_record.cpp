@@ -39,4 +39,20 @@ void SetRecordRect(const Any& record, const Rect& r) {
   SetRecordField(record, "bottom", Long(r.bottom));
 }
 
+bool ReadRecord(const Any& record, Rect* out) {
+  if (!IsRecord(record)) return false;
+  *out = RecordRect(record);
+  return true;
+}
+
+void WriteRecord(const Rect& r, const Any& record) { SetRecordRect(record, r); }
+
+Point RecordPoint(const Any& record) {
+  Ref<PowerObject> r = IsRecord(record) ? record.object() : Ref<PowerObject>();
+  if (r && !r->Class().FindProperty("x") && r->Class().FindProperty("xpos")) {
+    return Point{RecordInt(record, "xpos"), RecordInt(record, "ypos")};
+  }
+  return Point{RecordInt(record, "x"), RecordInt(record, "y")};
+}
+
 }  // namespace rt::win32

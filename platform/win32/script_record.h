@@ -22,5 +22,10 @@ void SetRecordField(const Any& record, const char* name, const Any& value);
 // A RECT record: left, top, right, bottom.
 Rect RecordRect(const Any& record);
 void SetRecordRect(const Any& record, const Rect& r);
+// A RECT as a message's lParam (RecordParam<Rect>).
+bool ReadRecord(const Any& record, Rect* out);
+void WriteRecord(const Rect& r, const Any& record);
+// A POINT record: x and y, or xpos and ypos as some scripts name them.
+Point RecordPoint(const Any& record);
 
 }  // namespace rt::win32

@@ -19,10 +19,24 @@
 
 namespace rt::win32 {
 
-// What a window of a registered class keeps.
+// What a window of a registered class keeps. The window manager attaches
+// the model to its window once the window has its handle, style and place,
+// and then runs Created.
 class WindowModel {
  public:
   virtual ~WindowModel() = default;
+  // 0 until attached.
+  uint32_t window() const { return window_; }
+  void Attach(uint32_t window) {
+    window_ = window;
+    Created();
+  }
+
+ protected:
+  virtual void Created() {}
+
+ private:
+  uint32_t window_ = 0;
 };
 
 // A message's lParam: a number, a C++ record the caller owns, or a

@@ -8,7 +8,9 @@
 // event runs, message.WordParm and LongParm hold the raw wParam and
 // lParam. An event answering 1 suppresses the default processing (the
 // standard border, the erase in the control's colour; window_painting.h).
-// A message to no window answers 0.
+// A user object's event mapped to the message (UserObject::MappedEvent)
+// runs instead of the standard one, with the same arguments. A message to
+// no window answers 0.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ inline constexpr uint32_t kWmPaint = 0x000F;
 inline constexpr uint32_t kWmEraseBkgnd = 0x0014;
 inline constexpr uint32_t kWmSetFont = 0x0030;
 inline constexpr uint32_t kWmGetFont = 0x0031;
+inline constexpr uint32_t kWmNotify = 0x004E;
 inline constexpr uint32_t kWmNcPaint = 0x0085;
 inline constexpr uint32_t kWmMouseMove = 0x0200;
 inline constexpr uint32_t kWmLButtonDown = 0x0201;
@@ -38,6 +41,12 @@ struct Msg {
   uint32_t time = 0;
   Point pt;
 };
+// The NMHDR that starts every WM_NOTIFY record.
+struct NmHdr {
+  uint32_t hwnd_from = 0, id_from = 0;
+  int32_t code = 0;
+};
+
 // A script's MSG: hwnd, message, wparam, lparam, time and pt (x, y).
 bool ReadRecord(const Any& record, Msg* out);
 
@@ -48,5 +57,9 @@ inline int LowWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t
 inline int HighWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
 int32_t SendMessage(Handle window, uint32_t msg, uint32_t wparam, const MessageParam& lparam);
+// The runtime's Send(handle, message, word, long) ("send" by name): a
+// number goes as the lParam, a text, a record or an array as the value
+// itself, for the window's class to decode.
+Long SendFunction(Long window, ULong msg, ULong word, Any lparam);
 
 }  // namespace rt::win32

@@ -4,7 +4,9 @@
 
 #include "core/library.h"
 #include "ui/drag_object.h"
+#include "ui/user_object.h"
 #include "ui/window.h"
+#include "win32/common_controls.h"
 #include "win32/externals.h"
 #include "win32/window_geometry.h"
 #include "win32/window_painting.h"
@@ -20,6 +22,19 @@ std::unordered_map<const Life*, Handle>& ByOwner() {
 
 // CW_USEDEFAULT, or a negative size, as 0.
 int Given(int v) { return v == kCwUseDefault || v < 0 ? 0 : v; }
+
+const ui::UserObject* ExternalObject(const ui::GraphicObject* object) {
+  const auto* u = dynamic_cast<const ui::UserObject*>(object);
+  return u && u->Kind == ui::UserObjectKind::kExternalVisual ? u : nullptr;
+}
+
+// The system class of an external user object's window; empty when
+// nobody registered it.
+std::shared_ptr<const WindowClass> SystemClassOf(const ui::UserObject& u) {
+  const std::string name = u.WindowClass.IsNull() ? "" : u.WindowClass.str();
+  if (!IsWindowClassRegistered(name) && IsCommonControlsLibrary(u.LibraryName)) InitCommonControlsEx(kIccAllClasses);
+  return FindWindowClass(name);
+}
 
 }  // namespace
 
@@ -60,7 +75,7 @@ std::vector<Handle> AllWindows() {
 void ForgetControlWindows() { ByOwner().clear(); }
 
 Handle CreateWindowEx(uint32_t ex_style, std::string_view class_name, uint32_t style, int x, int y, int width,
-                      int height, Handle parent, Handle /*menu*/, Handle /*instance*/, uint32_t /*param*/) {
+                      int height, Handle parent, Handle menu, Handle /*instance*/, uint32_t /*param*/) {
   std::shared_ptr<const WindowClass> cls = FindWindowClass(class_name);
   DeclareExternals();
   if (!cls || (parent && !IsWindow(parent)) || ((style & kWsChild) && !parent)) return 0;
@@ -72,8 +87,12 @@ Handle CreateWindowEx(uint32_t ex_style, std::string_view class_name, uint32_t s
   w->style = style;
   w->ex_style = ex_style;
   w->parent = parent;
+  if (style & kWsChild) w->id = menu;
   w->rect = Rect{x, y, x + Given(width), y + Given(height)};
-  return HandleTable::Get().Add(std::move(w));
+  WindowModel* model = w->model.get();
+  const Handle h = HandleTable::Get().Add(std::move(w));
+  model->Attach(h);
+  return h;
 }
 
 bool DestroyWindow(Handle window) {
@@ -99,9 +118,15 @@ Handle HandleOf(ui::GraphicObject& object) {
   auto w = std::make_unique<WindowRecord>();
   w->owner = RefOf(object);
   w->control = true;
+  if (const ui::UserObject* u = ExternalObject(&object)) {
+    w->cls = SystemClassOf(*u);
+    if (w->cls) w->model = w->cls->MakeModel();
+  }
+  WindowModel* model = w->model.get();
   const Handle h = HandleTable::Get().Add(std::move(w));
   ByOwner()[object.life().get()] = h;
   SurfaceOf(h);
+  if (model) model->Attach(h);
   return h;
 }
 
@@ -123,11 +148,21 @@ int32_t GetWindowLong(Handle window, int index) {
   if (w->owner) {
     style = (dynamic_cast<ui::Window*>(w->owner.get()) ? 0 : kWsChild) | (w->owner->Visible ? kWsVisible : 0) |
             (BorderWidth(window) ? kWsBorder : 0);
+    if (const ui::UserObject* u = ExternalObject(w->owner.get()); u && !u->Style.IsNull()) style |= u->Style.value();
     ex_style = 0;
   }
   if (index == kGwlStyle) return static_cast<int32_t>(style);
   if (index == kGwlExStyle) return static_cast<int32_t>(ex_style);
+  if (index == kGwlId) return static_cast<int32_t>(w->id);
   return 0;
+}
+
+Handle GetParent(Handle window) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return 0;
+  if (!w->owner) return w->style & kWsChild ? w->parent : 0;
+  ui::GraphicObject* holder = w->owner->Parent();
+  return holder ? HandleOf(*holder) : 0;
 }
 
 bool IsWindowVisible(Handle window) {

@@ -5,7 +5,14 @@
 // and is placed in the parent's client coordinates, any other window in
 // screen coordinates; CW_USEDEFAULT places at 0,0 (for x) and sizes 0 by 0
 // (for the width), as Win32 does for popup and child windows. Destroying
-// a window destroys its child windows first.
+// a window destroys its child windows first. A child keeps the control
+// identifier it is given in the menu argument (GWL_ID).
+//
+// The window of an external visual user object is a window of the
+// object's system class (its "classname"; the common controls' classes
+// are registered on first use when its library is comctl32), with the
+// object's Style bits: the class's model answers its messages, and the
+// object's events mapped to messages run after the model has answered.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +34,7 @@ inline constexpr uint32_t kWsPopup = 0x80000000u, kWsChild = 0x40000000u, kWsVis
 inline constexpr uint32_t kWsBorder = 0x00800000u;
 inline constexpr uint32_t kWsExClientEdge = 0x00000200u;
 inline constexpr int kCwUseDefault = static_cast<int>(0x80000000u);
-inline constexpr int kGwlStyle = -16, kGwlExStyle = -20;
+inline constexpr int kGwlStyle = -16, kGwlExStyle = -20, kGwlId = -12;
 
 // 0 for a class nobody registered, a parent that is no window, or
 // WS_CHILD without a parent.
@@ -46,12 +53,16 @@ ui::GraphicObject* OwnerOf(Handle window);
 // or control, 0 for any other object.
 Long HandleFunction(Ref<PowerObject> object);
 
-// GWL_STYLE and GWL_EXSTYLE. A control's window answers WS_CHILD (unless
-// it is a window object's own), WS_VISIBLE and WS_BORDER as the control
-// has them. 0 for another index or no window.
+// GWL_STYLE, GWL_EXSTYLE and GWL_ID. A control's window answers WS_CHILD
+// (unless it is a window object's own), WS_VISIBLE and WS_BORDER as the
+// control has them, an external user object's also its Style bits. 0 for
+// another index or no window.
 int32_t GetWindowLong(Handle window, int index);
 // WS_VISIBLE, and a child's parent visible too; a control's Visible.
 bool IsWindowVisible(Handle window);
+// A child's parent; for a control's window the window of the object it
+// lies on. 0 for none.
+Handle GetParent(Handle window);
 
 // Inside the win32 layer.
 class WindowRecord : public HandleObject {
@@ -70,6 +81,7 @@ class WindowRecord : public HandleObject {
   std::shared_ptr<const WindowClass> cls;
   std::unique_ptr<WindowModel> model;
   uint32_t style = 0, ex_style = 0;
+  uint32_t id = 0;
   Handle parent = 0;
   Rect rect;  // in the parent's client coordinates for a child, else on the screen
 };

@@ -387,6 +387,47 @@ TEST_F(WindowTest, ControlsByClassNameAndUserObjectsOpenedAtRunTime) {
   EXPECT_EQ(w->OpenUserObject(panel, "no_such_class", Integer(0), Integer(0)).value(), -1);
 }
 
+// A user object whose button reads, in its constructor, what the user
+// object's own constructor stored.
+class u_t_holder : public UserObject {
+  RT_DECLARE_CLASS(u_t_holder)
+
+ public:
+  u_t_holder() {
+    cb_inner.on["constructor"] = [this] { Note("cb_inner sees " + seen.str()); };
+  }
+  Long constructor() override {
+    Note(ClassName().str() + ".constructor");
+    seen = message().StringParm;
+    return Long(0);
+  }
+  String seen = "nothing";
+  t_button& cb_inner = AddControl<t_button>("cb_inner");
+};
+RT_DEFINE_CLASS(u_t_holder, "userobject") {}
+
+class w_t_holding : public Window {
+  RT_DECLARE_CLASS(w_t_holding)
+
+ public:
+  t_button& cb_before = AddControl<t_button>("cb_before");
+  u_t_holder& uo_holder = AddControl<u_t_holder>("uo_holder");
+  t_button& cb_after = AddControl<t_button>("cb_after");
+};
+RT_DEFINE_CLASS(w_t_holding, "window") {}
+
+TEST_F(WindowTest, AUserObjectsConstructorRunsBeforeItsControls) {
+  message().StringParm = String("placed");
+  Ref<w_t_holding> w;
+  Open(w);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"cb_before.constructor", "uo_holder.constructor", "cb_inner.constructor",
+                                                 "cb_inner sees placed", "cb_after.constructor"}));
+  Journal().clear();
+  Ref<DragObject> opened;
+  ASSERT_EQ(w->OpenUserObjectWithParm(opened, String("opened"), "u_t_holder", Integer(0), Integer(0)).value(), 1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"u_t_holder.constructor", "cb_inner.constructor", "cb_inner sees opened"}));
+}
+
 TEST_F(WindowTest, AUserObjectClosedTwiceInOneScriptIsDestructedOnce) {
   Ref<w_t_sheet> w;
   Open(w);
