@@ -188,6 +188,7 @@ int Run(int argc, char** argv) {
   run("linked drop-downs", demo::RunLinkageScene(std::cout));
   run("toolbar", demo::RunToolbarScene(std::cout, folder));
   run("grid tools", demo::RunGridToolsScene(std::cout));
+  run("SMS reminder", demo::RunSmsScene(std::cout));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";
