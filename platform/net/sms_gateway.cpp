@@ -1,5 +1,6 @@
 #include "net/sms_gateway.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,38 +47,13 @@ bool TokenChar(char c) {
          c == '.' || c == '~';
 }
 
-// The answer's first line and the rest, CR LF taken as LF.
-struct Reply {
-  bool ok = false;
-  std::string value;  // the line after "OK", or the refusal's text
-  std::string error;  // why the call failed
-};
-
-Reply Read(const HttpAnswer& answer) {
-  Reply r;
+SmsAnswer Read(const HttpAnswer& answer) {
   if (!answer.ok) {
+    SmsAnswer r;
     r.error = answer.error;
     return r;
   }
-  if (!ValidUtf8(answer.body)) {
-    r.error = "短信网关的答复无法识别";
-    return r;
-  }
-  std::string body = answer.body;
-  for (size_t at; (at = body.find("\r\n")) != std::string::npos;) body.erase(at, 1);
-  while (!body.empty() && body.back() == '\n') body.pop_back();
-  const size_t nl = body.find('\n');
-  const std::string head = body.substr(0, nl);
-  const std::string rest = nl == std::string::npos ? "" : body.substr(nl + 1);
-  if (head == "OK" && rest.find('\n') == std::string::npos) {
-    r.ok = true;
-    r.value = rest;
-  } else if (head == "ERR") {
-    r.error = rest.empty() ? "短信网关拒绝了请求" : rest;
-  } else {
-    r.error = "短信网关的答复无法识别";
-  }
-  return r;
+  return ReadSmsAnswer(answer.body);
 }
 
 // A count of 1 to 10 digits that fits a long, or -1.
@@ -104,8 +80,8 @@ Long CountCall(const Long& session, const char* path, FormFields fields) {
   Session* s = Find(session);
   if (!s) return Long(-1);
   fields.insert(fields.begin(), {"token", s->token});
-  const Reply r = Read(PostForm(s->base + path, fields, State().limits));
-  s = Find(session);  // the table is not touched meanwhile; looked up again all the same
+  const SmsAnswer r = Read(PostForm(s->base + path, fields, State().limits));
+  s = Find(session);  // the wait hook ran other code meanwhile
   if (!s) return Long(-1);
   if (!r.ok) {
     s->error = r.error;
@@ -127,6 +103,31 @@ Long OpenFailed(std::string why) {
 
 }  // namespace
 
+SmsAnswer ReadSmsAnswer(std::string_view text) {
+  SmsAnswer r;
+  if (!ValidUtf8(text)) {
+    r.error = "短信网关的答复无法识别";
+    return r;
+  }
+  std::string body;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') body += text[i];
+  }
+  while (!body.empty() && body.back() == '\n') body.pop_back();
+  const size_t nl = body.find('\n');
+  const std::string head = body.substr(0, nl);
+  const std::string rest = nl == std::string::npos ? "" : body.substr(nl + 1);
+  if (head == "OK" && rest.find('\n') == std::string::npos) {
+    r.ok = true;
+    r.value = rest;
+  } else if (head == "ERR") {
+    r.error = rest.empty() ? "短信网关拒绝了请求" : rest;
+  } else {
+    r.error = "短信网关的答复无法识别";
+  }
+  return r;
+}
+
 Long SmsOpen(const String& base_url, const String& user, const String& password) {
   Gateway& g = State();
   const std::string base = Text(base_url);
@@ -135,7 +136,7 @@ Long SmsOpen(const String& base_url, const String& user, const String& password)
   }
   if (const std::string why = CheckUrl(base); !why.empty()) return OpenFailed("短信网关地址不可用：" + why);
   if (g.sessions.size() >= kMaxSmsSessions) return OpenFailed("打开的短信会话过多");
-  const Reply r = Read(PostForm(base + "open", {{"user", Text(user)}, {"password", Text(password)}}, g.limits));
+  const SmsAnswer r = Read(PostForm(base + "open", {{"user", Text(user)}, {"password", Text(password)}}, g.limits));
   if (!r.ok) return OpenFailed(r.error);
   if (r.value.empty() || r.value.size() > kMaxToken) return OpenFailed("短信网关的答复无法识别");
   for (char c : r.value) {
@@ -167,7 +168,7 @@ Long SmsClose(const Long& session) {
   if (!s) return Long(-1);
   const Session gone = *s;
   State().sessions.erase(session.value());
-  const Reply r = Read(PostForm(gone.base + "close", {{"token", gone.token}}, State().limits));
+  const SmsAnswer r = Read(PostForm(gone.base + "close", {{"token", gone.token}}, State().limits));
   return Long(r.ok ? 0 : -1);
 }
 

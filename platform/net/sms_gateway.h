@@ -17,6 +17,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "core/value.h"
 #include "net/http_client.h"
@@ -43,6 +45,16 @@ const HttpLimits& SmsGatewayLimits();
 // Forgets every session and error, and the limits go back to the defaults.
 void ResetSmsGateway();
 size_t OpenSmsSessions();
+
+// An answer's body read: ok with the line after "OK" (CR LF taken as LF,
+// trailing line ends dropped), or why it is a failure: the refusal's own
+// text after "ERR", or that the answer is not of the protocol's form.
+struct SmsAnswer {
+  bool ok = false;
+  std::string value;
+  std::string error;
+};
+SmsAnswer ReadSmsAnswer(std::string_view body);
 
 // Enters the five functions in the runtime's external table once.
 void DeclareSmsGateway();

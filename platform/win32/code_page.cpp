@@ -1,5 +1,7 @@
 #include "win32/code_page.h"
 
+#include <cstdint>
+
 #include "core/strings.h"
 
 namespace rt::win32 {

@@ -162,6 +162,7 @@ void FakeSmsGateway::Serve() {
     close(fd);
     ++served;
   }
+  shutdown(listener_, SHUT_RDWR);  // later clients are refused, not left waiting
 }
 
 void FakeSmsGateway::Handle(int fd) {

@@ -234,6 +234,17 @@ TEST_F(SmsGatewayTest, NoServerIsAConnectionFailure) {
   EXPECT_EQ(Error(0).find(kPassword), std::string::npos);
 }
 
+TEST_F(SmsGatewayTest, TheFakeGatewayServesOnlyItsShare) {
+  FakeSmsGateway small(2);
+  small.AddAccount("dealer", kPassword, 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GE(rt::net::SmsOpen(String(small.base_url()), String("dealer"), String(kPassword)).value(), 1);
+  }
+  EXPECT_EQ(rt::net::SmsOpen(String(small.base_url()), String("dealer"), String(kPassword)).value(), -1);
+  EXPECT_EQ(Error(0).rfind("无法连接短信网关：", 0), 0u) << Error(0);
+  EXPECT_EQ(small.requests().size(), 2u);
+}
+
 TEST_F(SmsGatewayTest, TheWaitHookRunsOncePerRequest) {
   int calls = 0;
   rt::net::SetWaitHook([&] { ++calls; });
