@@ -197,6 +197,17 @@ TEST_P(SmsDialog, SendOpensSendsAndClosesBeforeSayingSo) {
   EXPECT_EQ(rt::net::OpenSmsSessions(), 0u);
 }
 
+TEST_P(SmsDialog, SeventyOneCharactersAreSentAsTheyAre) {
+  Account(kUser, kPassword);
+  std::string long_text;
+  for (int i = 0; i < 71; ++i) long_text += "车";
+  user().When(GetParam()).Type("mle_text", long_text).Do("tick", [](rt::ui::Window&) { Tick(); }).Click("cb_1");
+  Open(GetParam());
+  EXPECT_EQ(Journal().back(), "box 发送短信: 短信发送成功");
+  ASSERT_EQ(server.Paths(), "open send close");
+  EXPECT_EQ(server.requests()[1].fields.at("text"), long_text);
+}
+
 TEST_P(SmsDialog, FailuresShowTheGatewaysTextAndCloseTheSessionAfterTheBox) {
   Account(kUser, kPassword);
   rt::net::HttpLimits limits;
