@@ -189,6 +189,7 @@ int Run(int argc, char** argv) {
   run("toolbar", demo::RunToolbarScene(std::cout, folder));
   run("grid tools", demo::RunGridToolsScene(std::cout));
   run("customer search", demo::RunSearchScene(std::cout, folder));
+  run("SMS reminder", demo::RunSmsScene(std::cout));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";

@@ -71,5 +71,9 @@ bool RunLinkageScene(std::ostream& out);
 // a splitter dragged between two grids. The surfaces are saved as
 // toolbar.png and toolbar_menu.png in `folder`.
 bool RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
+// An appointment reminder sent through a fake SMS gateway that the scene
+// starts on the loopback address: the balance asked for, the reminder sent
+// and the balance asked for again.
+bool RunSmsScene(std::ostream& out);
 
 }  // namespace demo

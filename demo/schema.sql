@@ -144,3 +144,9 @@ INSERT OR IGNORE INTO sys_group_security VALUES
   (1, 'dealer', 'm_dealer_main', 'm_repair', 1),
   (2, 'dealer', 'm_dealer_main', 'm_sales', 1),
   (2, 'dealer', 'm_dealer_main', 'm_repair', 0);
+CREATE TABLE IF NOT EXISTS table_sms (
+  id INTEGER PRIMARY KEY,
+  smsuser VARCHAR(40),
+  smspassword VARCHAR(40)
+);
+INSERT OR IGNORE INTO table_sms VALUES (101, ' dealer_sms ', 'demo-sms-2027');

@@ -64,7 +64,7 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
     files += "  " + (data / file).string() + "\n";
     EXPECT_TRUE(fs::exists(data / file)) << file;
   }
-  EXPECT_NE(run.out.find(files + "all 7 scenes ran as expected\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(files + "all 8 scenes ran as expected\n"), std::string::npos) << run.out;
 }
 
 TEST_F(DealerDemo, SavesTheModelItSaysItChanged) {

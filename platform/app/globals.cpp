@@ -16,3 +16,5 @@ RT_GLOBAL_VARIABLE("is_电话号码", rt::Type::kString)
 RT_GLOBAL_VARIABLE("is_shoujicount", rt::Type::kInteger)
 RT_GLOBAL_VARIABLE("is_预约车主姓名", rt::Type::kString)
 RT_GLOBAL_VARIABLE("is_预约时间", rt::Type::kDateTime)
+// The SMS gateway's base URL: https, or http to this machine; ends in "/cgi/".
+RT_GLOBAL_VARIABLE("gs_sms_gateway_url", rt::Type::kString, rt::Any(rt::String("https://sms.gateway.invalid/cgi/")))

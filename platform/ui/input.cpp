@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ Point& Pointer() {
 Ref<DragObject>& Dragged() {
   static Ref<DragObject> dragged;
   return dragged;
+}
+
+struct QueuedClick {
+  Ref<DragObject> control;
+  bool dropped = false;
+};
+std::vector<std::shared_ptr<QueuedClick>>& Queued() {
+  static std::vector<std::shared_ptr<QueuedClick>> queued;
+  return queued;
 }
 
 Window* WindowOf(GraphicObject& o) {
@@ -289,7 +299,29 @@ bool ChooseMenuItem(Menu& item) {
   return true;
 }
 
+void QueueClick(DragObject& control) {
+  auto click = std::make_shared<QueuedClick>(QueuedClick{RefOf(control)});
+  Queued().push_back(click);
+  Runtime::Get().PostFunction([click] {
+    auto& queued = Queued();
+    queued.erase(std::remove(queued.begin(), queued.end(), click), queued.end());
+    if (!click->dropped && click->control) Click(*click->control);
+  });
+}
+
+int DiscardQueuedClicks(Window& w) {
+  int n = 0;
+  for (const auto& click : Queued()) {
+    if (!click->dropped && click->control && WindowOf(*click->control) == &w) {
+      click->dropped = true;
+      ++n;
+    }
+  }
+  return n;
+}
+
 void Reset() {
+  Queued().clear();
   Pointer() = Point();
   Dragged() = Ref<DragObject>();
 }

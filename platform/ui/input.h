@@ -86,6 +86,13 @@ DragObject* DraggedObject();
 // A menu item chosen from its window's menu bar: selected, then clicked.
 bool ChooseMenuItem(Menu& item);
 
+// A click that arrives while a script holds the thread (a call that waits
+// on the network) waits in the queue, as the system keeps it, and is
+// delivered as Click once the outermost script has returned.
+void QueueClick(DragObject& control);
+// Drops the queued clicks for the controls of `w`; answers how many.
+int DiscardQueuedClicks(Window& w);
+
 void Reset();
 
 // Where the target's client area starts on the screen, in layout units.

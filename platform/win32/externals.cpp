@@ -13,6 +13,7 @@
 #include "core/strings.h"
 #include "win32/bitmap_file.h"
 #include "win32/common_controls.h"
+#include "win32/code_page.h"
 #include "win32/draw_text.h"
 #include "win32/edge_drawing.h"
 #include "win32/external_args.h"
@@ -241,6 +242,13 @@ void DeclareKernel() {
     if (U(a, 0) < bytes + 1) return Any(Long(static_cast<int32_t>(bytes + 1)));
     if (a.size() > 1) a[1] = String(*path);
     return Any(Long(static_cast<int32_t>(bytes)));
+  });
+  Declare("kernel32", "MultiByteToWideChar", [](Args& a) {
+    String out = Arg(a, 4).is<String>() ? Arg(a, 4).as<String>() : String::Null();
+    const int32_t n = MultiByteToWideChar(U(a, 0), U(a, 1), Arg(a, 2).is<String>() ? Arg(a, 2).as<String>() : String::Null(),
+                                          U(a, 3), &out, U(a, 5));
+    if (a.size() > 4 && n > 0 && U(a, 5) > 0) a[4] = out;
+    return Any(Long(n));
   });
   Declare("kernel32", "SetCurrentDirectoryA", [](Args& a) {
     return UL(PathMap::Get().ChangeDirectory(Text(a, 0)) == 1 ? 1u : 0u);

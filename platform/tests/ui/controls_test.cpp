@@ -555,3 +555,46 @@ TEST_F(ControlsTest, TypingEndsWithTheReleaseOfItsLastKey) {
 
 }  // namespace
 }  // namespace rt::ui
+
+namespace rt::ui {
+namespace {
+
+TEST_F(ControlsTest, QueuedClicksWaitForTheRunningScriptAndCanBeDropped) {
+  Ref<w_t_form> other;
+  Open(other);
+  other->cb_ok.on["clicked"] = [] { Journal().push_back("other window"); };
+  other->cb_cancel.on["clicked"] = [] { Journal().push_back("other window"); };
+  const auto clicks = [] {
+    std::vector<std::string> seen;
+    for (const std::string& e : Journal()) {
+      if (e.find("focus") == std::string::npos) seen.push_back(e);
+    }
+    return seen;
+  };
+  // Clicks arriving while cb_other's handler holds the thread.
+  w->cb_other.on["clicked"] = [&] {
+    input::QueueClick(w->cb_ok);
+    input::QueueClick(other->cb_ok);
+    input::QueueClick(w->cb_cancel);
+    Journal().push_back("handler ends");
+  };
+  Journal().clear();
+  input::Click(w->cb_other);
+  EXPECT_EQ(clicks(), (std::vector<std::string>{"cb_other.clicked", "handler ends", "cb_ok.clicked", "cb_ok.clicked",
+                                                "other window", "cb_cancel.clicked"}));
+
+  // Dropped for one window, the other's still come.
+  w->cb_other.on["clicked"] = [&] {
+    input::QueueClick(w->cb_ok);
+    input::QueueClick(other->cb_cancel);
+    input::QueueClick(w->cb_cancel);
+    EXPECT_EQ(input::DiscardQueuedClicks(*w), 2);
+    EXPECT_EQ(input::DiscardQueuedClicks(*w), 0);
+  };
+  Journal().clear();
+  input::Click(w->cb_other);
+  EXPECT_EQ(clicks(), (std::vector<std::string>{"cb_other.clicked", "cb_cancel.clicked", "other window"}));
+}
+
+}  // namespace
+}  // namespace rt::ui
