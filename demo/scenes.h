@@ -62,6 +62,9 @@ bool RunLoginScene(std::ostream& out);
 // The customer list: a name found, phone numbers replaced, and a saved
 // filter written to the profile file in `folder`, read back and applied.
 bool RunSearchScene(std::ostream& out, const std::filesystem::path& folder);
+// The vehicle tree from the sample database, expanded and printed into
+// `folder`, under a button bar whose save button the user presses.
+bool RunTreeScene(std::ostream& out, const std::filesystem::path& folder);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
