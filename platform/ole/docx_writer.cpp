@@ -62,6 +62,8 @@ std::string Settings(const Document& doc) {
 }
 
 // The body, placing each page's shapes in the first paragraph of the page.
+// A page break is the next paragraph's page-break-before, so that paragraph
+// and its anchors lie wholly on the new page.
 class BodyWriter {
  public:
   BodyWriter(const Document& doc, XmlBuilder& xml, DrawingWriter& drawings)
@@ -78,6 +80,7 @@ class BodyWriter {
       switch (block.kind) {
         case Block::kPageBreak:
           FlushPageStart();
+          if (!wrote_block_) WriteParagraph(Paragraph{});  // a first page of its own
           ++page_;
           page_start_pending_ = true;
           break;
@@ -86,7 +89,7 @@ class BodyWriter {
           break;
         case Block::kTable:
           FlushPageStart();
-          if (WriteTable(block.table)) last_was_table_ = true;
+          if (WriteTable(block.table)) last_was_table_ = wrote_block_ = true;
           break;
       }
     }
@@ -97,17 +100,18 @@ class BodyWriter {
       FlushPageStart();
     }
     // A document ends with a paragraph, never with a table.
-    if (last_was_table_) xml_.Empty("w:p");
+    if (last_was_table_ || !wrote_block_) xml_.Empty("w:p");
   }
 
  private:
   void WriteParagraph(const Paragraph& paragraph) {
     last_was_table_ = false;
+    wrote_block_ = true;
     if (!page_start_pending_ && !HasShapes()) {
       AppendParagraph(xml_, paragraph);
       return;
     }
-    AppendParagraph(xml_, paragraph, [&] { WritePageStart(); });
+    AppendParagraph(xml_, paragraph, page_ > 0 && page_start_pending_, [&] { WriteShapes(); });
     page_start_pending_ = false;
   }
 
@@ -122,12 +126,7 @@ class BodyWriter {
     return static_cast<size_t>(page_) < shapes_by_page_.size() && !shapes_by_page_[page_].empty();
   }
 
-  void WritePageStart() {
-    if (page_ > 0) {
-      xml_.Start("w:r");
-      xml_.Empty("w:br", "w:type", "page");
-      xml_.End();
-    }
+  void WriteShapes() {
     if (static_cast<size_t>(page_) >= shapes_by_page_.size()) return;
     for (const Shape* shape : shapes_by_page_[page_]) drawings_.Append(xml_, *shape);
     shapes_by_page_[page_].clear();
@@ -196,6 +195,7 @@ class BodyWriter {
   int page_ = 0;
   bool page_start_pending_ = false;
   bool last_was_table_ = false;
+  bool wrote_block_ = false;
 };
 
 void AppendSection(XmlBuilder& xml, const PageSetup& setup) {

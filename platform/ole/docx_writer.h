@@ -3,9 +3,9 @@
 // the relationships, and one word/media part per picture.
 //
 // Floating shapes are anchored in the first paragraph of their page, the
-// page counted by the body's page breaks: the paragraph after the break,
-// or an empty one added when no paragraph follows it, and empty pages are
-// added up to the last page a shape is on. Shapes that cannot be written
+// page counted by the body's page breaks: the paragraph after the break
+// (which starts the page), or an empty one added when no paragraph follows
+// it, and empty pages are added up to the last page a shape is on. Shapes that cannot be written
 // are left out: a page below 0 or past kMaxPages, a picture whose bytes
 // are missing or not of its format.
 #pragma once

@@ -83,11 +83,13 @@ void AppendRun(XmlBuilder& xml, const Run& run) {
 
 }  // namespace
 
-void AppendParagraph(XmlBuilder& xml, const Paragraph& paragraph, const std::function<void()>& lead) {
+void AppendParagraph(XmlBuilder& xml, const Paragraph& paragraph, bool page_break_before,
+                     const std::function<void()>& lead) {
   xml.Start("w:p");
   const char* jc = Justification(paragraph.alignment);
-  if (jc || (paragraph.line_spacing_rule >= 1 && paragraph.line_spacing_rule <= 5)) {
+  if (page_break_before || jc || (paragraph.line_spacing_rule >= 1 && paragraph.line_spacing_rule <= 5)) {
     xml.Start("w:pPr");
+    if (page_break_before) xml.Empty("w:pageBreakBefore");
     AppendSpacing(xml, paragraph);
     if (jc) xml.Empty("w:jc", "w:val", jc);
     xml.End();

@@ -10,8 +10,10 @@
 
 namespace rt::ole::word {
 
-// <w:p> with its properties; `lead` (when set) writes runs that come before
-// the paragraph's own, such as a page break and anchored drawings.
-void AppendParagraph(XmlBuilder& xml, const Paragraph& paragraph, const std::function<void()>& lead = {});
+// <w:p> with its properties, starting a new page when `page_break_before`;
+// `lead` (when set) writes runs that come before the paragraph's own, such
+// as anchored drawings.
+void AppendParagraph(XmlBuilder& xml, const Paragraph& paragraph, bool page_break_before = false,
+                     const std::function<void()>& lead = {});
 
 }  // namespace rt::ole::word

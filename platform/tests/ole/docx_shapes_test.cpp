@@ -144,9 +144,8 @@ TEST(DocxShapes, TextBoxesHoldTheirParagraphsWithinTheirMargins) {
   EXPECT_TRUE(pkg.errors().empty()) << pkg.errors().front();
 }
 
-// Each shape is anchored in the first paragraph of its page: after its
-// page's break, in the same paragraph, and before any of the page's own
-// content.
+// Each shape is anchored in the first paragraph of its page: the one that
+// starts the page, before any of the page's own content.
 TEST(DocxShapes, ShapesAreAnchoredInTheFirstParagraphOfTheirPage) {
   Document doc;
   doc.body.clear();
@@ -170,16 +169,16 @@ TEST(DocxShapes, ShapesAreAnchoredInTheFirstParagraphOfTheirPage) {
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
   DocxPackage pkg(folder / "a.docx");
-  EXPECT_EQ(pkg.Number(kDocument, "count(//w:br[@w:type='page'])"), 6);
-  EXPECT_EQ(pkg.Number(kDocument, "count(//w:body/w:p[.//w:br[@w:type='page']])"), 6);
+  EXPECT_EQ(pkg.Number(kDocument, "count(//w:pageBreakBefore)"), 6);
+  EXPECT_EQ(pkg.Number(kDocument, "count(/w:document/w:body/w:p/w:pPr/w:pageBreakBefore)"), 6);
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const Case& c = kCases[i];
     SCOPED_TRACE(i);
     const std::string a = Anchor("s" + std::to_string(i));
     const std::string p = a + "/ancestor::w:p[last()]";
     EXPECT_EQ(pkg.Text(kDocument, "local-name(" + p + "/..)"), "body");
-    EXPECT_EQ(pkg.Number(kDocument, "count(" + a + "/preceding::w:br[@w:type='page'])"), c.page);
-    EXPECT_EQ(pkg.Number(kDocument, "count(" + p + "//w:br[@w:type='page'])"), c.page > 0 ? 1 : 0);
+    EXPECT_EQ(pkg.Number(kDocument, "count(" + a + "/preceding::w:pageBreakBefore)"), c.page);
+    EXPECT_EQ(pkg.Number(kDocument, "count(" + p + "/w:pPr/w:pageBreakBefore)"), c.page > 0 ? 1 : 0);
     EXPECT_EQ(pkg.Number(kDocument, "count(" + p + "/w:r[w:t][following::wp:anchor[wp:docPr/@name='s" +
                                         std::to_string(i) + "']])"),
               0);

@@ -190,6 +190,46 @@ TEST(DocxWriter, HostileTextStaysWellFormed) {
   EXPECT_TRUE(pkg.errors().empty()) << pkg.errors().front();
 }
 
+// Each break makes the paragraph after it, or an empty one, start a page.
+TEST(DocxWriter, PageBreaksStartTheParagraphAfterThem) {
+  using testing::PageBreak;
+  using testing::ParagraphBlock;
+  Block table;
+  table.kind = Block::kTable;
+  table.table.cells = {{Cell{{TextParagraph("cell")}}}};
+  struct Case {
+    std::vector<Block> body;
+    std::string blocks;  // each child of the body: p, P (starts a page) or t
+  };
+  const Case kCases[] = {
+      {{}, "p"},
+      {{ParagraphBlock("a")}, "p"},
+      {{PageBreak()}, "pP"},
+      {{PageBreak(), ParagraphBlock("a"), PageBreak(), PageBreak()}, "pPPP"},
+      {{ParagraphBlock("a"), PageBreak(), ParagraphBlock("b"), ParagraphBlock("c")}, "pPp"},
+      {{ParagraphBlock("a"), PageBreak(), table, PageBreak(), table}, "pPtPtp"},
+      {{table, PageBreak(), ParagraphBlock("b")}, "tP"},
+  };
+  for (const Case& c : kCases) {
+    Document doc;
+    doc.body = c.body;
+    rt::testing::TempFolder folder("docx");
+    ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
+    DocxPackage pkg(folder / "a.docx");
+    std::string blocks;
+    const int n = static_cast<int>(pkg.Number(kDocument, "count(/w:document/w:body/*)"));
+    for (int i = 1; i < n; ++i) {
+      const std::string child = "/w:document/w:body/*[" + std::to_string(i) + "]";
+      const std::string kind = pkg.Text(kDocument, "local-name(" + child + ")");
+      const bool starts = pkg.Number(kDocument, "count(" + child + "/w:pPr/w:pageBreakBefore)") > 0;
+      blocks += kind == "tbl" ? "t" : starts ? "P" : "p";
+    }
+    EXPECT_EQ(blocks, c.blocks) << c.blocks;
+    EXPECT_EQ(pkg.Text(kDocument, "local-name(/w:document/w:body/*[last()])"), "sectPr");
+    EXPECT_TRUE(pkg.errors().empty()) << pkg.errors().front();
+  }
+}
+
 TEST(DocxWriter, TablesHaveAGridAndACellForEachColumn) {
   Document doc;
   doc.setup.page_width = 600;
@@ -257,6 +297,7 @@ TEST(DocxWriter, SectionAndBackgroundFollowThePageSetup) {
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(pkg.Text(kDocument, sect + "/w:pgMar/@w:" + kSides[i]), c.margins[i]) << kSides[i];
     }
+    EXPECT_EQ(pkg.Number(kDocument, "count(/w:document/w:body/w:p)"), 1);  // an empty body still has one
     EXPECT_EQ(pkg.Text(kDocument, "/w:document/w:background/@w:color"), c.background_color);
     EXPECT_EQ(pkg.Number(kDocument, "count(/w:document/*[1]/self::w:background)"), c.background.visible);
     EXPECT_EQ(pkg.Number("word/settings.xml", "count(/w:settings/w:displayBackgroundShape)"), c.background.visible);
