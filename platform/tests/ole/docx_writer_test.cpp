@@ -174,7 +174,8 @@ TEST(DocxWriter, HostileTextStaysWellFormed) {
   p.runs.push_back({"x<y>&z\"'\x01\x0c\xff|a\tb\nc\r\nd\re", font});
   p.runs.push_back({"]]></w:t><w:p>", font});
   Document doc = OneParagraph(p);
-  doc.shapes.push_back(testing::TextBox("n\"<&>\x02'", 0, 10, 10, "in\x1f<box>"));
+  // A control character, a surrogate, an overlong form, a cut-off character.
+  doc.shapes.push_back(testing::TextBox("n\"<&>\x02'\xED\xA0\x80|\xC0\xAF|\xE5\xAE", 0, 10, 10, "in\x1f<box>"));
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
   DocxPackage pkg(folder / "a.docx");
@@ -185,7 +186,7 @@ TEST(DocxWriter, HostileTextStaysWellFormed) {
   EXPECT_EQ(pkg.Number(kDocument, "count(" + run + "/w:tab)"), 1);
   EXPECT_EQ(pkg.Number(kDocument, "count(" + run + "/w:br)"), 3);
   EXPECT_EQ(pkg.Text(kDocument, "/w:document/w:body/w:p[1]/w:r[last()]/w:t"), "]]></w:t><w:p>");
-  EXPECT_EQ(pkg.Text(kDocument, "//wp:docPr/@name"), "n\"<&>\uFFFD'");
+  EXPECT_EQ(pkg.Text(kDocument, "//wp:docPr/@name"), "n\"<&>\uFFFD'\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD\uFFFD");
   EXPECT_EQ(pkg.Text(kDocument, "//w:txbxContent/w:p"), "in\uFFFD<box>");
   EXPECT_TRUE(pkg.errors().empty()) << pkg.errors().front();
 }
