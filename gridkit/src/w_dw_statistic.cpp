@@ -9,6 +9,7 @@
 #include "core/strings.h"
 #include "ui/desktop.h"
 #include "ui/display.h"
+#include "screen_center.h"
 
 using rt::Integer;
 using rt::Long;
@@ -114,20 +115,10 @@ w_dw_statistic::w_dw_statistic() {
   cb_cancel.Cancel = true;
 }
 
-void w_dw_statistic::wf_strip(String& as_zarg) {
-  if (rt::Right(as_zarg, 1) == String(":")) as_zarg = rt::Left(as_zarg, rt::Len(as_zarg) - Long(1));
-}
+void w_dw_statistic::wf_strip(String& as_zarg) { gridkit_detail::StripColon(as_zarg); }
 
 Long w_dw_statistic::ue_center() {
-  rt::ui::Environment env;
-  rt::ui::GetEnvironment(env);  // a failed query leaves a screen of 0 x 0
-  const auto units = [](const Long& pixels, rt::ui::ConvertType type) {
-    return rt::ui::PixelsToUnits(Integer(static_cast<int16_t>(pixels.value())), type).value();
-  };
-  const int32_t width = units(env.ScreenWidth, rt::ui::ConvertType::kXPixelsToUnits);
-  const int32_t height = units(env.ScreenHeight, rt::ui::ConvertType::kYPixelsToUnits);
-  X = Integer(static_cast<int16_t>((width - Width.value()) / 2));
-  Y = Integer(static_cast<int16_t>((height - Height.value()) / 2));
+  gridkit_detail::CenterOnScreen(*this);
   return Long(0);
 }
 

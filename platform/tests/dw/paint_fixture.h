@@ -6,8 +6,14 @@
 // 220 for the rows, 11 rows a page.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "dw/engine.h"
+#include "dw/paint/grid_paint.h"
+#include "dw/paint/cairo_painter.h"
 
 namespace rt::dw::testing {
 
@@ -45,6 +51,17 @@ inline std::string CarRows(int n) {
             "\t" + (r % 2 ? "Y" : "N") + "\n";
   }
   return rows;
+}
+
+// The whole report drawn on a picture, and one of its pixels.
+inline paint::Picture Whole(Engine& engine) {
+  paint::ImagePainter painter;
+  paint::PaintWhole(engine, painter);
+  return painter.Pixels();
+}
+
+inline uint32_t At(const paint::Picture& p, int x, int y) {
+  return p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
 }
 
 }  // namespace rt::dw::testing

@@ -11,6 +11,7 @@
 #include "dw/layout/units.h"
 #include "testing/grid.h"
 #include "tests/dw/layout_fixture.h"
+#include "tests/dw/paint_fixture.h"
 #include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
 
@@ -22,15 +23,8 @@ using paint::Picture;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-Picture Whole(Engine& engine) {
-  paint::ImagePainter painter;
-  paint::PaintWhole(engine, painter);
-  return painter.Pixels();
-}
-
-uint32_t At(const Picture& p, int x, int y) {
-  return p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
-}
+using testing::At;
+using testing::Whole;
 
 // Pixels of the box in `color`.
 int Count(const Picture& p, const Box& box, uint32_t color) {

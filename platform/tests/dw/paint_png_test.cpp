@@ -27,15 +27,8 @@ using paint::Picture;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-Picture Whole(Engine& engine) {
-  paint::ImagePainter painter;
-  paint::PaintWhole(engine, painter);
-  return painter.Pixels();
-}
-
-uint32_t At(const Picture& p, int x, int y) {
-  return p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
-}
+using testing::At;
+using testing::Whole;
 
 // Pixels of the box that are not white.
 int Inked(const Picture& p, const Box& box) {
