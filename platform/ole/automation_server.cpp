@@ -80,7 +80,7 @@ std::vector<AutomationServer*> AutomationServers::Running(std::string_view class
 void AutomationServers::Reset() {
   std::vector<Instance> quitting = std::move(running_);
   running_.clear();
-  next_id_ = 1;
+  // Ids keep counting, so a connection that outlived the reset names no new instance.
 }
 
 }  // namespace rt::ole

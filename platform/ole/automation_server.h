@@ -46,7 +46,8 @@ class AutomationServers {
   // Running instances of a class, oldest first.
   std::vector<AutomationServer*> Running(std::string_view class_name) const;
 
-  // Every instance quits; for tests (the windows layer's reset).
+  // Every instance quits, nothing written; for tests (the windows layer's
+  // reset).
   void Reset();
 
  private:

@@ -11,6 +11,7 @@ CallLog& CallLog::Get() {
 }
 
 void CallLog::Add(std::string_view object, std::string_view member, Kind kind, std::vector<Any> args) {
+  if (entries_.size() >= kMaxEntries) entries_.pop_front();
   entries_.push_back(Entry{std::string(object), std::string(member), kind, std::move(args)});
 }
 

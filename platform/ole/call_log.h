@@ -1,9 +1,10 @@
 // Every member reached on an automation object, in order, with its
-// arguments (a property set has the value as its one argument): what tests
-// assert. One log for the process; Clear empties it (the windows layer's
+// arguments (a property set has the value as its one argument), and the
+// automation object's own connection calls: what tests assert. One log for the process; Clear empties it (the windows layer's
 // reset does).
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,16 @@ class CallLog {
   static CallLog& Get();
 
   void Add(std::string_view object, std::string_view member, Kind kind, std::vector<Any> args);
-  const std::vector<Entry>& entries() const { return entries_; }
+  // The latest kMaxEntries; older ones are dropped.
+  static constexpr size_t kMaxEntries = 1000000;
+  const std::deque<Entry>& entries() const { return entries_; }
   // One line per entry: "selection.font", "font.bold = true",
   // "shapes.addline(1, 2, 3, 4)"; objects as their kind in brackets.
   std::vector<std::string> Lines() const;
   void Clear() { entries_.clear(); }
 
  private:
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
 };
 
 }  // namespace rt::ole

@@ -2,6 +2,7 @@
 
 #include "core/library.h"
 #include "ole/automation_server.h"
+#include "ole/call_log.h"
 
 namespace rt::ole {
 
@@ -13,7 +14,7 @@ RT_DEFINE_NAMED_CLASS(OLEObject, "oleobject", "nonvisualobject") {
 
 OLEObject::~OLEObject() {
   try {
-    DisconnectObject();
+    Release();
   } catch (...) {  // a server's failure must not leave a destructor
   }
 }
@@ -21,37 +22,41 @@ OLEObject::~OLEObject() {
 bool OLEObject::connected() const { return instance_ && AutomationServers::Get().Find(instance_); }
 
 Integer OLEObject::ConnectToObject(String file, String class_name) {
+  CallLog::Get().Add("oleobject", "connecttoobject", CallLog::kCall, {file, class_name});
   if (class_name.IsNull() || class_name.empty() || file.IsNull()) return Integer(int16_t{-1});
   AutomationServers& servers = AutomationServers::Get();
   if (!servers.Knows(class_name.str())) return Integer(int16_t{-2});
   if (!file.empty()) return Integer(int16_t{-8});
   const uint64_t id = servers.Attach(class_name.str());
   if (!id) return Integer(int16_t{-5});
-  DisconnectObject();
+  Release();
   instance_ = id;
   return Integer(int16_t{0});
 }
 
 Integer OLEObject::ConnectToNewObject(String class_name) {
+  CallLog::Get().Add("oleobject", "connecttonewobject", CallLog::kCall, {class_name});
   if (class_name.IsNull() || class_name.empty()) return Integer(int16_t{-1});
   AutomationServers& servers = AutomationServers::Get();
   if (!servers.Knows(class_name.str())) return Integer(int16_t{-2});
   const uint64_t id = servers.Start(class_name.str());
   if (!id) return Integer(int16_t{-3});
-  DisconnectObject();
+  Release();
   instance_ = id;
   return Integer(int16_t{0});
 }
 
 Integer OLEObject::DisconnectObject() {
-  if (!connected()) {
-    instance_ = 0;
-    return Integer(int16_t{-1});
-  }
+  CallLog::Get().Add("oleobject", "disconnectobject", CallLog::kCall, {});
+  return Integer(static_cast<int16_t>(Release() ? 0 : -1));
+}
+
+bool OLEObject::Release() {
+  const bool was_connected = connected();
   const uint64_t id = instance_;
   instance_ = 0;
-  AutomationServers::Get().Release(id);
-  return Integer(int16_t{0});
+  if (was_connected) AutomationServers::Get().Release(id);
+  return was_connected;
 }
 
 PowerObject& OLEObject::Server(std::string_view name, ErrorCode missing) const {

@@ -41,6 +41,8 @@ class OLEObject : public NonVisualObject {
 
  private:
   PowerObject& Server(std::string_view name, ErrorCode missing) const;
+  // Lets the connection go; false when there was none.
+  bool Release();
   uint64_t instance_ = 0;
 };
 

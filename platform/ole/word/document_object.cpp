@@ -121,9 +121,13 @@ void DocumentObject::InsertPageBreak() {
 
 void DocumentObject::GoToPage(int page) {
   const int pages = Pages();
-  if (page > pages) {
-    MoveTo(Place{Place::kBody, model_.body.size() - 1, 0, 0});
-    for (int i = pages; i < page; ++i) InsertPageBreak();
+  // No shape lies past the last page: the breaks go at the end as they are.
+  for (int i = pages; i < page; ++i) {
+    Block page_break;
+    page_break.kind = Block::kPageBreak;
+    Block next = ParagraphBlock(model_.body.back().paragraph);
+    model_.body.push_back(std::move(page_break));
+    model_.body.push_back(std::move(next));
   }
   size_t block = 0;
   for (int breaks = 0; breaks < page - 1; ++block) {
