@@ -1,6 +1,7 @@
 // Text as the document keeps it: line breaks ("\r\n", "\r", "\n") as "\n"
 // when kept, else dropped; tabs kept; other control characters dropped,
-// since no document can hold them.
+// since no document can hold them; bytes that are no UTF-8 each become the
+// replacement character U+FFFD.
 #pragma once
 
 #include <string>
