@@ -108,13 +108,15 @@ String PowerObject::ClassName() const { return String(Class().name()); }
 
 Any PowerObject::Call(std::string_view function, std::vector<Any>& args) {
   const Member* m = BestFit(Class().FindFunctions(function), args);
-  if (!m) {
-    throw RuntimeError(ErrorCode::kFunctionNotFound,
-                       Class().name() + "." + std::string(function) + " with " + std::to_string(args.size()) +
-                           " argument(s)");
-  }
   NestedScript nested;
+  if (!m) return CallUnlisted(function, args);
   return m->invoke(*this, args);
+}
+
+Any PowerObject::CallUnlisted(std::string_view function, std::vector<Any>& args) {
+  throw RuntimeError(ErrorCode::kFunctionNotFound,
+                     Class().name() + "." + std::string(function) + " with " + std::to_string(args.size()) +
+                         " argument(s)");
 }
 
 Any PowerObject::Call(std::string_view function, std::initializer_list<Any> args) {

@@ -240,6 +240,12 @@ class PowerObject {
   // This object's life, shared by every reference to it.
   const std::shared_ptr<Life>& life();
 
+ protected:
+  // A call that no function of the class's table takes. Objects whose
+  // functions are not a fixed table (automation objects) answer it
+  // themselves; the default is the function-not-found error.
+  virtual Any CallUnlisted(std::string_view function, std::vector<Any>& args);
+
  private:
   std::shared_ptr<Life> life_;
   const ClassInfo* runtime_class_ = nullptr;
