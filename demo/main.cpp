@@ -190,6 +190,7 @@ int Run(int argc, char** argv) {
   run("grid tools", demo::RunGridToolsScene(std::cout));
   run("customer search", demo::RunSearchScene(std::cout, folder));
   run("vehicle tree", demo::RunTreeScene(std::cout, folder));
+  run("Word document", demo::RunWordScene(std::cout, folder));
   run("SMS reminder", demo::RunSmsScene(std::cout));
   sqlca.Disconnect();
 

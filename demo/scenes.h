@@ -65,6 +65,9 @@ bool RunSearchScene(std::ostream& out, const std::filesystem::path& folder);
 // The vehicle tree from the sample database, expanded and printed into
 // `folder`, under a button bar whose save button the user presses.
 bool RunTreeScene(std::ostream& out, const std::filesystem::path& folder);
+// A two-page document built through the automation object and written as
+// .docx into `folder`.
+bool RunWordScene(std::ostream& out, const std::filesystem::path& folder);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
