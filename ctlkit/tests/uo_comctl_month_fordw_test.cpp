@@ -24,6 +24,21 @@ class w_t_other : public rt::ui::Window {
 };
 RT_DEFINE_CLASS(w_t_other, "window") {}
 
+std::vector<std::string>& Presses() {
+  static std::vector<std::string> presses;
+  return presses;
+}
+
+// Records each press the drop-down's own window reports, after the class's
+// own handling.
+RT_DESCENDANT("u_t_pressed_fordw", "uo_comctl_month_fordw", [](rt::ScriptClassBuilder& c) {
+  c.ExtendEvent("ue_lbuttondown", [](rt::PowerObject&, std::vector<rt::Any>& args) {
+    Presses().push_back(rt::ToString(args[0]).str() + " " + rt::ToString(args[1]).str() + " " +
+                        rt::ToString(args[2]).str());
+    return rt::Any(Long(0));
+  });
+})
+
 // Every test runs for both names of the class.
 class DropDownCalendarTest : public DropDownTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -308,6 +323,20 @@ TEST_P(DropDownCalendarTest, AnotherParentWindowCannotCloseItAfterTheCellIsWritt
   Run();
   EXPECT_EQ(DateCell(), "2017-01-21");
   EXPECT_TRUE(StillOpen());
+}
+
+TEST_F(DropDownTest, APressOnTheDropDownsOwnWindowRaisesUeLButtonDown) {
+  Presses().clear();
+  Aim("sold", true);
+  Long answer = Long(-1);
+  user().When("w_t_cells").Then(Open("u_t_pressed_fordw")).Do("press", [&](rt::ui::Window&) {
+    const Long self = rt::win32::HandleFunction(rt::RefOf<rt::PowerObject>(*drop_down));
+    // At pixel (7, 4): 32 units across, 16 down.
+    answer = rt::win32::SendFunction(self, rt::ULong(rt::win32::kWmLButtonDown), rt::ULong(1u), Any(Long(4 << 16 | 7)));
+  });
+  Run();
+  EXPECT_EQ(Presses(), std::vector<std::string>{"1 32 16"});
+  EXPECT_EQ(answer, Long(0));
 }
 
 TEST_P(DropDownCalendarTest, APressOnItsOwnSurfaceStartsTheSystemsMove) {
