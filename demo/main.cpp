@@ -149,7 +149,8 @@ int Run(int argc, char** argv) {
   rt::Runtime& runtime = rt::Runtime::Get();
   runtime.Register(rt::LocalClasses(), "demo");
   for (const char* object : {"d_vehicle_list", "d_vehicle_model", "d_editstyle", "d_linkage_order", "d_province",
-                             "d_city", "d_car_brand", "d_customer_list", "d_printtree", "d_buttonbar_edit"}) {
+                             "d_city", "d_car_brand", "d_customer_list", "d_printtree", "d_buttonbar_edit",
+                             "d_service_visit"}) {
     if (!runtime.FindObjectSource(object)) {
       std::fprintf(stderr, "dealerdemo: the DataWindow object %s is not built into the program\n", object);
       return 1;
@@ -192,6 +193,7 @@ int Run(int argc, char** argv) {
   run("vehicle tree", demo::RunTreeScene(std::cout, folder));
   run("Word document", demo::RunWordScene(std::cout, folder));
   run("SMS reminder", demo::RunSmsScene(std::cout));
+  run("service visits", demo::RunCalendarScene(std::cout, folder));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";

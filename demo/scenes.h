@@ -81,5 +81,10 @@ bool RunToolbarScene(std::ostream& out, const std::filesystem::path& folder);
 // starts on the loopback address: the balance asked for, the reminder sent
 // and the balance asked for again.
 bool RunSmsScene(std::ostream& out);
+// The service visits: a visit date picked on the drop-down calendar under
+// its grid cell, a booking date and time on the drop-down calendar with
+// clock, and the analog clock drawn at 10:10:30 and saved as clock.png in
+// `folder`.
+bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace demo
