@@ -6,6 +6,8 @@
 
 #include "dw/syntax/definition.h"
 #include "dw/engine.h"
+#include "dw/paint/grid_paint.h"
+#include "dw/paint/wmf_painter.h"
 
 namespace {
 const char* kSource = R"src(release 9;
@@ -44,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.ScrollPriorRow();
   engine.ObjectAt(10, 10);
   engine.BandAt(10, 100);
+  // And the painter draws whatever it set (into a metafile: no pixels).
+  rt::dw::paint::WmfPainter picture;
+  rt::dw::paint::PaintWhole(engine, picture);
   engine.SetFilter(text);
   engine.SetSort(text);
   engine.Find(text, 1, 1);
