@@ -1,7 +1,7 @@
 // u_tv: a tree view whose levels come from data stores. Each item stands
 // for one row of its level's data store and holds that row's key text (the
 // hidden computed column ue_tvi_key) in its data. The class keys a level's
-// store, parses retrieval-argument specifications, discards subtrees with
+// store, parses retrieval-argument lists, discards subtrees with
 // their rows, refreshes a level, asks for an item's children on its first
 // expansion, searches the items and prints the visible tree through the
 // application's d_printtree. Describing levels, retrieving, inserting,

@@ -164,7 +164,7 @@ TEST_F(UTvTest, AKeyColumnThatCannotBeMadeStillAnswersOne) {
   }
 }
 
-TEST_F(UTvTest, RetrievalArgumentSpecificationsGiveALevelAndAColumnPerEntry) {
+TEST_F(UTvTest, RetrievalArgumentListsGiveALevelAndAColumnPerEntry) {
   struct Case {
     const char* args;
     int level;
@@ -197,7 +197,7 @@ TEST_F(UTvTest, RetrievalArgumentSpecificationsGiveALevelAndAColumnPerEntry) {
   }
 }
 
-TEST_F(UTvTest, MalformedSpecificationsNeverFail) {
+TEST_F(UTvTest, MalformedArgumentListsNeverFail) {
   for (const char* text : {"nodots", "a.b", "...", ".", "a..", ":level..", "x.99999999999.c", "a.-3.b"}) {
     SCOPED_TRACE(text);
     std::vector<Any> args{Any(String(text)), Any(Integer(2)), Any(), Any()};

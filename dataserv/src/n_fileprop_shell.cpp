@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kInvalidFiles = 0x7C;
 
 // The one-entry form of the shell's path list: the path and its ending
-// zero byte (the text's own end is the second).
+// zero byte (the string's own terminator is the second).
 String OneEntryList(const String& path) { return String(path.str() + '\0'); }
 
 bool HoldsZeroByte(const String& s) { return !s.IsNull() && s.str().find('\0') != std::string::npos; }
