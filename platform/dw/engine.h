@@ -237,6 +237,10 @@ class Engine : public PropertyHost {
                        int end_col = -1, int dw_start_col = 1);
   // Entry `index` of the column's code table as "display<TAB>data"; "" when none.
   std::string GetValue(ColumnId col, int index) const;
+  // The column's code table: the table column's values, else its object's.
+  std::string CodeTable(int col) const;
+  // (display, data) pairs of a code table "display<TAB>data/...".
+  static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
 
   // --- selection ---
   int SelectRow(int64_t row, bool select);  // row 0: every row
@@ -435,10 +439,6 @@ class Engine : public PropertyHost {
   // A text as a value of the column type; false when it is none. An empty
   // text is null when `empty_is_null`, else "" for char columns.
   static bool TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out);
-  // The column's code table: the table column's values, else its object's.
-  std::string CodeTable(int col) const;
-  // (display, data) pairs of a code table "display<TAB>data/...".
-  static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // see Lifeline
   std::unique_ptr<Definition> def_;

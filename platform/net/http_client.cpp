@@ -3,9 +3,10 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
+
+#include "core/names.h"
 
 namespace rt::net {
 
@@ -16,13 +17,8 @@ WaitHook& Hook() {
   return hook;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool LoopbackHost(const std::string& host) {
-  if (Lower(host) == "localhost") return true;
+  if (ToLowerAscii(host) == "localhost") return true;
   in_addr v4{};
   if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
   return host == "[::1]";
@@ -88,7 +84,7 @@ std::string CheckUrl(const std::string& url) {
   if (UrlPart(u.get(), CURLUPART_USER).present || UrlPart(u.get(), CURLUPART_PASSWORD).present) {
     return "地址中不能带用户名或密码";
   }
-  const std::string scheme = Lower(UrlPart(u.get(), CURLUPART_SCHEME).value);
+  const std::string scheme = ToLowerAscii(UrlPart(u.get(), CURLUPART_SCHEME).value);
   if (scheme == "https") return "";
   if (scheme != "http") return "只支持 https 地址";
   if (!LoopbackHost(UrlPart(u.get(), CURLUPART_HOST).value)) return "http 地址只能指向本机";

@@ -87,10 +87,6 @@ class FontLibraryMeasurer : public TextMeasurer {
   int Width(std::string_view utf8, const FontSpec& font) const override { return DrawnWidth(utf8, font); }
 };
 
-void SetColor(cairo_t* cr, uint32_t color) {
-  cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
-}
-
 }  // namespace
 
 std::string InstalledFamily(std::string_view face) {
@@ -112,6 +108,10 @@ std::string InstalledFamily(std::string_view face) {
     if (c != ',' && c != ';') family += c;  // one family, not a list
   }
   return family + ",Liberation Sans,DejaVu Sans," + kCjkFamily;
+}
+
+void SetCairoColor(cairo_t* cr, uint32_t color) {
+  cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
 }
 
 int DrawnWidth(std::string_view utf8, const FontSpec& font) {
@@ -150,7 +150,7 @@ void DrawTextLineUnderlining(cairo_t* cr, double x, double y, std::string_view u
     pango_attr_list_unref(attrs);
   }
   cairo_save(cr);
-  SetColor(cr, look.color);
+  SetCairoColor(cr, look.color);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);

@@ -53,6 +53,9 @@ struct TextBox {
 };
 void DrawTextBox(cairo_t* cr, const TextBox& box, std::string_view utf8, const TextLook& look);
 
+// Makes the runtime's colour number the source colour of `cr`.
+void SetCairoColor(cairo_t* cr, uint32_t color);
+
 // The width in pixels of one line as DrawTextLine draws it.
 int DrawnWidth(std::string_view utf8, const FontSpec& font);
 

@@ -370,7 +370,8 @@ int32_t MonthCalendar::LButtonDown(uint32_t /*wparam*/, const MessageParam& lpar
     Scroll(-step);
   } else if (hit == kMchtTitleBtnNext) {
     Scroll(step);
-  } else if ((hit & kMchtCalendarDate) == kMchtCalendarDate || hit == kMchtTodayLink) {
+  } else if (hit == kMchtCalendarDate || hit == kMchtCalendarDatePrev || hit == kMchtCalendarDateNext ||
+             hit == kMchtTodayLink) {  // a week number is no day
     const Date day = DateOf(st);
     pressed_ = Select(day, day, true);
   }

@@ -12,7 +12,6 @@ namespace rt::dw {
 
 namespace {
 
-constexpr int kMaxCodes = 10000;
 constexpr int64_t kMaxChildRows = 100000;
 
 
@@ -24,17 +23,13 @@ const DisplayText::Column& DisplayText::Read(int col) const {
   Column& c = columns_[static_cast<size_t>(col - 1)];
   if (c.read) return c;
   c.read = true;
-  for (int index = 1; index <= kMaxCodes; ++index) {
-    const std::string entry = engine_.GetValue(col, index);
-    const size_t tab = entry.find('\t');
-    if (tab == std::string::npos) break;
-    c.values.emplace_back(entry.substr(0, tab), entry.substr(tab + 1));
-  }
+  c.values = Engine::CodeEntries(engine_.CodeTable(col));
   const Clause* object = engine_.definition().ColumnObject(col);
   if (!object) return c;
   const std::string style = EditStyleOf(*object);
-  c.lookup = style == "ddlb" || style == "dddw" || style == "radiobuttons" || layout::IsYes(object->Get(style + ".codetable"));
-  if (c.lookup) {
+  const bool lookup =
+      style == "ddlb" || style == "dddw" || style == "radiobuttons" || layout::IsYes(object->Get(style + ".codetable"));
+  if (lookup) {
     for (const auto& [display, data] : c.values) c.codes.emplace(data, display);
   }
   if (style == "dddw") {
@@ -62,7 +57,7 @@ const DisplayText::Column& DisplayText::Read(int col) const {
 
 std::string DisplayText::Text(int64_t row, int col) const {
   if (col < 1 || col > static_cast<int>(columns_.size())) return "";
-  return Shown(engine_.GetItem(row, col), col, Read(col).format);
+  return Text(row, col, Read(col).format);
 }
 
 std::string DisplayText::Text(int64_t row, int col, const std::string& format) const {

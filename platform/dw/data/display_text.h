@@ -40,7 +40,6 @@ class DisplayText {
     bool read = false;
     std::vector<std::pair<std::string, std::string>> values;   // the code table
     std::unordered_map<std::string, std::string> codes;        // data text -> display text
-    bool lookup = false;  // the style shows display values
     bool mask = false;    // formatted by an edit mask
     std::string format;   // the object's own format
   };

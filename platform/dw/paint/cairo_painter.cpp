@@ -19,10 +19,6 @@ constexpr int kMaxSide = 32767;
 constexpr int64_t kMaxPixels = int64_t{1} << 26;
 constexpr int kHatchStep = 8;
 
-void SetColor(cairo_t* cr, Color c) {
-  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
-}
-
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   try {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -147,7 +143,7 @@ void CairoPainter::Text(const Box& box, std::string_view utf8, const TextStyle& 
   if (!cr_ || box.width <= 0 || box.height <= 0) return;
   if (style.opaque) {
     cairo_save(cr_);
-    SetColor(cr_, style.background);
+    ui::SetCairoColor(cr_, style.background);
     cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
     cairo_fill(cr_);
     cairo_restore(cr_);
@@ -169,7 +165,7 @@ void CairoPainter::Stroke(const Pen& pen) {
     cairo_new_path(cr_);
     return;
   }
-  SetColor(cr_, pen.color);
+  ui::SetCairoColor(cr_, pen.color);
   cairo_set_line_width(cr_, PenWidth(pen));
   SetDash(cr_, pen);
   cairo_stroke(cr_);
@@ -178,19 +174,19 @@ void CairoPainter::Stroke(const Pen& pen) {
 void CairoPainter::Fill(const Brush& brush) {
   if (brush.hatch == Hatch::kTransparent) return;
   if (brush.hatch == Hatch::kSolid) {
-    SetColor(cr_, brush.color);
+    ui::SetCairoColor(cr_, brush.color);
     cairo_fill_preserve(cr_);
     return;
   }
   if (!brush.transparent_background) {
-    SetColor(cr_, brush.background);
+    ui::SetCairoColor(cr_, brush.background);
     cairo_fill_preserve(cr_);
   }
   cairo_save(cr_);
   cairo_clip_preserve(cr_);
   cairo_path_t* shape = cairo_copy_path(cr_);
   cairo_new_path(cr_);
-  SetColor(cr_, brush.color);
+  ui::SetCairoColor(cr_, brush.color);
   HatchLines(cr_, brush.hatch);
   cairo_restore(cr_);
   cairo_new_path(cr_);

@@ -35,12 +35,6 @@ std::optional<GridColor> Known(long long number) {
 
 }  // namespace
 
-GridColor MapColor(long long number, Color fallback) {
-  GridColor c = Known(number).value_or(GridColor{fallback, false});
-  if (c.transparent) c.color = fallback;
-  return c;
-}
-
 GridColor MapColor(std::string_view text, Color fallback) {
   GridColor c = ParseColor(text).value_or(GridColor{fallback, false});
   if (c.transparent) c.color = fallback;

@@ -19,7 +19,6 @@ struct GridColor {
   bool transparent = false;
 };
 
-GridColor MapColor(long long number, Color fallback);
 GridColor MapColor(std::string_view text, Color fallback);
 // The colour of a text; nullopt for a text or number that is no colour.
 std::optional<GridColor> ParseColor(std::string_view text);

@@ -244,6 +244,15 @@ TEST_F(MonthCalendarTest, ClicksSelectScrollAndNotifyTheParent) {
   EXPECT_FALSE(ClickCalendarDay(parent, Date(2024, 1, 2)));  // no calendar
 }
 
+TEST_F(MonthCalendarTest, AWeekNumberIsNoDayToSelect) {
+  const Handle cal = Make(kMcsWeekNumbers);
+  ASSERT_TRUE(ClickCalendarDay(cal, Date(2024, 1, 20)));
+  ASSERT_EQ(Parent().got.size(), 2u);
+  ClickCalendarAt(cal, Point{10, 50});  // the week-number column
+  EXPECT_EQ(Parent().got.size(), 2u);
+  EXPECT_TRUE(Same(Get(cal, kMcmGetCurSel), St(2024, 1, 20)));
+}
+
 TEST_F(MonthCalendarTest, ScrollingStopsAtTheFirstAndLastMonthsItCanShow) {
   const Handle cal = Make();
   SendMessage(cal, kMcmSetMonthDelta, 0x7FFFFFFF, 0);
