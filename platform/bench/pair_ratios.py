@@ -5,7 +5,8 @@ A benchmark named "Pair_Side" belongs to pair "Pair"; the side registered
 first is divided by the other. Times are each side's minimum over the
 repetitions (run with --benchmark_repetitions=N, best interleaved with
 --benchmark_enable_random_interleaving=true). Also printed: the growth of
-the two-key sort at four times the rows, the storage against the raw data,
+the two-key sort at four times the rows, the storage against the raw data
+(filled in place, and retrieved),
 and the counters of the PSReport save.
 """
 import json
@@ -22,14 +23,15 @@ def minimums(path):
     counters = {}
     for run in sorted(runs, key=lambda r: r.get("family_index", 0)):
         name = run["run_name"].split("/")[0]
+        if run.get("aggregate_name") not in ("stddev", "cv"):
+            counters.setdefault(name, {}).update(
+                {k: v for k, v in run.items() if isinstance(v, (int, float)) and k not in ("real_time", "cpu_time")})
         if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "min":
             continue
         clock = "real_time" if "/real_time" in run["run_name"] else "cpu_time"
         ns = run[clock] * UNIT_NS[run["time_unit"]]
         if name not in best or ns < best[name]:
             best[name] = ns
-        counters.setdefault(name, {}).update(
-            {k: v for k, v in run.items() if isinstance(v, (int, float)) and k not in ("real_time", "cpu_time")})
     return best, counters
 
 
@@ -54,8 +56,9 @@ def main():
         big, small = f"Sort4x_{side}", f"Sort_{side}"
         if big in best and small in best:
             print(f"{'SortGrowth':16} {best[big] / best[small]:7.2f}x   {big} / {small}")
-    if "Memory" in counters:
-        print(f"{'Memory':16} {counters['Memory'].get('storage_per_raw', 0):7.2f}x   storage / raw values")
+    for name, what in (("Memory", "rows filled in place"), ("Retrieve_Engine", "rows retrieved")):
+        if "storage_per_raw" in counters.get(name, {}):
+            print(f"{'Memory':16} {counters[name]['storage_per_raw']:7.2f}x   storage / raw values, {what}")
     for name in ("PsReport_1M", "PsReport_100k"):
         if name in counters:
             c = counters[name]

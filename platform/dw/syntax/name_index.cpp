@@ -20,6 +20,7 @@ void NameIndex::Add(std::string_view name, size_t position) {
 
 void NameIndex::Renamed(size_t position, std::string_view before, std::string_view after) {
   if (position >= covered_ || EqualsIgnoreCase(before, after)) return;
+  last_name_.clear();
   if (!before.empty()) {
     const auto it = map_.find(before);
     if (it != map_.end()) {
@@ -39,6 +40,7 @@ void NameIndex::Renamed(size_t position, std::string_view before, std::string_vi
 void NameIndex::Clear() {
   map_.clear();
   covered_ = 0;
+  last_name_.clear();
 }
 
 }  // namespace rt::dw

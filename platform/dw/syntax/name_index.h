@@ -27,9 +27,16 @@ class NameIndex {
     if (name.empty()) return npos;
     for (int attempt = 0; attempt < 2; ++attempt) {
       Cover(size, name_of);
-      const auto it = map_.find(name);
-      if (it == map_.end()) return npos;
-      const size_t at = it->second.first;
+      size_t at = npos;
+      if (EqualsIgnoreCase(last_name_, name)) {
+        at = last_at_;  // the same name again, as loops over rows ask it
+      } else {
+        const auto it = map_.find(name);
+        if (it == map_.end()) return npos;
+        at = it->second.first;
+        last_name_ = name;
+        last_at_ = at;
+      }
       if (at < size && EqualsIgnoreCase(name_of(at), name)) return at;
       Clear();  // an unreported change: index again
     }
@@ -60,6 +67,8 @@ class NameIndex {
 
   std::unordered_map<std::string, Entry, Folded, Folded> map_;
   size_t covered_ = 0;
+  std::string last_name_;  // the last name found, "" for none
+  size_t last_at_ = npos;
 };
 
 }  // namespace rt::dw
