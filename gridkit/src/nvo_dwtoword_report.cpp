@@ -1,6 +1,8 @@
 // Nested reports: the rows a report object shows for one parent row, and
 // their objects drawn at the report object's corner on the Word page,
 // reports inside them in turn.
+#include <cctype>
+
 #include "core/convert.h"
 #include "core/names.h"
 #include "core/strings.h"
@@ -62,7 +64,12 @@ std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
   return out;
 }
 
+// A name of the parent's columns (an expression is none, whatever its words).
 bool IsColumn(rt::dw::DataWindowMembers& dw, const std::string& name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$' && c != '#') return false;
+  }
   const std::string type = Property(dw, name, ".coltype");
   return type != "!" && type != "?" && !type.empty();
 }
