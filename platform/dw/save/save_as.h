@@ -24,4 +24,10 @@ class Engine;
 
 int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object);
 
+// The application's Excel export (uf_save_dw_as_excel): the grid as an
+// Excel workbook, by the file name's ending (either case): ".xls" an
+// Excel 97-2003 workbook (biff8_writer.h), ".xlsx" an Office Open XML one
+// (xlsx_writer.h); any other name answers -1. Paths and failures as SaveAs.
+int SaveWorkbook(Engine& engine, std::string_view file);
+
 }  // namespace rt::dw
