@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "core/strings.h"
 #include "ui/user.h"
 
 namespace rt::ui {
 
 namespace {
+
+// Windows appends the first three characters of the default extension
+// ("PDF文件" gives ".PDF").
+std::string Appended(const std::string& extension) {
+  size_t end = 0;
+  for (int n = 0; n < 3 && end < extension.size(); ++n) end += Utf8CharLength(extension, end);
+  return extension.substr(0, end);
+}
 
 Integer AskForFile(bool save, const String& title, String& path, String& file, const String& extension,
                    const String& filter) {
@@ -23,8 +32,8 @@ Integer AskForFile(bool save, const String& title, String& path, String& file, c
   const size_t slash = full.find_last_of("\\/");
   std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
   if (save && !extension.empty() && name.find('.') == std::string::npos) {
-    name += "." + extension.str();
-    full += "." + extension.str();
+    name += "." + Appended(extension.str());
+    full += "." + Appended(extension.str());
   }
   path = String(full);
   file = String(name);

@@ -6,6 +6,7 @@
 
 #include "dw/engine.h"
 #include "dw/paint/grid_paint.h"
+#include "dw/paint/print_spooler.h"
 #include "core/names.h"
 #include "dw/save/biff8_writer.h"
 #include "dw/save/dbase2_writer.h"
@@ -43,6 +44,13 @@ bool WriteFormat(Engine& engine, SaveAsType type, bool headings, std::string_vie
   }
 }
 
+// "Export.PDF.Method = XSLFOP!" with "Export.PDF.XSLFOP.Print='Yes'".
+bool PrintsWithPdf(const Definition& definition) {
+  std::string method = definition.datawindow.Get("export.pdf.method");
+  if (!method.empty() && method.back() == '!') method.pop_back();
+  return EqualsIgnoreCase(method, "xslfop") && EqualsIgnoreCase(definition.datawindow.Get("export.pdf.xslfop.print"), "yes");
+}
+
 bool Built(SaveAsType type) {
   switch (type) {
     case SaveAsType::kText:
@@ -65,7 +73,14 @@ int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings
   const auto target = PathMap::Get().EntryOnHost(file);
   if (!target || !MayReplace(*target)) return -1;
   try {
-    if (type == SaveAsType::kPdf) return paint::WritePdf(engine, *target) ? 1 : -1;
+    if (type == SaveAsType::kPdf) {
+      if (!paint::WritePdf(engine, *target)) return -1;
+      // The print goes to the spooler's folder, never to a printer.
+      if (PrintsWithPdf(engine.definition())) {
+        paint::PrintSpooler::Get().Print(engine, object.empty() ? "datawindow" : object, false);
+      }
+      return 1;
+    }
     if (type == SaveAsType::kWmf) return paint::WriteWmf(engine, *target) ? 1 : -1;
     AtomicFile out;
     if (!out.Open(*target)) return -1;

@@ -1,6 +1,8 @@
 #include "win32/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +147,67 @@ TEST_F(FilesTest, LocksAreKeptBetweenTheHandlesOfTheProcess) {
   EXPECT_FALSE(FileDelete("C:\\shared.txt").value());  // open files stay
   FileClose(a);
   EXPECT_EQ(FileOpen("C:\\shared.txt").value(), a.value());  // the number is free again
+}
+
+// Another program's lock, taken through a descriptor of the test's own
+// (flock's and record locks of two open files conflict as between two
+// programs).
+class ForeignLock {
+ public:
+  enum Kind { kFlockExclusive, kFlockShared, kRecordWrite, kRecordRead };
+  ForeignLock(const std::string& file, Kind kind) : fd_(::open(file.c_str(), O_RDWR)) {
+    if (kind == kFlockExclusive || kind == kFlockShared) {
+      held_ = ::flock(fd_, (kind == kFlockExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+      return;
+    }
+    struct flock lock {};
+    lock.l_type = kind == kRecordWrite ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    held_ = ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+  }
+  ~ForeignLock() { ::close(fd_); }
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
+
+TEST_F(FilesTest, AnotherProgramsLockRefusesWhatItForbids) {
+  Write("c/held.txt", "content");
+  const std::string host = (root_ / "c/held.txt").string();
+  using K = ForeignLock::Kind;
+  using L = FileLock;
+  struct Case {
+    K theirs;
+    L ours;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {K::kFlockExclusive, L::kShared, false},   {K::kFlockExclusive, L::kLockWrite, false},
+      {K::kFlockShared, L::kLockReadWrite, false}, {K::kFlockShared, L::kLockWrite, true},
+      {K::kFlockShared, L::kShared, true},       {K::kRecordWrite, L::kShared, false},
+      {K::kRecordWrite, L::kLockRead, false},    {K::kRecordRead, L::kLockReadWrite, false},
+      {K::kRecordRead, L::kLockRead, true},      {K::kRecordRead, L::kShared, true},
+  };
+  for (const Case& c : cases) {
+    Write("c/held.txt", "content");
+    ForeignLock theirs(host, c.theirs);
+    ASSERT_TRUE(theirs.held());
+    const Integer ours = FileOpen("C:\\held.txt", FileMode::kStreamMode, FileAccess::kWrite, c.ours, WriteMode::kReplace);
+    EXPECT_EQ(ours.value() > 0, c.opens) << static_cast<int>(c.theirs) << " " << static_cast<int>(c.ours);
+    if (ours.value() > 0) {
+      FileClose(ours);
+    } else {
+      EXPECT_EQ(Bytes("c/held.txt"), "content");  // a refused replace empties nothing
+    }
+  }
+  // An exclusive handle keeps other programs out until it closes.
+  const Integer ours = FileOpen("C:\\held.txt", FileMode::kStreamMode, FileAccess::kRead, L::kLockReadWrite);
+  ASSERT_GT(ours.value(), 0);
+  EXPECT_FALSE(ForeignLock(host, K::kFlockShared).held());
+  FileClose(ours);
+  EXPECT_TRUE(ForeignLock(host, K::kFlockExclusive).held());
 }
 
 TEST_F(FilesTest, ExistenceDeletionAndBadArguments) {
