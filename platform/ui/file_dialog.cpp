@@ -1,19 +1,19 @@
 #include "ui/file_dialog.h"
 
+#include <cctype>
 #include <string>
 
-#include "core/strings.h"
 #include "ui/user.h"
 
 namespace rt::ui {
 
 namespace {
 
-// Windows appends the first three characters of the default extension
-// ("PDF文件" gives ".PDF").
+// As Windows, at most three characters of the default extension: its
+// leading letters and digits ("PDF文件" gives "PDF", "DB文件" "DB").
 std::string Appended(const std::string& extension) {
   size_t end = 0;
-  for (int n = 0; n < 3 && end < extension.size(); ++n) end += Utf8CharLength(extension, end);
+  while (end < extension.size() && end < 3 && std::isalnum(static_cast<unsigned char>(extension[end]))) ++end;
   return extension.substr(0, end);
 }
 
@@ -31,9 +31,10 @@ Integer AskForFile(bool save, const String& title, String& path, String& file, c
   std::string full = *answer;
   const size_t slash = full.find_last_of("\\/");
   std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
-  if (save && !extension.empty() && name.find('.') == std::string::npos) {
-    name += "." + Appended(extension.str());
-    full += "." + Appended(extension.str());
+  const std::string appended = Appended(extension.str());
+  if (save && !appended.empty() && name.find('.') == std::string::npos) {
+    name += "." + appended;
+    full += "." + appended;
   }
   path = String(full);
   file = String(name);
