@@ -1,9 +1,6 @@
 // The export dialog's files: every type written and read back, the
 // overwrite question, a file held elsewhere, and cancelling.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -12,6 +9,7 @@
 #include "core/strings.h"
 #include "dw/datastore.h"
 #include "testing/file_readers.h"
+#include "testing/foreign_lock.h"
 #include "w_dw_export_fixture.h"
 
 namespace gridkit_test {
@@ -204,38 +202,20 @@ TEST_F(ExportDialogTest, AYesToAnExcelSaveThatFailsKeepsTheOldFile) {
   EXPECT_EQ(Bytes("out/wide.xls"), "old");
 }
 
-// Another program's hold on a file: a flock or a record lock (as
-// LibreOffice keeps on a document it has open), through a descriptor of
-// the test's own.
-class Held {
- public:
-  Held(const std::filesystem::path& file, bool record) : fd_(::open(file.c_str(), O_RDWR)) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    held_ = record ? ::fcntl(fd_, F_SETLK, &lock) == 0 : ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~Held() { ::close(fd_); }
-  bool held() const { return held_; }
-
- private:
-  int fd_;
-  bool held_ = false;
-};
-
 TEST_F(ExportDialogTest, AFileHeldElsewhereIsLeftAloneWithOneMessage) {
   for (const auto& [start, file] : kFileExports) {
     for (int holder = 0; holder < 3; ++holder) {
       folder_.Write("c/out/held.file", "kept");
       // This program's own handle, or another program's flock or record lock.
       rt::Integer handle;
-      std::optional<Held> held;
+      std::optional<rt::testing::ForeignLock> held;
       if (holder == 0) {
         handle = rt::FileOpen("C:\\out\\held.file", rt::FileMode::kStreamMode, rt::FileAccess::kRead,
                               rt::FileLock::kShared);
         ASSERT_GT(handle.value(), 0);
       } else {
-        held.emplace(Host("out/held.file"), holder == 2);
+        held.emplace(Host("out/held.file"), holder == 2 ? rt::testing::ForeignLock::kRecordWrite
+                                                        : rt::testing::ForeignLock::kFlockExclusive);
         ASSERT_TRUE(held->held());
       }
       user().AnswerFileDialogs({"C:\\out\\held.file"});

@@ -1,8 +1,6 @@
 #include "win32/files.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 
 #include "core/runtime.h"
 #include "core/strings.h"
+#include "testing/foreign_lock.h"
 #include "tests/win32/win32_fixture.h"
 #include "win32/dir_listing.h"
 #include "win32/path_map.h"
@@ -149,33 +148,10 @@ TEST_F(FilesTest, LocksAreKeptBetweenTheHandlesOfTheProcess) {
   EXPECT_EQ(FileOpen("C:\\shared.txt").value(), a.value());  // the number is free again
 }
 
-// Another program's lock, taken through a descriptor of the test's own
-// (flock's and record locks of two open files conflict as between two
-// programs).
-class ForeignLock {
- public:
-  enum Kind { kFlockExclusive, kFlockShared, kRecordWrite, kRecordRead };
-  ForeignLock(const std::string& file, Kind kind) : fd_(::open(file.c_str(), O_RDWR)) {
-    if (kind == kFlockExclusive || kind == kFlockShared) {
-      held_ = ::flock(fd_, (kind == kFlockExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
-      return;
-    }
-    struct flock lock {};
-    lock.l_type = kind == kRecordWrite ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    held_ = ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-  }
-  ~ForeignLock() { ::close(fd_); }
-  bool held() const { return held_; }
-
- private:
-  int fd_;
-  bool held_ = false;
-};
-
 TEST_F(FilesTest, AnotherProgramsLockRefusesWhatItForbids) {
   Write("c/held.txt", "content");
   const std::string host = (root_ / "c/held.txt").string();
+  using rt::testing::ForeignLock;
   using K = ForeignLock::Kind;
   using L = FileLock;
   struct Case {
