@@ -69,8 +69,6 @@ bool RunExportScene(std::ostream& out, const fs::path& folder) {
   rt::ole::word::WordOutput& word = rt::ole::word::WordOutput::Get();
   word.settings().output_folder = folder.string();
   const size_t documents_before = word.saved().size();
-  // Word only once the exporter is there.
-  const bool word_export = runtime.FindClass("nvo_dwtoword") != nullptr;
 
   rt::ui::ScriptedUser user;
   Story story(out, user);
@@ -80,7 +78,6 @@ bool RunExportScene(std::ostream& out, const fs::path& folder) {
   std::vector<std::optional<std::string>> typed;
   size_t exports = 0;
   for (const Export& e : kExports) {
-    if (!e.typed && !word_export) continue;
     if (e.button) {
       dialog.Click(e.button);
     } else {
@@ -107,7 +104,7 @@ bool RunExportScene(std::ostream& out, const fs::path& folder) {
   for (const rt::ui::ShownMessageBox& box : user.message_boxes()) {
     if (box.text.find("成功") != std::string::npos) ++succeeded;
   }
-  ok &= story.Check(succeeded == exports - (word_export ? 1 : 0), std::to_string(exports) + " files reported saved",
+  ok &= story.Check(succeeded == typed.size(), std::to_string(typed.size()) + " files reported saved",
                     std::to_string(succeeded));
   for (const Export& e : kExports) {
     if (!e.file) continue;
@@ -119,12 +116,8 @@ bool RunExportScene(std::ostream& out, const fs::path& folder) {
   }
   ok &= story.Check(!printed.empty() && fs::exists(printed), "the XSL-FO export printed", printed.string());
   if (!printed.empty()) Wrote(printed);
-  if (word_export) {
-    ok &= story.Check(!document.empty() && fs::exists(document), "the list sent to Word", document.string());
-    if (!document.empty()) Wrote(document);
-  } else {
-    story.Tell("the Word exporter is not there yet: no Word export");
-  }
+  ok &= story.Check(!document.empty() && fs::exists(document), "the list sent to Word", document.string());
+  if (!document.empty()) Wrote(document);
   return ok;
 }
 

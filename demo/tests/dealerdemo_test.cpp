@@ -63,7 +63,7 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
                            "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx", "clock.png",
                            "vehicles.xls", "vehicles.xlsx", "vehicles.PDF", "vehicles-fo.pdf", "vehicles.txt",
                            "vehicles.psr", "vehicles.htm", "vehicles.xml", "vehicles.dbf", "vehicles.sql",
-                           "vehicles.wks", "0002-d_vehicle_list.pdf"}) {
+                           "vehicles.wks", "0002-d_vehicle_list.pdf", "document-0002.docx"}) {
     files += "  " + (data / file).string() + "\n";
     EXPECT_TRUE(fs::exists(data / file)) << file;
   }

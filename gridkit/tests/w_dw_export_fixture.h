@@ -15,6 +15,8 @@
 #include "core/runtime.h"
 #include "dw/datawindow.h"
 #include "dw/paint/print_spooler.h"
+#include "ole/automation_server.h"
+#include "ole/word/word_output.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
@@ -85,6 +87,8 @@ class ExportDialogTest : public rt::testing::RuntimeTest {
   void TearDown() override {
     user_.reset();
     rt::CloseAllFiles();
+    rt::ole::AutomationServers::Get().Reset();
+    rt::ole::word::WordOutput::Get().Reset();
     RuntimeTest::TearDown();
   }
 

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/library.h"
 #include "dw/datastore.h"
+#include "ole/word_document.h"
+#include "testing/docx_package.h"
 #include "testing/file_readers.h"
 #include "ui/input.h"
 #include "w_dw_export_fixture.h"
@@ -18,6 +21,15 @@ namespace {
 using rt::String;
 
 w_dw_export& Dialog(rt::ui::Window& w) { return dynamic_cast<w_dw_export&>(w); }
+
+// The Word export needs its grid on a window.
+class w_t_export_host : public rt::ui::Window {
+  RT_DECLARE_CLASS(w_t_export_host)
+
+ public:
+  rt::dw::DataWindow& dw_1 = AddControl<rt::dw::DataWindow>("dw_1");
+};
+RT_DEFINE_CLASS(w_t_export_host, "window") {}
 
 TEST_F(ExportDialogTest, TheWindowAsItOpens) {
   user().When("w_dw_export").Do("look at the dialog", [&](rt::ui::Window& w) {
@@ -183,6 +195,46 @@ TEST_F(ExportDialogTest, ExcelIsWrittenWhileTheDialogIsHidden) {
   EXPECT_EQ(book->At(1, 1)->value, "帕萨特");
   EXPECT_EQ(book->At(2, 2)->value, "226500.5");
   EXPECT_EQ(book->At(1, 3)->kind, 'd');
+}
+
+TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
+  rt::Ref<rt::ui::Window> w;
+  ASSERT_EQ(rt::ui::Open(w, "w_t_export_host").value(), 1);
+  rt::dw::DataWindow& host_grid = dynamic_cast<w_t_export_host&>(*w).dw_1;
+  ASSERT_TRUE(rt::testing::Define(host_grid.engine(), kExportCars, kExportRows));
+  // The dialog is hidden when Word shows the document.
+  std::vector<bool> hidden;
+  rt::ole::word::WordOutput::Get().settings().write = [&](const rt::ole::word::Document& doc,
+                                                          const std::filesystem::path& file) {
+    for (rt::ui::Window* open : rt::ui::Desktop::Get().OpenWindows()) {
+      if (open->ClassName() == String("w_dw_export")) hidden.push_back(!open->Visible.value());
+    }
+    return rt::ole::word::WriteDocx(doc, file);
+  };
+  size_t live_before = 0, live_after = 0;
+  bool shown_after = false;
+  user()
+      .When("w_dw_export")
+      .Do("choose Word",
+          [&](rt::ui::Window& d) {
+            Dialog(d).is_type = "word";
+            live_before = runtime().LiveObjects();
+          })
+      .Click("cb_1")
+      .Do("look again", [&](rt::ui::Window& d) {
+        live_after = runtime().LiveObjects();
+        shown_after = d.Visible.value();
+      });
+  Open(rt::Any(rt::RefOf(host_grid)));
+  EXPECT_EQ(hidden, std::vector<bool>{true});
+  EXPECT_TRUE(shown_after);
+  EXPECT_EQ(live_after, live_before);  // the exporter is gone
+  EXPECT_EQ(Current(), home_);
+  EXPECT_TRUE(Boxes().empty());
+  rt::ole::word::testing::DocxPackage docx(Host("WordDocuments/document-0001.docx"));
+  ASSERT_TRUE(docx.Has("word/document.xml"));
+  EXPECT_NE(docx.Part("word/document.xml").find("帕萨特"), std::string::npos);
+  EXPECT_NE(docx.Part("word/document.xml").find("LSVAU2180N2000002"), std::string::npos);
 }
 
 TEST_F(ExportDialogTest, AnExcelSaveThatFailsSaysSo) {
