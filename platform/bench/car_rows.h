@@ -1,10 +1,12 @@
 // The rows the save benchmarks write, the same in every run: ten columns
 // of a dealership's sales (texts, one in eight Chinese; whole numbers;
-// decimals of two places whose last digit is never 0; dates).
+// decimals of two places whose last digit is never 0; dates); and the size
+// of what they wrote.
 #pragma once
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/datetime.h"
@@ -26,6 +28,13 @@ struct CarRow {
   int32_t sold, due;    // day serials
   int32_t id;
 };
+
+// The file's size in bytes; 0 when it is missing.
+inline size_t FileSize(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  return ec ? 0 : static_cast<size_t>(size);
+}
 
 // The number in environment variable `name`, else `fallback`.
 inline size_t RowsFromEnvironment(const char* name, size_t fallback) {

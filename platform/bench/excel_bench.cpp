@@ -87,12 +87,6 @@ Fixture& Fixture::Data() {
   return *f;
 }
 
-size_t FileSize(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : static_cast<size_t>(size);
-}
-
 void SaveWorkbook(benchmark::State& state, DataWindow& grid, const char* name) {
   Fixture& f = Fixture::Data();
   size_t bytes = 0;
@@ -103,7 +97,7 @@ void SaveWorkbook(benchmark::State& state, DataWindow& grid, const char* name) {
       state.SkipWithError("uf_save_dw_as_excel failed");
       return;
     }
-    bytes += FileSize(f.folder / name);
+    bytes += rt_bench::FileSize(f.folder / name);
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
   state.counters["rows"] = static_cast<double>(grid.engine().RowCount());
@@ -148,7 +142,7 @@ void BM_LibxlsxwriterFromVectors(benchmark::State& state) {
       state.SkipWithError("libxlsxwriter failed");
       return;
     }
-    bytes += FileSize(file);
+    bytes += rt_bench::FileSize(file);
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
   state.counters["rows"] = static_cast<double>(sheet.texts.size());

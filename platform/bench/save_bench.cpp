@@ -113,12 +113,6 @@ Fixture& Fixture::Data() {
   return *f;
 }
 
-size_t FileSize(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : static_cast<size_t>(size);
-}
-
 void BM_SaveAsText(benchmark::State& state) {
   Fixture& f = Fixture::Data();
   size_t bytes = 0;
@@ -127,7 +121,7 @@ void BM_SaveAsText(benchmark::State& state) {
       state.SkipWithError("SaveAs failed");
       return;
     }
-    bytes += FileSize(f.folder / "save.txt");
+    bytes += rt_bench::FileSize(f.folder / "save.txt");
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -151,7 +145,7 @@ void BM_Sqlite3ShellTabSeparated(benchmark::State& state) {
       state.SkipWithError("the sqlite3 shell failed");
       return;
     }
-    bytes += FileSize(out);
+    bytes += rt_bench::FileSize(out);
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
