@@ -1,4 +1,4 @@
-#include "bench_grid.h"
+#include "bench/bench_grid.h"
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@
 #include "core/datetime.h"
 #include "core/runtime.h"
 
-namespace bench {
+namespace rt_bench {
 
 namespace {
 
@@ -262,4 +262,4 @@ void Register(const char* name, void (*fn)(benchmark::State&), int iterations, b
   b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
-}  // namespace bench
+}  // namespace rt_bench

@@ -19,7 +19,7 @@
 
 #include "dw/datastore.h"
 
-namespace bench {
+namespace rt_bench {
 
 // RT_BENCH_ROWS, default 1,000,000.
 size_t BenchRows();
@@ -64,4 +64,4 @@ std::string DateText(int32_t serial);
 void Register(const char* name, void (*fn)(benchmark::State&), int iterations, bool real_time = false,
               benchmark::TimeUnit unit = benchmark::kMillisecond);
 
-}  // namespace bench
+}  // namespace rt_bench

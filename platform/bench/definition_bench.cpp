@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "bench_grid.h"
+#include "bench/bench_grid.h"
 #include "dw/engine.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using rt::dw::Engine;
 
 void DefineColumns(benchmark::State& state, int columns) {
-  const std::string source = bench::WideSource(columns);
+  const std::string source = rt_bench::WideSource(columns);
   for (auto _ : state) {
     auto e = std::make_unique<Engine>();
     if (e->Create(source) != 1) {
@@ -45,7 +45,7 @@ void ModifyCreate(benchmark::State& state, int objects) {
   for (auto _ : state) {
     state.PauseTiming();
     auto e = std::make_unique<Engine>();
-    if (e->Create(bench::GridSource(false)) != 1) std::abort();
+    if (e->Create(rt_bench::GridSource(false)) != 1) std::abort();
     state.ResumeTiming();
     if (!e->Modify(text).empty()) {
       state.SkipWithError("Modify failed");
@@ -61,7 +61,7 @@ void ModifyCreate_1000(benchmark::State& state) { ModifyCreate(state, 1000); }
 
 void DescribeObjects(benchmark::State& state, int objects) {
   Engine e;
-  if (e.Create(bench::GridSource(false)) != 1 || !e.Modify(Creates(objects)).empty()) std::abort();
+  if (e.Create(rt_bench::GridSource(false)) != 1 || !e.Modify(Creates(objects)).empty()) std::abort();
   std::string requests;
   for (int k = 1; k <= objects; ++k) requests += "o" + std::to_string(k) + ".x ";
   size_t bytes = 0;
@@ -72,12 +72,12 @@ void DescribeObjects_5000(benchmark::State& state) { DescribeObjects(state, 5000
 void DescribeObjects_1000(benchmark::State& state) { DescribeObjects(state, 1000); }
 
 const bool registered = [] {
-  bench::Register("DefineColumns_8000", DefineColumns_8000, 1);
-  bench::Register("DefineColumns_1000", DefineColumns_1000, 3);
-  bench::Register("ModifyCreate_5000", ModifyCreate_5000, 3);
-  bench::Register("ModifyCreate_1000", ModifyCreate_1000, 5);
-  bench::Register("DescribeObjects_5000", DescribeObjects_5000, 3);
-  bench::Register("DescribeObjects_1000", DescribeObjects_1000, 5);
+  rt_bench::Register("DefineColumns_8000", DefineColumns_8000, 1);
+  rt_bench::Register("DefineColumns_1000", DefineColumns_1000, 3);
+  rt_bench::Register("ModifyCreate_5000", ModifyCreate_5000, 3);
+  rt_bench::Register("ModifyCreate_1000", ModifyCreate_1000, 5);
+  rt_bench::Register("DescribeObjects_5000", DescribeObjects_5000, 3);
+  rt_bench::Register("DescribeObjects_1000", DescribeObjects_1000, 5);
   return true;
 }();
 

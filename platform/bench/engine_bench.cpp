@@ -17,20 +17,20 @@
 #include <string>
 #include <vector>
 
-#include "bench_grid.h"
+#include "bench/bench_grid.h"
 #include "db/transaction.h"
 #include "dw/datastore.h"
 
 namespace {
 
-using bench::Grid;
-using bench::SharedGrid;
+using rt_bench::Grid;
+using rt_bench::SharedGrid;
 using rt::dw::Buffer;
 using rt::dw::DataStore;
 using rt::dw::Engine;
 
-Grid& Data() { return SharedGrid(bench::BenchRows()); }
-Grid& Data4x() { return SharedGrid(4 * bench::BenchRows()); }
+Grid& Data() { return SharedGrid(rt_bench::BenchRows()); }
+Grid& Data4x() { return SharedGrid(4 * rt_bench::BenchRows()); }
 
 void EngineFilter(benchmark::State& state, Grid& g, const std::string& filter) {
   g.RestoreOrder();
@@ -47,7 +47,7 @@ void EngineFilter(benchmark::State& state, Grid& g, const std::string& filter) {
 
 void SqliteQuery(benchmark::State& state, Grid& g, const std::string& sql) {
   size_t rows = 0;
-  for (auto _ : state) rows = bench::SqliteRowids(g.memory, sql);
+  for (auto _ : state) rows = rt_bench::SqliteRowids(g.memory, sql);
   state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -172,7 +172,7 @@ void Find_Engine(benchmark::State& state) {
 void Find_Sqlite(benchmark::State& state) {
   Grid& g = Data();
   sqlite3_stmt* stmt = nullptr;
-  bench::Check(
+  rt_bench::Check(
       sqlite3_prepare_v2(g.memory, "SELECT rowid FROM t WHERE name = ? AND price = ? LIMIT 1", -1, &stmt, nullptr),
       g.memory);
   int64_t row = 0;
@@ -207,7 +207,7 @@ void RowsCopy_Engine(benchmark::State& state) {
   g.RestoreOrder();
   Engine& e = g.store.engine();
   DataStore target;
-  if (target.engine().Create(bench::GridSource(false)) != 1) std::abort();
+  if (target.engine().Create(rt_bench::GridSource(false)) != 1) std::abort();
   for (auto _ : state) {
     state.PauseTiming();
     target.engine().Reset();
@@ -219,15 +219,15 @@ void RowsCopy_Engine(benchmark::State& state) {
 
 void RowsCopy_Sqlite(benchmark::State& state) {
   Grid& g = Data();
-  bench::SqliteExec(g.memory, "CREATE TABLE IF NOT EXISTS u AS SELECT * FROM t WHERE 0");
+  rt_bench::SqliteExec(g.memory, "CREATE TABLE IF NOT EXISTS u AS SELECT * FROM t WHERE 0");
   for (auto _ : state) {
     state.PauseTiming();
-    bench::SqliteExec(g.memory, "DELETE FROM u");
+    rt_bench::SqliteExec(g.memory, "DELETE FROM u");
     state.ResumeTiming();
-    bench::SqliteExec(g.memory, "INSERT INTO u SELECT * FROM t");
+    rt_bench::SqliteExec(g.memory, "INSERT INTO u SELECT * FROM t");
   }
   state.counters["rows"] = static_cast<double>(sqlite3_changes(g.memory));
-  bench::SqliteExec(g.memory, "DELETE FROM u");
+  rt_bench::SqliteExec(g.memory, "DELETE FROM u");
 }
 
 // k rows copied before row 1 of a grid of k rows.
@@ -235,7 +235,7 @@ void RowsCopyFront(benchmark::State& state, int64_t k) {
   Grid& g = Data();
   g.RestoreOrder();
   DataStore source, target;
-  if (source.engine().Create(bench::GridSource(false)) != 1 || target.engine().Create(bench::GridSource(false)) != 1)
+  if (source.engine().Create(rt_bench::GridSource(false)) != 1 || target.engine().Create(rt_bench::GridSource(false)) != 1)
     std::abort();
   g.store.engine().RowsCopy(1, k, Buffer::kPrimary, source.engine(), 0, Buffer::kPrimary);
   for (auto _ : state) {
@@ -258,7 +258,7 @@ void Retrieve_Engine(benchmark::State& state) {
   trans.Database = g.File();
   if (trans.Connect().value() != 0) std::abort();
   DataStore store;
-  if (store.engine().Create(bench::GridSource(false)) != 1) std::abort();
+  if (store.engine().Create(rt_bench::GridSource(false)) != 1) std::abort();
   store.engine().SetTransObject(&trans);
   int64_t rows = 0;
   for (auto _ : state) rows = store.engine().Retrieve();
@@ -273,11 +273,11 @@ void Retrieve_Engine(benchmark::State& state) {
 void Retrieve_Sqlite(benchmark::State& state) {
   Grid& g = Data();
   sqlite3* db = nullptr;
-  bench::Check(sqlite3_open_v2(g.File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+  rt_bench::Check(sqlite3_open_v2(g.File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
   size_t rows = 0;
   for (auto _ : state) {
     sqlite3_stmt* stmt = nullptr;
-    bench::Check(sqlite3_prepare_v2(db, "SELECT model, name, qty, year, price, rate, sold, stamp, code, id FROM t", -1,
+    rt_bench::Check(sqlite3_prepare_v2(db, "SELECT model, name, qty, year, price, rate, sold, stamp, code, id FROM t", -1,
                                     &stmt, nullptr),
                  db);
     std::vector<std::string> model, name, sold, stamp, code;
@@ -353,9 +353,9 @@ constexpr Entry kBenchmarks[] = {
 
 const bool registered = [] {
   benchmark::RegisterBenchmark("Memory", Memory)->Iterations(1);
-  for (const Entry& e : kBenchmarks) bench::Register(e.name, e.fn, e.iterations);
-  bench::Register("GetItemByName_Name", GetItemByName_Name, 0, false, benchmark::kNanosecond);
-  bench::Register("GetItemByName_Number", GetItemByName_Number, 0, false, benchmark::kNanosecond);
+  for (const Entry& e : kBenchmarks) rt_bench::Register(e.name, e.fn, e.iterations);
+  rt_bench::Register("GetItemByName_Name", GetItemByName_Name, 0, false, benchmark::kNanosecond);
+  rt_bench::Register("GetItemByName_Number", GetItemByName_Number, 0, false, benchmark::kNanosecond);
   return true;
 }();
 

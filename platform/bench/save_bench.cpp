@@ -24,7 +24,8 @@
 #include <map>
 #include <string>
 
-#include "bench_grid.h"
+#include "bench/bench_grid.h"
+#include "bench/car_rows.h"
 #include "core/datetime.h"
 #include "dw/datastore.h"
 #include "dw/save/save_as.h"
@@ -34,35 +35,11 @@ extern char** environ;
 
 namespace {
 
+using rt_bench::Check;
 using rt::dw::DataStore;
 using rt::dw::Engine;
 
 constexpr const char* kSelect = "SELECT model, name, qty, year, price, cost, sold, due, code, id FROM t";
-
-size_t Rows() {
-  const char* n = std::getenv("RT_BENCH_SAVE_ROWS");
-  return n ? std::strtoul(n, nullptr, 10) : 1000000;
-}
-
-class Generator {
- public:
-  uint64_t Below(uint64_t n) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state_ >> 33) % n;
-  }
-  // Latin letters, or one row in eight Chinese characters.
-  std::string Word(size_t min, size_t max) {
-    static constexpr const char* kHan[] = {"车", "主", "奔", "驰", "销", "售", "张", "王"};
-    const size_t len = min + Below(max - min + 1);
-    const bool han = Below(8) == 0;
-    std::string s;
-    for (size_t i = 0; i < len; ++i) s += han ? std::string(kHan[Below(8)]) : std::string(1, 'a' + Below(26));
-    return s;
-  }
-
- private:
-  uint64_t state_ = 7;
-};
 
 std::string CentsText(int64_t cents) {
   char buf[48];
@@ -71,12 +48,7 @@ std::string CentsText(int64_t cents) {
   return buf;
 }
 
-void Check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-    std::abort();
-  }
-}
+size_t Rows() { return rt_bench::RowsFromEnvironment("RT_BENCH_SAVE_ROWS", 1000000); }
 
 // Where every save of this file goes: drive C.
 const std::filesystem::path& Folder() {
@@ -96,13 +68,7 @@ struct Fixture {
     folder = Folder();
     database = (folder / ("t" + std::to_string(n) + ".db")).string();
     std::string error;
-    if (store.engine().Create(R"src(release 9;
-table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) column=(type=long name=qty )
- column=(type=long name=year ) column=(type=decimal(2) name=price ) column=(type=decimal(2) name=cost )
- column=(type=date name=sold ) column=(type=date name=due ) column=(type=char(10) name=code )
- column=(type=long name=id ) )
-)src",
-                              &error) != 1) {
+    if (store.engine().Create(std::string("release 9;\n") + rt_bench::kCarTable, &error) != 1) {
       std::abort();
     }
     sqlite3* db = nullptr;
@@ -116,29 +82,12 @@ table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) colum
     Check(sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr), db);
     Engine& e = store.engine();
     e.storage().Reserve(n);
-    Generator gen;
-    const int32_t base = rt::Date(2000, 1, 1).Serial();
+    rt_bench::CarRows rows;
     for (size_t i = 0; i < n; ++i) {
-      const std::string model = gen.Word(4, 16), name = gen.Word(6, 18), code = gen.Word(8, 8);
-      const auto qty = static_cast<int32_t>(gen.Below(10)), year = 1990 + static_cast<int32_t>(gen.Below(35));
-      // Cents that never end in 0, so that both sides write the same digits.
-      const int64_t price = 100002 + 10 * static_cast<int64_t>(gen.Below(990000));
-      const int64_t cost = price / 2 * 2 + 1;
-      const int32_t sold = base + static_cast<int32_t>(gen.Below(9000)), due = sold + 30;
-      const auto id = static_cast<int32_t>(i + 1);
-      const uint32_t slot = e.AppendRetrievedRow();
-      auto& s = e.storage();
-      s.column(0).SetText(slot, model);
-      s.column(1).SetText(slot, name);
-      s.column(2).SetOrdinal(slot, qty);
-      s.column(3).SetOrdinal(slot, year);
-      s.column(4).SetOrdinal(slot, price);
-      s.column(5).SetOrdinal(slot, cost);
-      s.column(6).SetOrdinal(slot, sold);
-      s.column(7).SetOrdinal(slot, due);
-      s.column(8).SetText(slot, code);
-      s.column(9).SetOrdinal(slot, id);
-      const std::string texts[] = {CentsText(price), CentsText(cost), bench::DateText(sold), bench::DateText(due)};
+      const rt_bench::CarRow r = rows.Next();
+      rt_bench::AppendCarRow(e, r);
+      const auto& [model, name, code, qty, year, price, cost, sold, due, id] = r;
+      const std::string texts[] = {CentsText(price), CentsText(cost), rt_bench::DateText(sold), rt_bench::DateText(due)};
       sqlite3_bind_text(insert, 1, model.data(), static_cast<int>(model.size()), SQLITE_TRANSIENT);
       sqlite3_bind_text(insert, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
       sqlite3_bind_int(insert, 3, qty);
@@ -171,12 +120,6 @@ Fixture& Fixture::Data(size_t rows) {
   return *f;
 }
 
-size_t FileSize(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : static_cast<size_t>(size);
-}
-
 void SaveText_Engine(benchmark::State& state) {
   Fixture& f = Fixture::Data();
   size_t bytes = 0;
@@ -185,7 +128,7 @@ void SaveText_Engine(benchmark::State& state) {
       state.SkipWithError("SaveAs failed");
       return;
     }
-    bytes += FileSize(f.folder / "save.txt");
+    bytes += rt_bench::FileSize(f.folder / "save.txt");
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -209,7 +152,7 @@ void SaveText_Shell(benchmark::State& state) {
       state.SkipWithError("the sqlite3 shell failed");
       return;
     }
-    bytes += FileSize(out);
+    bytes += rt_bench::FileSize(out);
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -240,7 +183,7 @@ void PsReport(benchmark::State& state, size_t rows) {
     state.PauseTiming();
     peak_kb = std::max(peak_kb, ResidentKb("VmHWM:") - before);
     state.ResumeTiming();
-    bytes += FileSize(f.folder / "save.psr");
+    bytes += rt_bench::FileSize(f.folder / "save.psr");
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
   state.counters["peak_added_mb"] = static_cast<double>(peak_kb) / 1024.0;
@@ -251,7 +194,7 @@ void PsReport_100k(benchmark::State& state) { PsReport(state, Rows() / 10); }
 // Ten rows of a wide grid, saved with the heading texts.
 void SaveTextHeadings(benchmark::State& state, int columns) {
   Engine e;
-  if (e.Create(bench::WideSource(columns)) != 1) std::abort();
+  if (e.Create(rt_bench::WideSource(columns)) != 1) std::abort();
   std::string row;
   for (int c = 1; c <= columns; ++c) row += std::to_string(c) + (c < columns ? "\t" : "\n");
   std::string rows;
@@ -268,14 +211,13 @@ void SaveTextHeadings(benchmark::State& state, int columns) {
 void SaveTextHeadings_8000(benchmark::State& state) { SaveTextHeadings(state, 8000); }
 void SaveTextHeadings_1000(benchmark::State& state) { SaveTextHeadings(state, 1000); }
 
-BENCHMARK(SaveText_Engine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(SaveText_Shell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
 const bool registered = [] {
-  bench::Register("PsReport_1M", PsReport_1M, 2, true);
-  bench::Register("PsReport_100k", PsReport_100k, 5, true);
-  bench::Register("SaveTextHeadings_8000", SaveTextHeadings_8000, 1, true);
-  bench::Register("SaveTextHeadings_1000", SaveTextHeadings_1000, 3, true);
+  rt_bench::Register("SaveText_Engine", SaveText_Engine, 5, true);
+  rt_bench::Register("SaveText_Shell", SaveText_Shell, 5, true);
+  rt_bench::Register("PsReport_1M", PsReport_1M, 2, true);
+  rt_bench::Register("PsReport_100k", PsReport_100k, 5, true);
+  rt_bench::Register("SaveTextHeadings_8000", SaveTextHeadings_8000, 1, true);
+  rt_bench::Register("SaveTextHeadings_1000", SaveTextHeadings_1000, 3, true);
   return true;
 }();
 
