@@ -60,11 +60,12 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
   const fs::path data = dir_ / "data";
   std::string files = "-- files written\n";
   for (const char* file : {"dealer.db", "new.bmp", "open.bmp", "save.bmp", "print.bmp", "exit.bmp", "toolbar.png",
-                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx", "clock.png"}) {
+                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx", "document-0002.docx",
+                           "document-0003.docx", "document-0004.docx", "clock.png"}) {
     files += "  " + (data / file).string() + "\n";
     EXPECT_TRUE(fs::exists(data / file)) << file;
   }
-  EXPECT_NE(run.out.find(files + "all 11 scenes ran as expected\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(files + "all 12 scenes ran as expected\n"), std::string::npos) << run.out;
 }
 
 TEST_F(DealerDemo, SavesTheModelItSaysItChanged) {
