@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/decimal.h"
@@ -19,6 +21,12 @@ inline const rt::Decimal kPixelsPerCentiMillimetre = *rt::Decimal::Parse("0.0378
 struct nvo_dwtoword::Frame {
   Frame(rt::dw::DataWindowMembers& d, bool in_report) : dw(d), nested(in_report) {}
 
+  // An object's property as the report describes it. The report does not
+  // change while it is drawn, so each is asked once.
+  const std::string& Ask(const std::string& name, std::string_view suffix);
+  // The same, a property it holds no value for as the grid draws it.
+  std::string Attribute(const std::string& name, std::string_view suffix);
+
   rt::dw::DataWindowMembers& dw;
   bool nested;                   // a nested report, placed at an offset
   rt::Ref<rt::dw::DataWindow> grid;   // the exported grid, or
@@ -32,12 +40,16 @@ struct nvo_dwtoword::Frame {
   std::vector<std::string> objects;  // the objects placed, in the report's order
   long repeating = 0;                // how many of them repeat with the rows
   rt::Ref<rt::dw::DataStore> children;  // for the reports inside this one
+
+ private:
+  std::unordered_map<std::string, std::string> answers_;
 };
 
 // One placement of an object: its box on the Word page in points, and the
 // top of its band in the report's units (for the footer in pixels from the
 // page's top, the band hanging from the page's bottom).
 struct nvo_dwtoword::Placement {
+  std::string band, type;  // lower case
   rt::Decimal x, y, width, height;
   long band_top = 0;
   bool band_top_in_pixels = false;
