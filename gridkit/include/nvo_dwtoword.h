@@ -187,6 +187,9 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // A vertical position in the report's units as pixels from the page's top.
   long TopPixels(const Frame& frame, const Placement& at, long y);
 
+  // Word's insertion point to the page, unless it stands there.
+  void GoToPage(long page);
+
   // The page export's phases (nvo_dwtoword_page.cpp).
   bool Connect(rt::Ref<rt::ole::OLEObject>& connection, std::string (*failure)(int result));
   static std::string NoOffice(int result);

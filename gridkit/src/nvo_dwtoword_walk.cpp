@@ -100,11 +100,19 @@ bool nvo_dwtoword::Place(Frame& f, const std::string& name, int64_t row, Placeme
     at->band_top_in_pixels = true;
   } else if (!IsLayer(band)) {
     const int64_t band_row = band == "summary" ? f.dw.RowCount().value() : row;
-    const String b(band);
-    const Long r(static_cast<int32_t>(band_row));
-    const long top = f.nested ? uf_frontbandheight_report(f.store, b, r).value() : uf_frontbandheight(f.grid, b, r).value();
-    if (top < 0) return false;  // the band prints nothing for this row
-    at->band_top = top;
+    if (!IsFlowBand(band)) {
+      at->band_top = BandOffset(f.dw, f.nested ? ReportBands() : PageBands(), band, band_row, 1);
+    } else {
+      // Where the grid's print layout puts the band for the row.
+      if (!f.flow.built()) f.flow.Build(f.dw.engine(), !f.nested);
+      const std::optional<FlowSpot> spot = f.flow.Find(band, band_row);
+      if (!spot) return false;  // the band prints nothing for this row
+      at->band_top = spot->top;
+      if (!f.nested) {
+        f.dw.ScrollToRow(Long(static_cast<int32_t>(band_row)));
+        GoToPage(static_cast<long>(spot->page) + 1);
+      }
+    }
   }
   const long x = TextToLong(f.Ask(name, ".X")) + f.offset_x;
   const long y = TextToLong(f.Ask(name, ".Y"));
