@@ -317,3 +317,29 @@ TEST_F(WordExportTest, TheCurrentDirectoryByTheKernelFunction) {
 
 }  // namespace
 }  // namespace gridkit_test
+
+namespace gridkit_test {
+namespace {
+
+// In layout units the margins are pixels already: they are added after an
+// object's place is converted, never converted once more.
+TEST_F(WordExportTest, MarginsAddInPixelsInTheGridsOwnUnits) {
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=0 processing=0 print.margin.top=96 print.margin.left=64 )
+header(height=200 )
+detail(height=80 )
+table(column=(type=char(10) name=a dbname="t.a" ) )
+text(band=header text="t" x="32" y="40" height="64" width="320" name=t_1 )
+line(band=header x1="32" y1="120" x2="352" y2="120" name=l_1 )
+)src",
+                   "x\n"));
+  Export();
+  // Top margin 96 units = 24 pixels, left 64 = 14; the text at (7, 10)
+  // pixels and the line at y 30 pixels on top of them.
+  EXPECT_EQ(Calls("pagesetup.topmargin"), (Lines{"pagesetup.topmargin = 17.952"}));
+  EXPECT_EQ(Calls("shapes.addtextbox"), (Lines{"shapes.addtextbox(1, 15.708, 25.432, 52.36, 11.968)"}));
+  EXPECT_EQ(Calls("shapes.addline"), (Lines{"shapes.addline(15.708, 40.392, 68.068, 40.392)"}));
+}
+
+}  // namespace
+}  // namespace gridkit_test
