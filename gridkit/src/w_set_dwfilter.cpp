@@ -19,6 +19,7 @@
 #include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "f_replaceall.h"
+#include "grid_columns.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "win32/files.h"
@@ -230,26 +231,12 @@ void w_set_dwfilter::ListColumns(DataWindow& grid, int32_t count) {
 
 // Computed fields with such a header, after the columns, upper-cased.
 void w_set_dwfilter::ListComputedFields(DataWindow& grid) {
-  String objects = rt::Upper(rt::Trim(grid.Describe("DataWindow.Objects")));
-  if (Missing(objects)) return;
-  const String tab("\t");
-  bool last = false;
-  while (!last) {
-    const Long at = rt::Pos(objects, tab);
-    String name;
-    if (at > Long(0)) {
-      name = rt::Left(objects, at - Long(1));
-      objects = rt::Mid(objects, at + Long(1));
-    } else {
-      name = objects;
-      last = true;
-    }
-    if (rt::Upper(grid.Describe(name + ".Type")) != String("COMPUTE")) continue;
+  gridkit_detail::ForEachComputedField(grid, [&](const String& name) {
     const String label = grid.Describe(name + "_t.text");
     const String trimmed = rt::Trim(label);
-    if (trimmed.IsNull() || rt::Len(trimmed) < Long(2)) continue;
+    if (trimmed.IsNull() || rt::Len(trimmed) < Long(2)) return;
     Offer(rt::Upper(name), label);
-  }
+  });
 }
 
 Long w_set_dwfilter::ue_triggeropen() {
