@@ -390,6 +390,7 @@ column(band=detail id=1 x="9" y="8" height="64" width="200" name=name tabsequenc
   std::string data;
   for (int r = 0; r < rows; ++r) data += "apple\n";
   ASSERT_TRUE(rt::testing::Define(grid().engine(), source, data.c_str()));
+  grid().engine().SetTrace(false);
   rt::ui::ScriptedUser u;
   rt::ui::WindowScript& s = u.When("w_dw_replace");
   s.Type("sle_value", "apple").Type("sle_replace", "pear").Click("cb_1").Click("cb_replaceall").Click("cb_replaceall");
