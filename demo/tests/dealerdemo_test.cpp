@@ -109,6 +109,31 @@ TEST_F(DealerDemo, ScriptExplainsAndChecksItsOptions) {
   EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
 }
 
+// A user other than root on a machine without sudo, where every package is
+// missing: the script says how to install them and installs nothing.
+TEST_F(DealerDemo, ScriptWithoutRootOrSudoSaysHowToInstallThePackages) {
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  for (const char* tool : {"bash", "cat", "dirname", "grep"}) {
+    const fs::path real = fs::exists(fs::path("/usr/bin") / tool) ? fs::path("/usr/bin") / tool : fs::path("/bin") / tool;
+    fs::create_symlink(real, bin / tool);
+  }
+  const auto script = [&](const char* name, const std::string& body) {
+    std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(bin / name, fs::perms::owner_all);
+  };
+  script("id", "echo 1000");
+  script("dpkg-query", "exit 1");
+  script("apt-get", "echo apt-get \"$@\" >>'" + (dir_ / "apt.log").string() + "'");
+  const Outcome run = Start("PATH='" + bin.string() + "' '" RT_DEMO_SCRIPT "'", "nosudo", "/usr/bin/env");
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_EQ(run.err.find("command not found"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("sudo is not installed"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("apt-get update && apt-get install --no-install-recommends "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(" libsqlite3-dev "), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir_ / "apt.log"));
+}
+
 TEST_F(DealerDemo, NamesAMissingSchema) {
   const fs::path copy = dir_ / "dealerdemo";
   fs::copy_file(RT_DEALERDEMO, copy);
