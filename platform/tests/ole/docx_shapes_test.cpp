@@ -336,7 +336,8 @@ std::string PdfPageText(const std::filesystem::path& pdf, int page) {
 }
 
 TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
-  if (!Installed("soffice") || !Installed("pdftotext")) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+  if (!Installed("soffice")) GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
+  if (!Installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
   Document doc;
   doc.body = {ParagraphBlock("bodyzero"), PageBreak(), ParagraphBlock("bodyone"), PageBreak()};
   doc.shapes = {TextBox("a", 0, 300, 500, "boxzero"), TextBox("b", 1, 300, 500, "boxone"),
@@ -351,8 +352,13 @@ TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
   const std::string command = "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() +
-                              "' soffice --headless --convert-to pdf --outdir . a.docx >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+                              "' soffice --headless --convert-to pdf --outdir . a.docx >soffice.log 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("soffice.log");
+  // Without its writer LibreOffice cannot open a .docx, yet it still exits 0.
+  ASSERT_TRUE(std::filesystem::exists(folder / "a.pdf"))
+      << "soffice converted a.docx to nothing; is LibreOffice's writer (Debian package libreoffice-writer-nogui) "
+         "installed? soffice said:\n"
+      << folder.Read("soffice.log");
   const std::vector<std::vector<std::string>> kPages = {
       {"bodyzero", "boxzero"}, {"bodyone", "boxone"}, {"boxtwo"}, {"boxthree"}};
   for (size_t page = 0; page < kPages.size(); ++page) {
