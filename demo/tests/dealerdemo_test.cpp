@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/database.h"
 #include "testing/temp_folder.h"
@@ -107,6 +110,62 @@ TEST_F(DealerDemo, ScriptExplainsAndChecksItsOptions) {
   const Outcome bad = Start("--colour red", "bad", RT_DEMO_SCRIPT);
   EXPECT_EQ(bad.exit, 2);
   EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
+}
+
+TEST_F(DealerDemo, TheCalendarSceneSaysTheDemosClockIsFixed) {
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("-- scene: service visits\n  the demo's clock is fixed at 2027-03-08 09:41:27\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("the clock shows the demo's fixed time, 09:41:27"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("current time"), std::string::npos) << run.out;
+}
+
+// What a shell command printed on its standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (std::FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+    pclose(p);
+  }
+  return text;
+}
+
+// The Word scene's document as LibreOffice lays it out: one page, the table
+// below the shapes, the toolbar's picture as wide for its height as the PNG.
+TEST_F(DealerDemo, TheWordDocumentKeepsThePicturesProportionsAndStartsTheTableOnTheFirstPage) {
+  for (const char* tool : {"soffice", "pdfinfo", "pdfimages", "pdftotext"}) {
+    if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) {
+      GTEST_SKIP() << tool << " is not installed (Debian package "
+                   << (std::string(tool) == "soffice" ? "libreoffice-writer-nogui" : "poppler-utils") << ")";
+    }
+  }
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  const std::string dir = "'" + dir_.string() + "'";
+  Output("cd " + dir + " && HOME=" + dir + " soffice --headless --convert-to pdf data/document-0001.docx 2>&1");
+  const std::string pdf = (dir_ / "document-0001.pdf").string();
+  ASSERT_TRUE(fs::exists(pdf));
+  std::istringstream info(Output("pdfinfo '" + pdf + "'"));
+  std::string pages;
+  for (std::string word; info >> word;) {
+    if (word == "Pages:") info >> pages;
+  }
+  EXPECT_EQ(pages, "1");
+  const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("LSVAU2180N2000002"), std::string::npos) << text;
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+  std::istringstream images(Output("pdfimages -list '" + pdf + "'"));
+  std::string line, picture;
+  while (std::getline(images, line)) {
+    if (line.find(" image ") != std::string::npos) picture = line;
+  }
+  std::istringstream fields(picture);
+  std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+  ASSERT_GE(field.size(), 14u) << picture;
+  EXPECT_EQ(field[12], field[13]) << "x-ppi and y-ppi of " << picture;
 }
 
 // A user other than root on a machine without sudo, where every package is
