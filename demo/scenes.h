@@ -68,6 +68,10 @@ bool RunTreeScene(std::ostream& out, const std::filesystem::path& folder);
 // A two-page document built through the automation object and written as
 // .docx into `folder`.
 bool RunWordScene(std::ostream& out, const std::filesystem::path& folder);
+// The Word exporter: the vehicles report with each vehicle's service
+// visits nested, rebuilt page by page; the customers' address labels as one
+// picture; the customer list as a table. The documents go into `folder`.
+bool RunWordExportScene(std::ostream& out, const std::filesystem::path& folder);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);
@@ -86,5 +90,9 @@ bool RunSmsScene(std::ostream& out);
 // clock, and the analog clock drawn at 10:10:30 and saved as clock.png in
 // `folder`.
 bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder);
+
+// The vehicle list exported in every type through the grid's popup menu
+// and the export dialog, into `folder` (mapped as drive E:).
+bool RunExportScene(std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace demo

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testing/database.h"
+#include "testing/office.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -63,11 +64,15 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
   const fs::path data = dir_ / "data";
   std::string files = "-- files written\n";
   for (const char* file : {"dealer.db", "new.bmp", "open.bmp", "save.bmp", "print.bmp", "exit.bmp", "toolbar.png",
-                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx", "clock.png"}) {
+                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx",
+                           "document-0002.docx", "document-0003.docx", "document-0004.docx", "clock.png",
+                           "vehicles.xls", "vehicles.xlsx", "vehicles.PDF", "vehicles-fo.pdf", "vehicles.txt",
+                           "vehicles.psr", "vehicles.htm", "vehicles.xml", "vehicles.dbf", "vehicles.sql",
+                           "vehicles.wks", "0002-d_vehicle_list.pdf", "document-0005.docx"}) {
     files += "  " + (data / file).string() + "\n";
     EXPECT_TRUE(fs::exists(data / file)) << file;
   }
-  EXPECT_NE(run.out.find(files + "all 11 scenes ran as expected\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(files + "all 13 scenes ran as expected\n"), std::string::npos) << run.out;
 }
 
 TEST_F(DealerDemo, SavesTheModelItSaysItChanged) {
@@ -136,28 +141,27 @@ std::string Output(const std::string& command) {
 // The Word scene's document as LibreOffice lays it out: one page, the table
 // below the shapes, the toolbar's picture as wide for its height as the PNG.
 TEST_F(DealerDemo, TheWordDocumentKeepsThePicturesProportionsAndStartsTheTableOnTheFirstPage) {
-  for (const char* tool : {"soffice", "pdfinfo", "pdfimages", "pdftotext"}) {
-    if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) {
-      GTEST_SKIP() << tool << " is not installed (Debian package "
-                   << (std::string(tool) == "soffice" ? "libreoffice-writer-nogui" : "poppler-utils") << ")";
-    }
+  if (!rt::testing::Installed("soffice")) {
+    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
+  }
+  for (const char* tool : {"pdfinfo", "pdfimages", "pdftotext"}) {
+    if (!rt::testing::Installed(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
   }
   const Outcome run = Start(Data());
   ASSERT_EQ(run.exit, 0) << run.out << run.err;
-  const std::string dir = "'" + dir_.string() + "'";
-  Output("cd " + dir + " && HOME=" + dir + " soffice --headless --convert-to pdf data/document-0001.docx 2>&1");
-  const std::string pdf = (dir_ / "document-0001.pdf").string();
-  ASSERT_TRUE(fs::exists(pdf));
-  std::istringstream info(Output("pdfinfo '" + pdf + "'"));
+  std::string failure;
+  const fs::path pdf = rt::testing::ConvertToPdf(dir_ / "data" / "document-0001.docx", &failure);
+  ASSERT_FALSE(pdf.empty()) << failure;
+  std::istringstream info(Output("pdfinfo '" + pdf.string() + "'"));
   std::string pages;
   for (std::string word; info >> word;) {
     if (word == "Pages:") info >> pages;
   }
   EXPECT_EQ(pages, "1");
-  const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+  const std::string text = rt::testing::PdfPageText(pdf, 1);
   EXPECT_NE(text.find("LSVAU2180N2000002"), std::string::npos) << text;
   // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
-  std::istringstream images(Output("pdfimages -list '" + pdf + "'"));
+  std::istringstream images(Output("pdfimages -list '" + pdf.string() + "'"));
   std::string line, picture;
   while (std::getline(images, line)) {
     if (line.find(" image ") != std::string::npos) picture = line;
