@@ -15,9 +15,9 @@ function(rt_add_library name)
 endfunction()
 
 # What nearly every file includes, compiled once per library (each defines
-# its own RT_LIBRARY_NAME, so they cannot share one) and once for all the
-# test programs. Nothing declaring rt::testing goes in: tests inside
-# namespace rt name GoogleTest as plain `testing`.
+# its own RT_LIBRARY_NAME, so they cannot share one), once for the demo and
+# once for all the test programs. Nothing declaring rt::testing goes in:
+# tests inside namespace rt name GoogleTest as plain `testing`.
 set(RT_PRECOMPILED_HEADERS
   <algorithm> <array> <functional> <map> <memory> <optional> <string> <string_view>
   <unordered_map> <utility> <variant> <vector>

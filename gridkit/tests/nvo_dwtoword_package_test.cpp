@@ -90,8 +90,9 @@ TEST_F(WordExportPackage, LibreOfficeFindsEveryTextOnItsPage) {
     GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed: the export's pages are not checked";
   }
   const std::filesystem::path file = Exported();
-  const std::filesystem::path pdf = rt::testing::ConvertToPdf(file);
-  ASSERT_FALSE(pdf.empty()) << "LibreOffice did not convert " << file;
+  std::string failure;
+  const std::filesystem::path pdf = rt::testing::ConvertToPdf(file, &failure);
+  ASSERT_FALSE(pdf.empty()) << failure;
   const int pages = Pages();
   std::vector<std::string> page_texts;
   for (int p = 1; p <= pages; ++p) page_texts.push_back(rt::testing::PdfPageText(pdf, p));
