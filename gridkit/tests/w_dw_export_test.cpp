@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error.h"
 #include "core/library.h"
 #include "dw/datastore.h"
 #include "ole/word_document.h"
@@ -148,6 +149,10 @@ TEST_F(ExportDialogTest, AnythingButAGridClosesTheDialogWithAMessage) {
     Open(parm);
   }
   EXPECT_EQ(Boxes(), std::vector<std::string>(3, "系统错误: 参数传递错误!"));
+  for (const rt::ui::ShownMessageBox& box : user().message_boxes()) {
+    EXPECT_EQ(box.icon, rt::ui::Icon::kStopSign);  // as the other grid dialogs
+    EXPECT_EQ(box.buttons, rt::ui::Buttons::kOK);
+  }
   EXPECT_TRUE(user().file_dialogs().empty());
 }
 
@@ -235,6 +240,45 @@ TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
   ASSERT_TRUE(docx.Has("word/document.xml"));
   EXPECT_NE(docx.Part("word/document.xml").find("帕萨特"), std::string::npos);
   EXPECT_NE(docx.Part("word/document.xml").find("LSVAU2180N2000002"), std::string::npos);
+}
+
+TEST_F(ExportDialogTest, ARuntimeErrorInTheWordExportShowsTheDialogAgainAndDropsTheExporter) {
+  // The grid is gone when the exporter reaches it: a null object reference.
+  rt::Ref<rt::PowerObject> made = runtime().Create("datawindow");
+  const rt::Any target(rt::RefOf(dynamic_cast<rt::dw::DataWindow&>(*made)));
+  size_t live_before = 0, live_after = 0;
+  bool shown_after = false;
+  user()
+      .When("w_dw_export")
+      .Do("lose the grid and choose Word",
+          [&](rt::ui::Window& d) {
+            runtime().Destroy(made);
+            Dialog(d).is_type = "word";
+            live_before = runtime().LiveObjects();
+          })
+      .Click("cb_1")
+      .Do("look again", [&](rt::ui::Window& d) {
+        live_after = runtime().LiveObjects();
+        shown_after = d.Visible.value();
+      });
+  Open(target);
+  ASSERT_EQ(runtime().Errors().size(), 1u);
+  EXPECT_EQ(runtime().Errors()[0].code, rt::ErrorCode::kNullObjectReference);
+  runtime().ClearErrors();
+  EXPECT_TRUE(shown_after);
+  EXPECT_EQ(live_after, live_before);
+  EXPECT_EQ(Current(), home_);
+}
+
+TEST_F(ExportDialogTest, ANullPdfTypeKeepsTheGridsOwnSettings) {
+  user().AnswerFileDialogs({"C:\\out\\null.pdf"});
+  user().When("w_dw_export").Do("export with a null type", [](rt::ui::Window& w) {
+    w.TriggerEvent("ue_export_pdf", {rt::Any(rt::Integer::Null())});
+  });
+  Open();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"提示信息: 保存为PDF文件成功！\r\n文件为：C:\\out\\null.pdf"});
+  EXPECT_EQ(rt::testing::Sent(grid.engine()), std::vector<std::string>{});
+  EXPECT_EQ(Bytes("out/null.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(ExportDialogTest, AnExcelSaveThatFailsSaysSo) {
