@@ -119,14 +119,17 @@ CsvRows ParseCsv(const std::string& text) {
 
 // The part of LibreOffice a conversion needs, and a file of its own kind
 // that it always converts: a Debian install may hold Writer without Calc.
+// The test packages (scripts/packages.txt) install Writer, so its absence
+// fails; Calc they do not, so without it the test skips.
 struct Module {
   const char* name;
   const char* package;
+  bool installed_for_tests;
   const char* probe;
   const char* probe_text;
 };
-const Module kWriter{"Writer", "libreoffice-writer-nogui", "rt_probe.txt", "probe\n"};
-const Module kCalc{"Calc", "libreoffice-calc-nogui", "rt_probe.csv", "1,2\n"};
+const Module kWriter{"Writer", "libreoffice-writer-nogui", true, "rt_probe.txt", "probe\n"};
+const Module kCalc{"Calc", "libreoffice-calc-nogui", false, "rt_probe.csv", "1,2\n"};
 
 // Each of `files` converted by LibreOffice to `target` (its --convert-to
 // argument), in one run with a profile of its own, into `work`/out, where
@@ -135,7 +138,7 @@ std::optional<std::vector<fs::path>> Convert(const std::vector<fs::path>& files,
                                              const std::string& ending, const Module& module, const TempFolder& work,
                                              std::string* why) {
   if (!HaveProgram("soffice")) {
-    *why = "LibreOffice (soffice) is not installed";
+    *why = std::string("soffice is not installed (Debian package ") + module.package + ")";
     return std::nullopt;
   }
   const fs::path probe = work.Write(fs::path("in") / module.probe, module.probe_text);
@@ -149,16 +152,22 @@ std::optional<std::vector<fs::path>> Convert(const std::vector<fs::path>& files,
   said += errors;
   std::error_code ec;
   if (!fs::exists(out / fs::path(module.probe).replace_extension(ending), ec)) {
-    *why = std::string("LibreOffice converts nothing here, not even a file of its own kind: its ") + module.name +
-           " component (Debian's " + module.package + ") is missing" + (exited_well ? "" : ", or it failed") +
-           "; it said: " + said;
+    // soffice exits 0 when it lacks the module that opens a file.
+    const std::string missing = std::string("LibreOffice converts nothing here, not even a file of its own kind: ") +
+                                "is its " + module.name + " (Debian package " + module.package + ") installed" +
+                                (exited_well ? "" : ", and does soffice run") + "? soffice said:\n" + said;
+    if (module.installed_for_tests) {
+      Refused(missing, why);
+    } else {
+      *why = missing;
+    }
     return std::nullopt;
   }
   std::vector<fs::path> results;
   for (const fs::path& file : files) {
     results.push_back(out / fs::path(file.filename()).replace_extension(ending));
     if (!fs::exists(results.back(), ec)) {
-      Refused("LibreOffice made nothing of " + file.string() + "; it said: " + said, why);
+      Refused("LibreOffice made nothing of " + file.string() + "; soffice said:\n" + said, why);
       return std::nullopt;
     }
   }
@@ -212,7 +221,7 @@ std::optional<Workbook> ReadWorkbook(const fs::path& file, std::string* why) {
 
 std::optional<std::string> PdfText(const fs::path& file, std::string* why) {
   if (!HaveProgram("pdftotext")) {
-    *why = "pdftotext (poppler-utils) is not installed";
+    *why = "pdftotext is not installed (Debian package poppler-utils)";
     return std::nullopt;
   }
   std::string text, errors;
