@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,7 +203,38 @@ TEST_F(ExportDialogTest, ExcelIsWrittenWhileTheDialogIsHidden) {
   EXPECT_EQ(book->At(1, 3)->kind, 'd');
 }
 
-TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
+// What a Word export through the export button left: whether the dialog
+// showed again, and the live objects before and after.
+struct WordExport {
+  size_t live_before = 0, live_after = 0;
+  bool shown_after = false;
+};
+
+class ExportToWordTest : public ExportDialogTest {
+ protected:
+  // Opens the dialog with `parm`; the user runs `first`, chooses Word and
+  // presses the export button.
+  WordExport ExportToWord(const rt::Any& parm, const std::function<void()>& first = [] {}) {
+    WordExport run;
+    user()
+        .When("w_dw_export")
+        .Do("choose Word",
+            [&](rt::ui::Window& d) {
+              first();
+              Dialog(d).is_type = "word";
+              run.live_before = runtime().LiveObjects();
+            })
+        .Click("cb_1")
+        .Do("look again", [&](rt::ui::Window& d) {
+          run.live_after = runtime().LiveObjects();
+          run.shown_after = d.Visible.value();
+        });
+    Open(parm);
+    return run;
+  }
+};
+
+TEST_F(ExportToWordTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
   rt::Ref<rt::ui::Window> w;
   ASSERT_EQ(rt::ui::Open(w, "w_t_export_host").value(), 1);
   rt::dw::DataWindow& host_grid = dynamic_cast<w_t_export_host&>(*w).dw_1;
@@ -216,24 +248,10 @@ TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
     }
     return rt::ole::word::WriteDocx(doc, file);
   };
-  size_t live_before = 0, live_after = 0;
-  bool shown_after = false;
-  user()
-      .When("w_dw_export")
-      .Do("choose Word",
-          [&](rt::ui::Window& d) {
-            Dialog(d).is_type = "word";
-            live_before = runtime().LiveObjects();
-          })
-      .Click("cb_1")
-      .Do("look again", [&](rt::ui::Window& d) {
-        live_after = runtime().LiveObjects();
-        shown_after = d.Visible.value();
-      });
-  Open(rt::Any(rt::RefOf(host_grid)));
+  const WordExport run = ExportToWord(rt::Any(rt::RefOf(host_grid)));
   EXPECT_EQ(hidden, std::vector<bool>{true});
-  EXPECT_TRUE(shown_after);
-  EXPECT_EQ(live_after, live_before);  // the exporter is gone
+  EXPECT_TRUE(run.shown_after);
+  EXPECT_EQ(run.live_after, run.live_before);  // the exporter is gone
   EXPECT_EQ(Current(), home_);
   EXPECT_TRUE(Boxes().empty());
   rt::ole::word::testing::DocxPackage docx(Host("WordDocuments/document-0001.docx"));
@@ -242,31 +260,16 @@ TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
   EXPECT_NE(docx.Part("word/document.xml").find("LSVAU2180N2000002"), std::string::npos);
 }
 
-TEST_F(ExportDialogTest, ARuntimeErrorInTheWordExportShowsTheDialogAgainAndDropsTheExporter) {
+TEST_F(ExportToWordTest, ARuntimeErrorInTheWordExportShowsTheDialogAgainAndDropsTheExporter) {
   // The grid is gone when the exporter reaches it: a null object reference.
   rt::Ref<rt::PowerObject> made = runtime().Create("datawindow");
   const rt::Any target(rt::RefOf(dynamic_cast<rt::dw::DataWindow&>(*made)));
-  size_t live_before = 0, live_after = 0;
-  bool shown_after = false;
-  user()
-      .When("w_dw_export")
-      .Do("lose the grid and choose Word",
-          [&](rt::ui::Window& d) {
-            runtime().Destroy(made);
-            Dialog(d).is_type = "word";
-            live_before = runtime().LiveObjects();
-          })
-      .Click("cb_1")
-      .Do("look again", [&](rt::ui::Window& d) {
-        live_after = runtime().LiveObjects();
-        shown_after = d.Visible.value();
-      });
-  Open(target);
+  const WordExport run = ExportToWord(target, [&] { runtime().Destroy(made); });
   ASSERT_EQ(runtime().Errors().size(), 1u);
   EXPECT_EQ(runtime().Errors()[0].code, rt::ErrorCode::kNullObjectReference);
   runtime().ClearErrors();
-  EXPECT_TRUE(shown_after);
-  EXPECT_EQ(live_after, live_before);
+  EXPECT_TRUE(run.shown_after);
+  EXPECT_EQ(run.live_after, run.live_before);
   EXPECT_EQ(Current(), home_);
 }
 
