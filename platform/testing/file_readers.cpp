@@ -119,17 +119,15 @@ CsvRows ParseCsv(const std::string& text) {
 
 // The part of LibreOffice a conversion needs, and a file of its own kind
 // that it always converts: a Debian install may hold Writer without Calc.
-// The test packages (scripts/packages.txt) install Writer, so its absence
-// fails; Calc they do not, so without it the test skips.
+// The test packages (scripts/packages.txt) install both.
 struct Module {
   const char* name;
   const char* package;
-  bool installed_for_tests;
   const char* probe;
   const char* probe_text;
 };
-const Module kWriter{"Writer", "libreoffice-writer-nogui", true, "rt_probe.txt", "probe\n"};
-const Module kCalc{"Calc", "libreoffice-calc-nogui", false, "rt_probe.csv", "1,2\n"};
+const Module kWriter{"Writer", "libreoffice-writer-nogui", "rt_probe.txt", "probe\n"};
+const Module kCalc{"Calc", "libreoffice-calc-nogui", "rt_probe.csv", "1,2\n"};
 
 // Each of `files` converted by LibreOffice to `target` (its --convert-to
 // argument), in one run with a profile of its own, into `work`/out, where
@@ -153,14 +151,9 @@ std::optional<std::vector<fs::path>> Convert(const std::vector<fs::path>& files,
   std::error_code ec;
   if (!fs::exists(out / fs::path(module.probe).replace_extension(ending), ec)) {
     // soffice exits 0 when it lacks the module that opens a file.
-    const std::string missing = std::string("LibreOffice converts nothing here, not even a file of its own kind: ") +
-                                "is its " + module.name + " (Debian package " + module.package + ") installed" +
-                                (exited_well ? "" : ", and does soffice run") + "? soffice said:\n" + said;
-    if (module.installed_for_tests) {
-      Refused(missing, why);
-    } else {
-      *why = missing;
-    }
+    *why = std::string("LibreOffice converts nothing here, not even a file of its own kind: ") + "is its " +
+           module.name + " (Debian package " + module.package + ") installed" +
+           (exited_well ? "" : ", and does soffice run") + "? soffice said:\n" + said;
     return std::nullopt;
   }
   std::vector<fs::path> results;

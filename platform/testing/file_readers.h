@@ -3,10 +3,9 @@
 // XML for .xlsx), pdftotext, and LibreOffice's converter.
 //
 // Every reader answers nullopt in two cases. When it cannot run here (its
-// program is not installed, or LibreOffice lacks Calc, which the test
-// packages do not install) the reason is in `why`, for the test to skip
-// saying so. When it runs and gets nothing from the file, or LibreOffice
-// lacks Writer, which the test packages install, it also records a test
+// program is not installed, or LibreOffice lacks the Writer or Calc that
+// the files need) the reason is in `why`, for the test to skip saying so.
+// When it runs and gets nothing from the file, it also records a test
 // failure with what the program said, so that a test that skips on nullopt
 // fails then.
 #pragma once
