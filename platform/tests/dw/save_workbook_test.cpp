@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,6 +216,17 @@ TEST_F(ExcelExport, LongTextsCrossRecordsAndStopAtExcelsLimit) {
   }
 }
 
+// Rows `from` and up of a sheet LibreOffice showed, each as `expected`
+// gives it; the first few that differ are named.
+void ExpectRowsFrom(size_t from, const rt::testing::CsvRows& shown,
+                    const std::function<std::vector<std::string>(size_t row)>& expected) {
+  size_t wrong = 0;
+  for (size_t r = from; r < shown.size(); ++r) {
+    if (shown[r] != expected(r) && ++wrong <= 3) ADD_FAILURE() << "row " << r << " starts " << shown[r][0];
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(ExcelExport, ALargeGridGoesRowByRowWithItsTextsInline) {
   ASSERT_TRUE(rt::testing::Define(grid_.engine(), R"(release 9;
 table(column=(type=char(10) name=a ) column=(type=long name=b ) )
@@ -239,6 +251,16 @@ table(column=(type=char(10) name=a ) column=(type=long name=b ) )
   const std::optional<Workbook> small = rt::testing::ReadWorkbook(Host("small.xlsx"), &why);
   ASSERT_TRUE(small) << why;
   EXPECT_EQ(small->strings, "shared");
+  // Calc reads the inline texts too: every cell.
+  const auto sheets = rt::testing::LibreOfficeCells({Host("large.xlsx")}, &why);
+  if (!sheets) GTEST_SKIP() << why;
+  const rt::testing::CsvRows& shown = sheets->at(Host("large.xlsx"));
+  ASSERT_EQ(shown.size(), 100001u);
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"a\x01_x0041_", "0"}));
+  ExpectRowsFrom(2, shown, [](size_t r) {
+    return std::vector<std::string>{"r" + std::to_string(r - 1), std::to_string(r - 1)};
+  });
 }
 
 TEST_F(ExcelExport, AnXlsPastSevenMegabytesListsItsTableInExtraSectors) {
@@ -257,6 +279,15 @@ table(column=(type=long name=a ) column=(type=long name=b ) column=(type=long na
   EXPECT_EQ(book->cells.size(), 8u + 60000u * 8);
   ASSERT_NE(book->At(60000, 7), nullptr);
   EXPECT_EQ(book->At(60000, 7)->value, "-59999.0");
+  const auto sheets = rt::testing::LibreOfficeCells({Host("big.xls")}, &why);
+  if (!sheets) GTEST_SKIP() << why;
+  const rt::testing::CsvRows& shown = sheets->at(Host("big.xls"));
+  ASSERT_EQ(shown.size(), 60001u);
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
+  ExpectRowsFrom(1, shown, [](size_t r) {
+    const std::string i = std::to_string(r - 1);
+    return std::vector<std::string>{i, "1", "2", "3", "4", "5", "6", r == 1 ? "0" : "-" + i};
+  });
 }
 
 // The rows of a one-number grid.
