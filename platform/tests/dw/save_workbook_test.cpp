@@ -203,6 +203,12 @@ TEST_F(ExcelExport, LongTextsCrossRecordsAndStopAtExcelsLimit) {
   grid_.engine().SetItem(a, "name", Any(String(chinese)));
   const int64_t b = grid_.engine().InsertRow(0);
   grid_.engine().SetItem(b, "name", Any(String(longest)));
+  // 32,767 characters that look like the XML package's escapes, which the
+  // package spells longer: there the text ends where its spelling must.
+  std::string escapes;
+  for (int i = 0; i < 4681; ++i) escapes += "_x0041_";
+  const int64_t c = grid_.engine().InsertRow(0);
+  grid_.engine().SetItem(c, "name", Any(String(escapes)));
   for (const char* file : {"long.xls", "long.xlsx"}) {
     ASSERT_EQ(Save(file), 1) << file;
     std::string why;
@@ -211,6 +217,12 @@ TEST_F(ExcelExport, LongTextsCrossRecordsAndStopAtExcelsLimit) {
     ASSERT_NE(book->At(static_cast<int>(a), 0), nullptr) << file;
     EXPECT_EQ(book->At(static_cast<int>(a), 0)->value, chinese) << file;
     EXPECT_EQ(book->At(static_cast<int>(b), 0)->value, std::string(32767, 'x')) << file;
+    ASSERT_NE(book->At(static_cast<int>(c), 0), nullptr) << file;
+    // Each "_x0041_" is "_x005F_x0041_" in the package: 2520 of them and
+    // the next "_" fill its 32,767 characters.
+    const size_t kept = std::string_view(file).ends_with(".xlsx") ? 2520 * 7 + 1 : escapes.size();
+    const std::string& read = book->At(static_cast<int>(c), 0)->value;
+    EXPECT_TRUE(read == escapes.substr(0, kept)) << file << ": " << read.size() << " bytes, " << kept << " expected";
     ASSERT_NE(book->At(404, 0), nullptr) << file;
     EXPECT_EQ(book->At(404, 0)->value, "文本 399") << file;
   }
