@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -118,6 +119,13 @@ class ExcelExport : public rt::testing::RuntimeTest {
         .value();
   }
   fs::path Host(const std::string& file) const { return folder_ / "c" / file; }
+  // The names in C:, sorted.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   rt::testing::TempFolder folder_{"excel"};
   DataWindow grid_;
@@ -335,6 +343,7 @@ TEST_F(ExcelExport, AGridPastTheSheetIsRefusedAndTheOldFileStays) {
     EXPECT_EQ(Save(grid, c.file), -1) << c.file;
     EXPECT_EQ(folder_.Read(fs::path("c") / c.file), "old") << c.file;
   }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"cols.xls", "cols.xlsx", "rows.xls"}));  // nothing beside them
   // One row less fits.
   DataWindow fits;
   ASSERT_TRUE(rt::testing::Define(fits.engine(), WideSource(1), Ones(65535)));
@@ -361,10 +370,7 @@ TEST_F(ExcelExport, BadArgumentsAndPathsWriteNothing) {
   DataWindow empty;  // no object
   EXPECT_EQ(Save(empty, "empty.xls"), -1);
   EXPECT_EQ(folder_.Read("c/old.xls"), "old");
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"folder.xls", "link.xlsx", "old.xls"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"folder.xls", "link.xlsx", "old.xls"}));
 }
 
 TEST_F(ExcelExport, AReplacedWorkbookKeepsTheOldFilesPermissions) {
@@ -377,9 +383,7 @@ TEST_F(ExcelExport, AReplacedWorkbookKeepsTheOldFilesPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << file;
     EXPECT_NE(folder_.Read(fs::path("c") / file), "old") << file;
   }
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names.size(), 2u);  // nothing of the writers' own is left
+  EXPECT_EQ(Files(), (std::vector<std::string>{"perm.xls", "perm.xlsx"}));  // nothing of the writers' own is left
 }
 
 }  // namespace
