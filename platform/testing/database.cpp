@@ -1,9 +1,47 @@
 #include "testing/database.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "core/binding.h"
 #include "db/embedded_sql.h"
 
 namespace rt::testing {
+
+namespace {
+
+const char* Setting(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+std::string SchemaName() { return "rt_test_" + std::to_string(getpid()); }
+
+int schema_users = 0;  // connected databases that use the schema
+
+}  // namespace
+
+std::string DatabaseKindName(const ::testing::TestParamInfo<DatabaseKind>& info) {
+  return info.param == DatabaseKind::kSqlite ? "SQLite" : "PostgreSQL";
+}
+
+std::optional<std::string> Unavailable(DatabaseKind kind) {
+  if (kind == DatabaseKind::kSqlite || Setting("RT_TEST_PG_SERVER")) return std::nullopt;
+  if (const char* why = Setting("RT_TEST_PG_SKIP")) return std::string(why);
+  return "no PostgreSQL server for the tests: RT_TEST_PG_SERVER is not set (scripts/test starts one with "
+         "scripts/test_server.sh)";
+}
+
+void UseTestServer(db::Transaction& trans) {
+  const auto setting = [](const char* name) { return String(Setting(name) ? Setting(name) : ""); };
+  trans.DBMS = "PostgreSQL";
+  trans.ServerName = setting("RT_TEST_PG_SERVER");
+  trans.Database = setting("RT_TEST_PG_DATABASE");
+  trans.LogID = setting("RT_TEST_PG_USER");
+  trans.LogPass = "";
+  trans.DBParm = "";
+}
 
 ::testing::AssertionResult TempDatabase::Connect(const std::filesystem::path& file) {
   trans_.DBMS = "SQLite";
@@ -15,7 +53,39 @@ namespace rt::testing {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TempDatabase::Connect(DatabaseKind kind, const std::filesystem::path& file) {
+  if (kind == DatabaseKind::kSqlite) return Connect(file);
+  if (const std::optional<std::string> why = Unavailable(kind)) return ::testing::AssertionFailure() << *why;
+  UseTestServer(trans_);
+  if (trans_.Connect().value() != 0) {
+    return ::testing::AssertionFailure() << "cannot connect to the test server: " << trans_.SQLErrText.str();
+  }
+  return UseSchema();
+}
+
+::testing::AssertionResult TempDatabase::UseSchema() {
+  const std::string schema = SchemaName();
+  std::vector<std::string> setup;
+  if (schema_users == 0) setup = {"DROP SCHEMA IF EXISTS " + schema + " CASCADE", "CREATE SCHEMA " + schema};
+  setup.push_back("SET search_path TO " + schema);
+  for (const std::string& sql : setup) {
+    if (db::Execute(trans_, sql).value() != 0 || trans_.Commit().value() != 0) {
+      return ::testing::AssertionFailure() << sql << ": " << trans_.SQLErrText.str();
+    }
+  }
+  ++schema_users;
+  shares_schema_ = true;
+  return ::testing::AssertionSuccess();
+}
+
 void TempDatabase::Disconnect() {
+  if (shares_schema_ && --schema_users == 0 && trans_.IsConnected()) {
+    trans_.Rollback();
+    db::Execute(trans_, "SET lock_timeout = '5s'");  // a connection left in a transaction is not waited for long
+    db::Execute(trans_, "DROP SCHEMA IF EXISTS " + SchemaName() + " CASCADE");
+    trans_.Commit();
+  }
+  shares_schema_ = false;
   if (trans_.IsConnected()) trans_.Disconnect();
 }
 
