@@ -16,6 +16,11 @@ const char* Setting(const char* name) {
   return v && *v ? v : nullptr;
 }
 
+// The connection settings UseTestServer sets.
+std::vector<String*> Settings(db::Transaction& t) {
+  return {&t.DBMS, &t.ServerName, &t.Database, &t.LogID, &t.LogPass, &t.DBParm};
+}
+
 std::string SchemaName() { return "rt_test_" + std::to_string(getpid()); }
 
 int schema_users = 0;  // connected databases that use the schema
@@ -56,6 +61,8 @@ void UseTestServer(db::Transaction& trans) {
 ::testing::AssertionResult TempDatabase::Connect(DatabaseKind kind, const std::filesystem::path& file) {
   if (kind == DatabaseKind::kSqlite) return Connect(file);
   if (const std::optional<std::string> why = Unavailable(kind)) return ::testing::AssertionFailure() << *why;
+  settings_.clear();
+  for (const String* s : Settings(trans_)) settings_.push_back(*s);
   UseTestServer(trans_);
   if (trans_.Connect().value() != 0) {
     return ::testing::AssertionFailure() << "cannot connect to the test server: " << trans_.SQLErrText.str();
@@ -87,6 +94,9 @@ void TempDatabase::Disconnect() {
   }
   shares_schema_ = false;
   if (trans_.IsConnected()) trans_.Disconnect();
+  const std::vector<String*> settings = Settings(trans_);
+  for (size_t i = 0; i < settings_.size(); ++i) *settings[i] = settings_[i];
+  settings_.clear();
 }
 
 void TempDatabase::Run(std::string_view sql, const std::vector<Any>& params) {

@@ -47,7 +47,8 @@ class TempDatabase {
   // Connects to a fresh SQLite database in memory, or to the file `file`.
   ::testing::AssertionResult Connect(const std::filesystem::path& file = {});
   // Connects to a database of the kind: for SQLite as above, for
-  // PostgreSQL the test program's schema on the test server.
+  // PostgreSQL the test program's schema on the test server (the
+  // transaction's connection settings are put back on Disconnect).
   ::testing::AssertionResult Connect(DatabaseKind kind, const std::filesystem::path& file = {});
   void Disconnect();
 
@@ -70,6 +71,7 @@ class TempDatabase {
   db::Transaction own_;
   db::Transaction& trans_;
   bool shares_schema_ = false;
+  std::vector<String> settings_;  // the transaction's, before the test server's
 };
 
 // A fixture whose SetUp connects to the database kind() names (SQLite
