@@ -117,7 +117,10 @@ FirstStatement Numbered(std::string_view sql) {
       out.sql.append(sql, i, end - i);
       i = end;
     } else if (sql[i] == '?') {
+      // Blanks keep "?1" from reading "$11" and "$?" from opening "$$".
+      if (!out.sql.empty() && WordChar(out.sql.back())) out.sql += ' ';
       out.sql += "$" + std::to_string(++count);
+      if (i + 1 < sql.size() && WordChar(sql[i + 1])) out.sql += ' ';
       code = true;
       ++i;
     } else {

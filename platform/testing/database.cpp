@@ -48,6 +48,26 @@ void UseTestServer(db::Transaction& trans) {
   trans.DBParm = "";
 }
 
+int32_t ServerProcess(db::Transaction& trans) {
+  Long pid;
+  return db::SelectIntoVars(trans, "SELECT pg_backend_pid()", {}, pid).value() == 0 ? pid.value() : 0;
+}
+
+void CutConnection(int32_t process) {
+  db::Transaction admin;
+  UseTestServer(admin);
+  admin.AutoCommit = true;
+  ASSERT_EQ(admin.Connect().value(), 0) << admin.SQLErrText.str();
+  ASSERT_EQ(db::Execute(admin, "SELECT pg_terminate_backend(?)", {Long(process)}).value(), 0) << admin.SQLErrText.str();
+  for (int wait = 0; wait < 500; ++wait) {
+    Long left;
+    db::SelectIntoVars(admin, "SELECT count(*) FROM pg_stat_activity WHERE pid = ?", {Long(process)}, left);
+    if (left.value() == 0) break;
+    db::Execute(admin, "SELECT pg_sleep(0.01)");
+  }
+  admin.Disconnect();
+}
+
 ::testing::AssertionResult TempDatabase::Connect(const std::filesystem::path& file) {
   trans_.DBMS = "SQLite";
   trans_.Database = file.string();

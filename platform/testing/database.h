@@ -35,6 +35,11 @@ std::optional<std::string> Unavailable(DatabaseKind kind);
 // The test server's connection settings on a transaction (password from
 // the password file).
 void UseTestServer(db::Transaction& trans);
+// The test server's process that serves `trans`; 0 when it cannot be read.
+int32_t ServerProcess(db::Transaction& trans);
+// Ends that process, as a failing network would cut the connection, and
+// waits until it is gone.
+void CutConnection(int32_t process);
 
 class TempDatabase {
  public:

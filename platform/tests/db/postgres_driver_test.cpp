@@ -159,17 +159,17 @@ TEST_F(Postgres, APasswordIsNeverInAnErrorText) {
 TEST_F(Postgres, ALostConnectionFailsEveryCallAndCommitsNothing) {
   database.Exec("create table log (n integer)");
   database.Run("insert into log values (1)");
-  Long pid;
-  ASSERT_EQ(rt::db::SelectIntoVars(trans, "select pg_backend_pid()", {}, pid).value(), 0);
-  Transaction admin;
-  rt::testing::TempDatabase other{admin};
-  ASSERT_TRUE(other.Connect(DatabaseKind::kPostgres));
-  other.Exec("select pg_terminate_backend(?)", {pid});
+  const int32_t process = rt::testing::ServerProcess(trans);
+  ASSERT_NE(process, 0);
+  ASSERT_NO_FATAL_FAILURE(rt::testing::CutConnection(process));
 
   EXPECT_EQ(rt::db::Execute(trans, "insert into log values (2)").value(), -1);
   EXPECT_NE(trans.SQLDBCode.value(), 0);
   EXPECT_FALSE(trans.SQLErrText.empty());
   EXPECT_EQ(trans.Commit().value(), -1);
+  Transaction reader;
+  rt::testing::TempDatabase other{reader};
+  ASSERT_TRUE(other.Connect(DatabaseKind::kPostgres));
   EXPECT_EQ(other.Query("select count(*) from log"), "0");
 }
 
@@ -206,6 +206,7 @@ TEST(PostgresSql, PlaceholdersAreNumberedOutsideQuotesAndComments) {
       {"select $$?;$$, $tag$ ? $$ ; $tag$, ?", "select $$?;$$, $tag$ ? $$ ; $tag$, $1", 1, false},
       {"select /* ? /* ; */ ? */ ?", "select /* ? /* ; */ ? */ $1", 1, false},
       {"select a$1, ?", "select a$1, $1", 1, false},
+      {"select ?1, $?, x?y", "select $1 1, $ $2, x $3 y", 3, false},
       {"insert into t values (?); -- done\n;", "insert into t values ($1)", 1, false},
       {"delete from t;; delete from u", "delete from t", 0, true},
       {"  -- nothing\n", "", 0, false},

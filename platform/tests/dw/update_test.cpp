@@ -305,8 +305,8 @@ TEST_P(Update, ACutConnectionLeavesTheRowsAndTheTableAsTheyWere) {
   e().SetItem(1, "price", Decimal(1));
   e().SetItem(2, "price", Decimal(2));
   e().SetItem(e().InsertRow(0), "name", String("Dacia"));
-  Long pid;
-  ASSERT_EQ(db::SelectIntoVars(trans, "select pg_backend_pid()", {}, pid).value(), 0);
+  const int32_t process = rt::testing::ServerProcess(trans);
+  ASSERT_NE(process, 0);
   db::Transaction admin;
   rt::testing::TempDatabase other{admin};
   ASSERT_TRUE(other.Connect(kind()));
@@ -314,12 +314,7 @@ TEST_P(Update, ACutConnectionLeavesTheRowsAndTheTableAsTheyWere) {
   const std::string before = other.Query(all);
   int previews = 0;
   dw.during_preview = [&] {
-    if (++previews != 2) return;  // after the first statement ran
-    other.Exec("select pg_terminate_backend(?)", {pid});
-    for (int wait = 0; wait < 500 && other.Query("select count(*) from pg_stat_activity where pid = ?", {pid}) != "0";
-         ++wait) {
-      other.Exec("select pg_sleep(0.01)");
-    }
+    if (++previews == 2) rt::testing::CutConnection(process);  // after the first statement ran
   };
   EXPECT_EQ(e().Update(), -1);
   EXPECT_EQ(previews, 2);
