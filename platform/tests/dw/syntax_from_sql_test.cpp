@@ -22,6 +22,23 @@ class SyntaxFromSql : public testing::CarDatabase {
     return engine;
   }
   static bool KnowsOrigins() { return sqlite3_compileoption_used("ENABLE_COLUMN_METADATA") != 0; }
+  struct Column {
+    std::string name, type, dbname;
+  };
+  // The engine's columns, in order, with their header texts.
+  static void ExpectColumns(Engine& e, const std::vector<Column>& columns) {
+    ASSERT_EQ(e.ColumnCount(), static_cast<int>(columns.size()));
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const Column& c = columns[i];
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(e.ColumnName(static_cast<int>(i) + 1), c.name);
+      EXPECT_EQ(e.Describe(c.name + ".coltype"), c.type);
+      EXPECT_EQ(e.Describe(c.name + ".dbname"), c.dbname);
+      EXPECT_EQ(e.Describe(c.name + "_t.text"), c.name);
+      EXPECT_EQ(e.Describe(c.name + "_t.band"), "header");
+      EXPECT_EQ(e.Describe(c.name + ".band"), "detail");
+    }
+  }
 };
 
 class SyntaxFromSqlOnEvery : public rt::testing::OnEveryDatabase<SyntaxFromSql> {};
@@ -40,14 +57,11 @@ TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
        "'2024-01-01 10:00:00', '2024-01-01 10:00:00', '10:00:00', 1)");
   const auto e = Make("SELECT vin AS code, model, note, seats, price, tax, cost, ratio, weight, made, sold, stamp, "
                       "opens, flag, count(*), 'x' || vin, seats * 1.5, null AS \"二\" FROM vehicle GROUP BY vin");
-  struct Case {
-    std::string column, type, dbname;
-  };
   const std::string table = KnowsOrigins() ? "vehicle." : "";
   const auto origin = [&](const std::string& column, const std::string& alias = "") {
     return KnowsOrigins() ? table + column : (alias.empty() ? column : alias);
   };
-  const std::vector<Case> cases = {
+  ExpectColumns(*e, {
       {"code", "char(17)", origin("vin", "code")},
       {"model", "char(10)", origin("model")},
       {"note", "char(255)", origin("note")},
@@ -66,18 +80,7 @@ TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
       {"compute_0002", "char(255)", "'x' || vin"},
       {"compute_0003", "number", "seats * 1.5"},
       {"compute_0004", "char(255)", "二"},
-  };
-  ASSERT_EQ(e->ColumnCount(), static_cast<int>(cases.size()));
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const Case& c = cases[i];
-    SCOPED_TRACE(c.column);
-    EXPECT_EQ(e->ColumnName(static_cast<int>(i) + 1), c.column);
-    EXPECT_EQ(e->Describe(c.column + ".coltype"), c.type);
-    EXPECT_EQ(e->Describe(c.column + ".dbname"), c.dbname);
-    EXPECT_EQ(e->Describe(c.column + "_t.text"), c.column);
-    EXPECT_EQ(e->Describe(c.column + "_t.band"), "header");
-    EXPECT_EQ(e->Describe(c.column + ".band"), "detail");
-  }
+  });
   EXPECT_EQ(e->Describe("datawindow.processing"), "1");
   EXPECT_EQ(Make("SELECT vin FROM vehicle", "style(type=tabular)")->Describe("datawindow.processing"), "0");
 }
@@ -168,10 +171,7 @@ TEST_F(SyntaxFromSqlOnServer, ColumnTypesFromTheServersTypes) {
        "'2024-01-01 10:00:00', '2024-01-01 10:00:00', '10:00:00', true, 1, 'ab')");
   const auto e = Make("SELECT vin AS code, model, note, seats, price, tax, cost, ratio, weight, made, sold, stamp, "
                       "opens, flag, big, pic, 'x' || vin, seats * 1.5, null AS \"二\", count(*) over () FROM vehicle");
-  struct Case {
-    std::string column, type, dbname;
-  };
-  const std::vector<Case> cases = {
+  ExpectColumns(*e, {
       {"code", "char(17)", "vehicle.vin"},
       {"model", "char(10)", "vehicle.model"},
       {"note", "char(255)", "vehicle.note"},
@@ -192,15 +192,7 @@ TEST_F(SyntaxFromSqlOnServer, ColumnTypesFromTheServersTypes) {
       {"compute_0002", "decimal(0)", "?column?"},
       {"compute_0003", "char(255)", "二"},
       {"count", "long", "count"},
-  };
-  ASSERT_EQ(e->ColumnCount(), static_cast<int>(cases.size()));
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const Case& c = cases[i];
-    SCOPED_TRACE(c.column);
-    EXPECT_EQ(e->ColumnName(static_cast<int>(i) + 1), c.column);
-    EXPECT_EQ(e->Describe(c.column + ".coltype"), c.type);
-    EXPECT_EQ(e->Describe(c.column + ".dbname"), c.dbname);
-  }
+  });
 }
 
 TEST_F(SyntaxFromSqlOnServer, FailuresGiveNoSyntaxAndTheServersText) {
