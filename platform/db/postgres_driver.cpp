@@ -14,8 +14,10 @@ namespace rt::db {
 namespace {
 
 // Dates in ISO form, floats in their shortest exact text, bytea in hex:
-// the forms the driver reads.
-constexpr const char* kSessionOptions = "-c DateStyle=ISO,YMD -c extra_float_digits=1 -c bytea_output=hex";
+// the forms the driver reads. Set once connected rather than as startup
+// options, which a connection pooler may refuse.
+constexpr const char* kSessionSettings =
+    "SET DateStyle = ISO, YMD; SET extra_float_digits = 1; SET bytea_output = hex";
 
 // The settings DBParm may give.
 constexpr std::string_view kDbParmKeywords[] = {"sslmode", "connect_timeout", "application_name"};
@@ -138,7 +140,6 @@ std::unique_ptr<Driver> OpenPostgres(const PostgresSettings& settings, int* code
     return nullptr;
   }
   keywords.emplace_back("client_encoding", "UTF8");
-  keywords.emplace_back("options", kSessionOptions);
   std::vector<const char*> names, values;
   for (const auto& [name, value] : keywords) {
     names.push_back(name.c_str());
@@ -148,17 +149,22 @@ std::unique_ptr<Driver> OpenPostgres(const PostgresSettings& settings, int* code
   values.push_back(nullptr);
   // expand_dbname 0: a database name is a name, never connection settings.
   PGconn* conn = PQconnectdbParams(names.data(), values.data(), 0);
-  if (!conn || PQstatus(conn) != CONNECTION_OK) {
-    std::string error = conn ? PQerrorMessage(conn) : "out of memory";
-    PQfinish(conn);
-    while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
-    postgres::Scrub(&error, settings.password);
-    *code = postgres::SqlStateCode("08001");
-    *text = error;
-    return nullptr;
+  if (conn && PQstatus(conn) == CONNECTION_OK) {
+    PGresult* set = PQexec(conn, kSessionSettings);
+    const bool ok = PQresultStatus(set) == PGRES_COMMAND_OK;
+    PQclear(set);
+    if (ok) {
+      PQsetNoticeProcessor(conn, IgnoreNotice, nullptr);
+      return std::make_unique<postgres::Connection>(conn, settings.password);
+    }
   }
-  PQsetNoticeProcessor(conn, IgnoreNotice, nullptr);
-  return std::make_unique<postgres::Connection>(conn, settings.password);
+  std::string error = conn ? PQerrorMessage(conn) : "out of memory";
+  PQfinish(conn);
+  while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
+  postgres::Scrub(&error, settings.password);
+  *code = postgres::SqlStateCode("08001");
+  *text = error;
+  return nullptr;
 }
 
 }  // namespace rt::db
