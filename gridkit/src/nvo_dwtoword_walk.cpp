@@ -130,7 +130,7 @@ bool nvo_dwtoword::Place(Frame& f, const std::string& name, int64_t row, Placeme
   };
   const Decimal own_height(TextToLong(f.Ask(name, ".height")));
   const Decimal bottom = Decimal(y) + (grows ? measure() : own_height);
-  const long band_height = TextToLong(DescribeText(dw, "DataWindow." + band + ".Height"));
+  const long band_height = TextToLong(f.Ask("DataWindow." + band, ".Height"));
   Decimal height;
   if (!IsLayer(band) && bottom.RoundToInt64() >= band_height) {
     height = Decimal(std::max(0L, band_height - y));

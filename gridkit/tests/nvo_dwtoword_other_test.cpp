@@ -157,6 +157,26 @@ TEST_F(WordExportOther, TheGridAsAWordTable) {
   EXPECT_EQ(rt::ui::CurrentPointer(), rt::ui::PointerShape::kArrow);
 }
 
+// Four rows of two objects: the header row counts in the cells, so the bar
+// stops at eight tenths.
+TEST_F(WordExportOther, TheTablesProgress) {
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=20 )
+detail(height=20 )
+table(column=(type=char(10) name=a dbname="t.a" )
+ column=(type=char(10) name=b dbname="t.b" ) )
+column(band=detail id=1 x="0" y="0" height="20" width="50" name=a )
+column(band=detail id=2 x="60" y="0" height="20" width="50" name=b )
+)src",
+                   "1\t2\n3\t4\n5\t6\n7\t8\n"));
+  const std::vector<std::string> seen =
+      WatchingTheBar([&] { EXPECT_EQ(rt::ToWholeValue(Call("uf_grid_to_word", {Any(DwRef())})), 1); });
+  std::vector<std::string> expected = {"0% 0"};
+  for (int i = 1; i <= 8; ++i) expected.push_back(std::to_string(i * 10) + "% " + std::to_string(1399 * i / 10));
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(WordExportOther, NoTableWithoutRowsOrColumnsOrWord) {
   ASSERT_TRUE(Grid(kTable));
   EXPECT_EQ(rt::ToWholeValue(Call("uf_grid_to_word", {Any(DwRef())})), 0);
