@@ -62,7 +62,7 @@ class AggregateNode final : public Node {
       Any sum = Long(0);
       for (int64_t r = first; r <= last; ++r) {
         const Any v = argument_->Eval(env, r);
-        if (!v.IsNull()) sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+        if (!v.IsNull()) sum = AddNumbers(env, sum, v);
         if (env.failed()) return false;
         out->push_back(sum);
       }
@@ -81,7 +81,7 @@ class AggregateNode final : public Node {
         continue;
       }
       ++count;
-      if (spec_.kind != AggregateKind::kCount) sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+      if (spec_.kind != AggregateKind::kCount) sum = AddNumbers(env, sum, v);
       if (env.failed()) return false;
     }
     if (streams) {
@@ -124,7 +124,7 @@ class AggregateNode final : public Node {
   static Any Sum(const Env& env, const std::vector<Any>& values) {
     Any sum = Long(0);
     for (const Any& v : values) {
-      sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+      sum = AddNumbers(env, sum, v);
       if (env.failed()) break;
     }
     return sum;
@@ -136,7 +136,7 @@ class AggregateNode final : public Node {
     std::sort(values.begin(), values.end(), Less);
     const size_t mid = values.size() / 2;
     if (values.size() % 2 == 1) return values[mid];
-    return Arithmetic(env, ArithOp::kDiv, Arithmetic(env, ArithOp::kAdd, values[mid - 1], values[mid]), Long(2));
+    return Arithmetic(env, ArithOp::kDiv, AddNumbers(env, values[mid - 1], values[mid]), Long(2));
   }
 
   static Any Mode(std::vector<Any>& values) {
