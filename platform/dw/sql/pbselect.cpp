@@ -1,6 +1,7 @@
 #include "dw/sql/pbselect.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/names.h"
 #include "dw/sql/pbselect_operand.h"
@@ -84,14 +85,6 @@ bool OnlyAttributes(const Item& item, std::initializer_list<std::string_view> na
 struct Table {
   std::vector<std::string> name;
   std::string alias;
-  // How columns name it: by the alias when it has one.
-  bool NamedBy(const std::vector<std::string>& prefix) const {
-    if (!alias.empty()) return prefix.size() == 1 && EqualsIgnoreCase(prefix[0], alias);
-    if (prefix.size() != name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-      if (!EqualsIgnoreCase(prefix[i], name[i])) return false;
-    return true;
-  }
   std::string Sql() const { return QuotedName(name) + (alias.empty() ? "" : " " + QuoteIdentifier(alias)); }
 };
 
@@ -302,17 +295,26 @@ class MemberTranslator {
       if (!SplitName(item.Get("alias"), 1, &alias)) return Refuse("not a table alias: " + item.Get("alias"), error);
       t.alias = alias[0];
     }
+    // Columns name a table by its alias when it has one.
+    table_keys_.emplace(Key(t.alias.empty() ? t.name : std::vector<std::string>{t.alias}, t.name.size()),
+                        static_cast<int>(tables_.size()));
     tables_.push_back(std::move(t));
+    outer_of_.push_back(-1);
     return true;
+  }
+
+  // The first `parts` parts of a name, to find a table by; names hold no NUL.
+  static std::string Key(const std::vector<std::string>& name, size_t parts) {
+    std::string key;
+    for (size_t i = 0; i < parts && i < name.size(); ++i) key += ToLowerAscii(name[i]) + '\0';
+    return key;
   }
 
   // The table a column of a join belongs to; -1 when none.
   int TableOf(const std::vector<std::string>& column) const {
     if (column.size() < 2) return -1;
-    const std::vector<std::string> prefix(column.begin(), column.end() - 1);
-    for (size_t i = 0; i < tables_.size(); ++i)
-      if (tables_[i].NamedBy(prefix)) return static_cast<int>(i);
-    return -1;
+    const auto it = table_keys_.find(Key(column, column.size() - 1));
+    return it == table_keys_.end() ? -1 : it->second;
   }
 
   bool AddJoin(const Item& item, std::string* error) {
@@ -346,13 +348,14 @@ class MemberTranslator {
     j.other = TableOf(keep_left ? right : left);
     if (j.kept < 0 || j.other < 0 || j.kept == j.other) return Refuse("an outer join relates two of its tables", error);
     j.on = on;
-    for (OuterJoin& o : outer_) {
-      if (o.other != j.other) continue;
+    if (const int earlier = outer_of_[static_cast<size_t>(j.other)]; earlier >= 0) {
       // Composite keys come as one join clause per column.
+      OuterJoin& o = outer_[static_cast<size_t>(earlier)];
       if (o.kept != j.kept || o.full != j.full) return Refuse("a table is outer joined twice", error);
       o.on += " AND " + on;
       return true;
     }
+    outer_of_[static_cast<size_t>(j.other)] = static_cast<int>(outer_.size());
     outer_.push_back(std::move(j));
     return true;
   }
@@ -365,21 +368,22 @@ class MemberTranslator {
 
   // Tables no outer join brings in, each followed by the tables joined to it.
   bool From(std::string* from, std::string* error) const {
+    std::vector<std::vector<size_t>> joined_to(tables_.size());  // outer joins by kept table
+    for (size_t i = 0; i < outer_.size(); ++i) joined_to[static_cast<size_t>(outer_[i].kept)].push_back(i);
     std::vector<bool> placed(tables_.size(), false);
     for (size_t t = 0; t < tables_.size(); ++t) {
-      const bool joined = std::any_of(outer_.begin(), outer_.end(),
-                                      [&](const OuterJoin& o) { return o.other == static_cast<int>(t); });
-      if (joined) continue;
+      if (outer_of_[t] >= 0) continue;
       if (!from->empty()) *from += ", ";
       *from += tables_[t].Sql();
       placed[t] = true;
-      for (bool more = true; more;) {
-        more = false;
-        for (const OuterJoin& o : outer_) {
-          if (!placed[static_cast<size_t>(o.kept)] || placed[static_cast<size_t>(o.other)]) continue;
+      std::vector<size_t> next = {t};
+      for (size_t k = 0; k < next.size(); ++k) {
+        for (const size_t i : joined_to[next[k]]) {
+          const OuterJoin& o = outer_[i];
           *from += std::string(o.full ? " FULL OUTER JOIN " : " LEFT OUTER JOIN ") +
                    tables_[static_cast<size_t>(o.other)].Sql() + " ON " + o.on;
-          placed[static_cast<size_t>(o.other)] = more = true;
+          placed[static_cast<size_t>(o.other)] = true;
+          next.push_back(static_cast<size_t>(o.other));
         }
       }
     }
@@ -391,6 +395,8 @@ class MemberTranslator {
   std::vector<Argument>* arguments_;
   bool distinct_ = false;
   std::vector<Table> tables_;
+  std::unordered_map<std::string, int> table_keys_;  // see Key
+  std::vector<int> outer_of_;  // per table, the outer join that brings it in, -1 for none
   std::vector<std::string> columns_;  // and computed columns, in the order written
   std::vector<std::string> inner_;
   std::vector<OuterJoin> outer_;
@@ -400,15 +406,16 @@ class MemberTranslator {
 
 // One ORDER clause as SQL; in a union by the position of the column it
 // names in the first SELECT.
-bool Order(const Item& item, const std::vector<std::string>* first_columns, std::string* sql, std::string* error) {
+bool Order(const Item& item, const std::unordered_map<std::string, size_t>* positions, std::string* sql,
+           std::string* error) {
   std::string key;
   if (!WholeOperand(item.Get("name"), "not a column name", &key, error)) return false;
   const std::string asc = ToLowerAscii(Trimmed(item.Get("asc")));
   if (asc != "" && asc != "yes" && asc != "no") return Refuse("ASC is yes or no", error);
-  if (first_columns) {
-    const auto it = std::find(first_columns->begin(), first_columns->end(), key);
-    if (it == first_columns->end()) return Refuse("the ORDER of a union names no column it selects: " + key, error);
-    key = std::to_string(it - first_columns->begin() + 1);
+  if (positions) {
+    const auto it = positions->find(key);
+    if (it == positions->end()) return Refuse("the ORDER of a union names no column it selects: " + key, error);
+    key = std::to_string(it->second);
   }
   *sql = key + (asc == "no" ? " DESC" : " ASC");
   return true;
@@ -443,10 +450,12 @@ bool Translate(const Query& query, int depth, std::string* sql, std::vector<Argu
       return Refuse("PBSELECT clause not supported after its ')': " + item.kind, error);
     }
   }
+  std::unordered_map<std::string, size_t> positions;  // of the first SELECT's columns, from 1
+  for (size_t i = 0; i < first_columns.size(); ++i) positions.emplace(first_columns[i], i + 1);
   std::vector<std::string> keys;
   for (const Item* item : orders) {
     std::string key;
-    if (!Order(*item, query.members.size() > 1 ? &first_columns : nullptr, &key, error)) return false;
+    if (!Order(*item, query.members.size() > 1 ? &positions : nullptr, &key, error)) return false;
     keys.push_back(std::move(key));
   }
   if (!keys.empty()) out += " ORDER BY " + MemberTranslator::Joined(keys, ", ");

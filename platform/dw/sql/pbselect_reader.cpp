@@ -107,7 +107,7 @@ class Reader {
     }
     if (!Take('(')) return Fail("'(' expected after union", error);
     Query inner;
-    if (!ReadSelect(&inner, depth, error)) return false;
+    if (!ReadSelect(&inner, depth + 1, error)) return false;
     Blanks();
     if (!Take(')')) return Fail("')' expected after the union's PBSELECT", error);
     inner.members.front().all = all;

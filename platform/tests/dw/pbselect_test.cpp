@@ -210,6 +210,12 @@ TEST_F(PbSelectRetrieve, HostileTextIsRefused) {
          return nested;
        }(),
        "PBSELECT nested too deeply"},
+      {[] {
+         std::string unions = R"(PBSELECT(TABLE(NAME="car") COLUMN(NAME="car.qty")))";
+         for (int i = 0; i < 12; ++i) unions = R"(PBSELECT(TABLE(NAME="car") COLUMN(NAME="car.qty")) UNION ()" + unions + ")";
+         return unions;
+       }(),
+       "PBSELECT nested too deeply"},
       {t + R"(JOIN(LEFT="car.name" OP="=" RIGHT="owner.id" OUTER1="car.name")))", "an outer join relates two of its tables"},
       {t + R"(JOIN(LEFT="car.name" OP="like" RIGHT="car.qty")))", "unknown join operator: like"},
       {t + R"(TABLE(NAME="owner") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner") )" +
