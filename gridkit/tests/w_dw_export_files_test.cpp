@@ -48,6 +48,13 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
     std::function<void(const std::string& file)> check;
   };
   const std::string kPath = "\r\n文件为：C:\\out\\";
+  const auto pdf = [&](const std::string& f) {
+    std::string why;
+    const auto text = rt::testing::PdfText(Host(f), &why);
+    if (!text) return;
+    EXPECT_TRUE(Has(*text, "帕萨特")) << *text;
+    EXPECT_TRUE(Has(*text, "226,500.50")) << *text;
+  };
   const std::vector<Case> cases = {
       {{"rb_4", "TXT"}, "C:\\out\\a", "out/a.TXT", "TXT文件 (*.TXT),*.TXT", "保存为TXT文件成功！" + kPath + "a.TXT",
        [&](const std::string& f) {
@@ -87,13 +94,9 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
          EXPECT_EQ(book->At(2, 1)->value, "迈腾");
        }},
       {{nullptr, "pdf1"}, "C:\\out\\i", "out/i.PDF", "PDF文件 (*.PDF),*.PDF", "保存为PDF文件成功！" + kPath + "i.PDF",
-       [&](const std::string& f) {
-         std::string why;
-         const auto text = rt::testing::PdfText(Host(f), &why);
-         if (!text) return;
-         EXPECT_TRUE(Has(*text, "帕萨特")) << *text;
-         EXPECT_TRUE(Has(*text, "226,500.50")) << *text;
-       }},
+       pdf},
+      {{nullptr, "pdf2"}, "C:\\out\\j.pdf", "out/j.pdf", "PDF文件 (*.PDF),*.PDF", "保存为PDF文件成功！" + kPath + "j.pdf",
+       pdf},
   };
   auto& script = user().When("w_dw_export");
   std::vector<std::optional<std::string>> answers;
@@ -116,7 +119,7 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
   }
   EXPECT_EQ(Current(), home_);
   // The dialog is still open with the last type chosen.
-  EXPECT_EQ(user().dialog_visible, std::vector<bool>({true, true, true, true, true, true, true, false, true}));
+  EXPECT_EQ(user().dialog_visible, std::vector<bool>({true, true, true, true, true, true, true, false, true, true}));
 }
 
 TEST_F(ExportDialogTest, TheXslFoPdfSettingsStayOnTheGridAndPrintToTheSpooler) {
