@@ -188,7 +188,8 @@ Long nvo_dwtoword::uf_childreport_retrieve(Ref<rt::dw::DataStore> afds, Ref<rt::
 
 void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Integer ai_x, Integer ai_y) {
   rt::dw::DataStore& ds = *ads;
-  if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
+  if (depth_ == 0) reports_ = 0;  // each of the grid's reports has a budget of its own
+  if (depth_ >= kMaxReportDepth || reports_ >= max_nested_reports_) return;
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }

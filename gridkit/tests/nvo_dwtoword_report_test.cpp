@@ -205,6 +205,31 @@ report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" n
   EXPECT_EQ(Calls("shapes.addtextbox").size(), static_cast<size_t>(nvo_dwtoword::kMaxReportDepth));
 }
 
+// The budget of nested reports holds for each report of the grid: a report
+// that shows itself cuts its own tree short, never the next row's report.
+TEST_F(NestedReports, EachReportOfTheGridHasABudgetOfItsOwn) {
+  runtime().DefineObject("d_t_self", R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=12 )
+detail(height=10 )
+table(column=(type=char(20) name=vin dbname="visit.vin" )
+ retrieve="SELECT vin FROM visit WHERE vin = 'V2'" )
+column(band=detail id=1 x="0" y="0" height="10" width="80" name=vin )
+report(band=header dataobject="d_t_self" x="2" y="1" height="10" width="80" name=r_self )
+)src");
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=20 )
+detail(height=60 )
+table(column=(type=char(20) name=vin dbname="vehicle.vin" ) )
+report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" name=r_1 )
+)src",
+                   "V1\nV2\nV3\n"));
+  static_cast<nvo_dwtoword&>(*exporter_).set_max_nested_reports(5);
+  Export();
+  EXPECT_EQ(Calls("shapes.addtextbox").size(), 15u);  // five for each row's report
+}
+
 // A report in a nested report's header leaves its parent's bands alone:
 // the parent's rows still start below the parent's own header.
 TEST_F(NestedReports, AReportInsideAReportKeepsItsParentsBands) {
