@@ -158,6 +158,7 @@ Integer SetProfileString(const String& file, const String& section, const String
   const std::optional<std::string> sec_bytes = ToCp936Exactly(sec), key_bytes = ToCp936Exactly(k),
                                    value_bytes = ToCp936Exactly(value.str());
   if (!sec_bytes || !key_bytes || !value_bytes) return Integer(-1);
+  const DriveRootForWrite drive(file.str());
   std::optional<std::filesystem::path> host = PathMap::Get().ToHost(file.str());
   if (!host) return Integer(-1);
   std::optional<Lines> read = ReadLines(*host);

@@ -59,6 +59,7 @@ bool Built(SaveAsType type) {
 
 int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object) {
   if (!Built(type) || !engine.has_definition()) return -1;
+  const DriveRootForWrite drive(file);
   const auto target = PathMap::Get().EntryOnHost(file);
   if (!target || !MayReplace(*target)) return -1;
   try {
