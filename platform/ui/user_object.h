@@ -23,6 +23,8 @@ class UserObject : public DragObject {
   String WindowClass;  // external: the system window class
   RT_VARIABLE(String, LibraryName);
   RT_VARIABLE(ULong, Style) = ULong(0u);
+  // Kept above the window's other controls when set (SetPosition restacks).
+  RT_VARIABLE(Boolean, BringToTop) = false;
   // As a tab page.
   RT_VARIABLE(String, PictureName);
   RT_VARIABLE(String, PowerTipText);

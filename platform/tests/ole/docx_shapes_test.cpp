@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "docx_package.h"
+#include "testing/docx_package.h"
 #include "docx_samples.h"
 #include "ole/word_document.h"
 #include "testing/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "docx_package.h"
+#include "testing/docx_package.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>

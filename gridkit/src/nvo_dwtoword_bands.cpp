@@ -1,0 +1,194 @@
+// A report's bands in print order and where a band starts for a row. The
+// detail band of a report without groups, and the page header, follow the
+// band table and the row heights; the group bands and the summary come
+// from the grid's own print layout, which knows where each group starts
+// and ends and which page a band falls on.
+#include <algorithm>
+#include <optional>
+
+#include "core/convert.h"
+#include "core/strings.h"
+#include "dw/engine.h"
+#include "dw/layout/layout.h"
+#include "nvo_dwtoword_frame.h"
+
+using rt::Any;
+using rt::Long;
+using rt::Ref;
+using rt::String;
+
+namespace {
+
+// "header.2" -> 2; 0 for a band of no group.
+int GroupLevel(const std::string& band) {
+  if (!IsGroupBand(band)) return 0;
+  return static_cast<int>(TextToLong(band.substr(band.find('.') + 1)));
+}
+
+bool HasGroupBands(const rt::Array<String>& bands) {
+  for (const String& b : bands) {
+    if (IsGroupBand(b.str())) return true;
+  }
+  return false;
+}
+
+// Where a band of the print layout stands for a row: its page (0-based)
+// and its top below the page's header.
+struct FlowSpot {
+  size_t page = 0;
+  long top = 0;
+};
+
+// The flow item that prints `band` for `row`: the row's detail line, the
+// group header or trailer of that level that its line starts or ends, or
+// the summary. None when the band prints nothing for the row (a group
+// header where no group starts, a row that is not the first of its line).
+std::optional<size_t> FlowItemOf(const rt::dw::layout::BandFlow& flow, const std::string& band, int64_t row) {
+  using Item = rt::dw::layout::FlowItem;
+  const std::vector<Item>& items = flow.items();
+  if (band == "summary") {
+    if (items.empty()) return std::nullopt;
+    return items.size() - 1;
+  }
+  const int64_t detail = flow.DetailItem(flow.LineOf(row));
+  if (detail < 0) return std::nullopt;
+  const auto at = static_cast<size_t>(detail);
+  if (band == "detail") return at;
+  const int level = GroupLevel(band);
+  if (level == 0 || items[at].first != row) return std::nullopt;
+  const bool header = band[0] == 'h';
+  const Item::Kind kind = header ? Item::kGroupHeader : Item::kGroupTrailer;
+  for (size_t i = at; header ? i-- > 0 : ++i < items.size();) {
+    if (items[i].kind != kind) break;
+    if (items[i].level == level) return i;
+  }
+  return std::nullopt;
+}
+
+// On printed pages (`paged`), or in one column from the report's top.
+std::optional<FlowSpot> FlowTop(rt::dw::Engine& engine, const std::string& band, int64_t row, bool paged) {
+  rt::dw::layout::Layout& layout = engine.layout();
+  const rt::dw::layout::BandFlow& flow = layout.flow();
+  const std::optional<size_t> item = FlowItemOf(flow, band, row);
+  if (!item) return std::nullopt;
+  FlowSpot spot;
+  size_t first = 0;
+  int64_t first_row = 1;
+  if (paged) {
+    const std::vector<rt::dw::layout::PrintPage>& pages = layout.pages().pages();
+    const auto page = std::find_if(pages.begin(), pages.end(),
+                                   [&](const rt::dw::layout::PrintPage& p) { return *item < p.end_item; });
+    if (page == pages.end()) return std::nullopt;
+    spot.page = static_cast<size_t>(page - pages.begin());
+    first = page->first_item;
+    first_row = page->first_row;
+  }
+  long top = layout.heights().BandHeight("header", first_row);
+  for (size_t i = first; i < *item; ++i) top += flow.items()[i].height;
+  spot.top = top;
+  return spot;
+}
+
+long RowHeight(rt::dw::DataWindowMembers& dw, int64_t row) {
+  return TextToLong(DescribeText(dw, "Evaluate('RowHeight()'," + std::to_string(row) + ")"));
+}
+
+}  // namespace
+
+// --- the band table ---
+
+// Header, the group headers from level 1 inwards, detail, the group
+// trailers from the innermost outwards, summary, footer: by name, so a
+// list in any order, with or without any of them, comes out in that order.
+void nvo_dwtoword::FillBands(rt::dw::DataWindowMembers& dw, const Bands& bands) {
+  std::vector<std::string> names;
+  const std::string list = DescribeText(dw, "DataWindow.Bands");
+  for (size_t start = 0; start <= list.size();) {
+    size_t tab = list.find('\t', start);
+    if (tab == std::string::npos) tab = list.size();
+    const std::string name = rt::Trim(String(list.substr(start, tab - start))).str();
+    if (!name.empty() && name != "background" && name != "foreground" &&
+        std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+    }
+    start = tab + 1;
+  }
+  const auto rank = [](const std::string& band) -> std::pair<int, int> {
+    if (band == "header") return {0, 0};
+    if (band == "detail") return {2, 0};
+    if (band == "summary") return {4, 0};
+    if (band == "footer") return {5, 0};
+    const int level = GroupLevel(band);
+    if (band[0] == 'h' && level > 0) return {1, level};
+    if (band[0] == 't' && level > 0) return {3, -level};
+    return {6, 0};  // a band the grid may add later: last
+  };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+  bands.names = rt::Array<String>();
+  bands.heights = rt::Array<Long>();
+  bands.detail = Long(0);
+  for (const std::string& name : names) {
+    bands.names.Append(String(name));
+    bands.heights.Append(Long(TextToLong(DescribeText(dw, "DataWindow." + name + ".Height"))));
+    if (name == "detail") bands.detail = Long(static_cast<int32_t>(bands.names.size()));
+  }
+}
+
+void nvo_dwtoword::uf_bandsheight(Ref<rt::dw::DataWindow> adw) { FillBands(*adw, PageBands()); }
+void nvo_dwtoword::uf_bandsheight_report(Ref<rt::dw::DataStore> ads) { FillBands(*ads, ReportBands()); }
+
+// --- band offsets ---
+
+// The bands above `band` in the table, the detail counted as the row's
+// height, and the rows printed above the row on its page. Exact where no
+// group bands lie between the rows.
+long nvo_dwtoword::BandOffset(rt::dw::DataWindowMembers& dw, const Bands& bands, const std::string& band,
+                              int64_t row, int64_t first_row) {
+  long offset = 0;
+  for (size_t i = 1; i <= bands.names.size(); ++i) {
+    const std::string name = bands.names[i].str();
+    if (name == band) break;
+    offset += name == "detail" ? RowHeight(dw, row) : bands.heights[i].value();
+  }
+  if (band != "detail") return offset;
+  for (int64_t r = std::max<int64_t>(first_row, 1); r < row; ++r) offset += RowHeight(dw, r);
+  return offset;
+}
+
+Long nvo_dwtoword::uf_frontbandheight(Ref<rt::dw::DataWindow> adw, String as_band, Long ai_row) {
+  rt::dw::DataWindow& dw = *adw;
+  const std::string band = as_band.IsNull() ? std::string() : as_band.str();
+  const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
+  dw.ScrollToRow(band == "summary" ? dw.RowCount() : Long(static_cast<int32_t>(row)));
+  const bool flows = band == "detail" || band == "summary" || IsGroupBand(band);
+  if (!flows) return Long(static_cast<int32_t>(BandOffset(dw, PageBands(), band, row, 1)));
+  long page = 0, offset = 0;
+  if (band == "summary" || HasGroupBands(is_band)) {
+    const std::optional<FlowSpot> spot = FlowTop(dw.engine(), band, row, true);
+    if (!spot) return Long(-1);
+    page = static_cast<long>(spot->page) + 1;
+    offset = spot->top;
+  } else {
+    page = TextToLong(DescribeText(dw, "evaluate('Page()'," + std::to_string(row) + ")"));
+    offset = BandOffset(dw, PageBands(), band, row, TextToLong(DescribeText(dw, "datawindow.firstRowOnpage")));
+  }
+  if (page != ii_nowpage.value()) {
+    WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(static_cast<int32_t>(page)))});
+    ii_nowpage = Long(static_cast<int32_t>(page));
+  }
+  return Long(static_cast<int32_t>(offset));
+}
+
+Long nvo_dwtoword::uf_frontbandheight_report(Ref<rt::dw::DataStore> ads, String as_band, Long ai_row) {
+  rt::dw::DataStore& ds = *ads;
+  const std::string band = as_band.IsNull() ? std::string() : as_band.str();
+  const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
+  const bool flows = band == "detail" || band == "summary" || IsGroupBand(band);
+  if (flows && (band == "summary" || HasGroupBands(is_band_dwc))) {
+    const std::optional<FlowSpot> spot = FlowTop(ds.engine(), band, row, false);
+    return spot ? Long(static_cast<int32_t>(spot->top)) : Long(-1);
+  }
+  // A data store prints all its rows from the first, unpaged.
+  return Long(static_cast<int32_t>(BandOffset(ds, ReportBands(), band, row, 1)));
+}
