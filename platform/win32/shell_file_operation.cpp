@@ -147,11 +147,12 @@ uint32_t CopyOrMove(bool move, const std::vector<Source>& sources, const std::ve
   const std::vector<std::string> targets = SplitList(to);
   const bool paired = flags & kFofMultiDestFiles;
   if (targets.empty() || (paired && targets.size() != names.size())) return kFoInvalidFiles;
+  const size_t used = paired ? targets.size() : 1;
   std::vector<DriveRootForWrite> drives;
-  for (const std::string& target : targets) drives.emplace_back(target);
+  for (size_t t = 0; t < used; ++t) drives.emplace_back(targets[t]);
   std::vector<fs::path> folders_to_make;
   std::vector<Step> steps;
-  for (size_t t = 0; t < (paired ? targets.size() : 1); ++t) {
+  for (size_t t = 0; t < used; ++t) {
     const std::optional<fs::path> target = PathMap::Get().EntryOnHost(targets[t]);
     if (!target) return kFoInvalidFiles;
     // Unpaired, several sources go into one folder; paired, a wildcard's matches go into theirs.
