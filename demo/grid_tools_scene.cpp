@@ -104,6 +104,7 @@ class w_vehicle_tools : public rt::ui::Window {
   Long ue_visible() { return OpenDialog("w_set_dwcolumn"); }
   Long ue_statistic() { return OpenDialog("w_dw_statistic"); }
   Long ue_filter() { return OpenDialog("w_dw_filter"); }
+  Long ue_daochu() { return OpenDialog("w_dw_export"); }
 
   // The dialog's answer, "" for none.
   String answer;
@@ -126,6 +127,7 @@ RT_DEFINE_CLASS(w_vehicle_tools, "window") {
   c.Event("ue_visible", &w_vehicle_tools::ue_visible);
   c.Event("ue_statistic", &w_vehicle_tools::ue_statistic);
   c.Event("ue_filter", &w_vehicle_tools::ue_filter);
+  c.Event("ue_daochu", &w_vehicle_tools::ue_daochu);
 }
 RT_DEFINE_NAMED_CLASS(w_vehicle_tools::grid, "w_vehicle_tools_dw_list", "u_dw") {}
 RT_DEFINE_NAMED_CLASS(w_vehicle_tools::layout_button, "w_vehicle_tools_cb_layout", "u_button") {}

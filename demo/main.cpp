@@ -194,6 +194,7 @@ int Run(int argc, char** argv) {
   run("Word document", demo::RunWordScene(std::cout, folder));
   run("SMS reminder", demo::RunSmsScene(std::cout));
   run("service visits", demo::RunCalendarScene(std::cout, folder));
+  run("vehicle list export", demo::RunExportScene(std::cout, folder));
   sqlca.Disconnect();
 
   std::cout << "-- files written\n";

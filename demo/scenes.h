@@ -87,4 +87,8 @@ bool RunSmsScene(std::ostream& out);
 // `folder`.
 bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder);
 
+// The vehicle list exported in every type through the grid's popup menu
+// and the export dialog, into `folder` (mapped as drive E:).
+bool RunExportScene(std::ostream& out, const std::filesystem::path& folder);
+
 }  // namespace demo

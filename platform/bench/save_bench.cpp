@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/car_rows.h"
 #include "core/datetime.h"
 #include "dw/datastore.h"
 #include "dw/save/save_as.h"
@@ -30,31 +31,6 @@ using rt::dw::DataStore;
 using rt::dw::Engine;
 
 constexpr const char* kSelect = "SELECT model, name, qty, year, price, cost, sold, due, code, id FROM t";
-
-size_t Rows() {
-  const char* n = std::getenv("RT_BENCH_SAVE_ROWS");
-  return n ? std::strtoul(n, nullptr, 10) : 1000000;
-}
-
-class Generator {
- public:
-  uint64_t Below(uint64_t n) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state_ >> 33) % n;
-  }
-  // Latin letters, or one row in eight Chinese characters.
-  std::string Word(size_t min, size_t max) {
-    static constexpr const char* kHan[] = {"车", "主", "奔", "驰", "销", "售", "张", "王"};
-    const size_t len = min + Below(max - min + 1);
-    const bool han = Below(8) == 0;
-    std::string s;
-    for (size_t i = 0; i < len; ++i) s += han ? std::string(kHan[Below(8)]) : std::string(1, 'a' + Below(26));
-    return s;
-  }
-
- private:
-  uint64_t state_ = 7;
-};
 
 std::string DateText(int32_t serial) {
   const rt::Date d = rt::Date::FromSerial(serial);
@@ -85,13 +61,7 @@ struct Fixture {
     rt::PathMap::Get().SetDriveRoot('C', folder);
     database = (folder / "t.db").string();
     std::string error;
-    if (store.engine().Create(R"src(release 9;
-table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) column=(type=long name=qty )
- column=(type=long name=year ) column=(type=decimal(2) name=price ) column=(type=decimal(2) name=cost )
- column=(type=date name=sold ) column=(type=date name=due ) column=(type=char(10) name=code )
- column=(type=long name=id ) )
-)src",
-                              &error) != 1) {
+    if (store.engine().Create(std::string("release 9;\n") + rt_bench::kCarTable, &error) != 1) {
       std::abort();
     }
     sqlite3* db = nullptr;
@@ -104,30 +74,13 @@ table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) colum
     sqlite3_stmt* insert = nullptr;
     Check(sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr), db);
     Engine& e = store.engine();
-    const size_t n = Rows();
+    const size_t n = rt_bench::RowsFromEnvironment("RT_BENCH_SAVE_ROWS", 1000000);
     e.storage().Reserve(n);
-    Generator gen;
-    const int32_t base = rt::Date(2000, 1, 1).Serial();
+    rt_bench::CarRows rows;
     for (size_t i = 0; i < n; ++i) {
-      const std::string model = gen.Word(4, 16), name = gen.Word(6, 18), code = gen.Word(8, 8);
-      const auto qty = static_cast<int32_t>(gen.Below(10)), year = 1990 + static_cast<int32_t>(gen.Below(35));
-      // Cents that never end in 0, so that both sides write the same digits.
-      const int64_t price = 100002 + 10 * static_cast<int64_t>(gen.Below(990000));
-      const int64_t cost = price / 2 * 2 + 1;
-      const int32_t sold = base + static_cast<int32_t>(gen.Below(9000)), due = sold + 30;
-      const auto id = static_cast<int32_t>(i + 1);
-      const uint32_t slot = e.AppendRetrievedRow();
-      auto& s = e.storage();
-      s.column(0).SetText(slot, model);
-      s.column(1).SetText(slot, name);
-      s.column(2).SetOrdinal(slot, qty);
-      s.column(3).SetOrdinal(slot, year);
-      s.column(4).SetOrdinal(slot, price);
-      s.column(5).SetOrdinal(slot, cost);
-      s.column(6).SetOrdinal(slot, sold);
-      s.column(7).SetOrdinal(slot, due);
-      s.column(8).SetText(slot, code);
-      s.column(9).SetOrdinal(slot, id);
+      const rt_bench::CarRow r = rows.Next();
+      rt_bench::AppendCarRow(e, r);
+      const auto& [model, name, code, qty, year, price, cost, sold, due, id] = r;
       const std::string texts[] = {CentsText(price), CentsText(cost), DateText(sold), DateText(due)};
       sqlite3_bind_text(insert, 1, model.data(), static_cast<int>(model.size()), SQLITE_TRANSIENT);
       sqlite3_bind_text(insert, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -160,12 +113,6 @@ Fixture& Fixture::Data() {
   return *f;
 }
 
-size_t FileSize(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : static_cast<size_t>(size);
-}
-
 void BM_SaveAsText(benchmark::State& state) {
   Fixture& f = Fixture::Data();
   size_t bytes = 0;
@@ -174,7 +121,7 @@ void BM_SaveAsText(benchmark::State& state) {
       state.SkipWithError("SaveAs failed");
       return;
     }
-    bytes += FileSize(f.folder / "save.txt");
+    bytes += rt_bench::FileSize(f.folder / "save.txt");
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -198,7 +145,7 @@ void BM_Sqlite3ShellTabSeparated(benchmark::State& state) {
       state.SkipWithError("the sqlite3 shell failed");
       return;
     }
-    bytes += FileSize(out);
+    bytes += rt_bench::FileSize(out);
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }

@@ -1,5 +1,6 @@
 #include "ui/file_dialog.h"
 
+#include <cctype>
 #include <string>
 
 #include "ui/user.h"
@@ -7,6 +8,14 @@
 namespace rt::ui {
 
 namespace {
+
+// As Windows, at most three characters of the default extension: its
+// leading letters and digits ("PDF文件" gives "PDF", "DB文件" "DB").
+std::string Appended(const std::string& extension) {
+  size_t end = 0;
+  while (end < extension.size() && end < 3 && std::isalnum(static_cast<unsigned char>(extension[end]))) ++end;
+  return extension.substr(0, end);
+}
 
 Integer AskForFile(bool save, const String& title, String& path, String& file, const String& extension,
                    const String& filter) {
@@ -22,9 +31,10 @@ Integer AskForFile(bool save, const String& title, String& path, String& file, c
   std::string full = *answer;
   const size_t slash = full.find_last_of("\\/");
   std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
-  if (save && !extension.empty() && name.find('.') == std::string::npos) {
-    name += "." + extension.str();
-    full += "." + extension.str();
+  const std::string appended = Appended(extension.str());
+  if (save && !appended.empty() && name.find('.') == std::string::npos) {
+    name += "." + appended;
+    full += "." + appended;
   }
   path = String(full);
   file = String(name);

@@ -29,7 +29,8 @@ struct FileDialogAnswer {
 
 // 1 when the user chose a file: `path` gets the full path and `file` the
 // name after the last backslash. 0 when cancelled, -1 for a null argument.
-// Saving appends the default extension to a name that has none.
+// Saving appends the default extension to a name that has none: at most
+// three characters, as Windows does, its leading letters and digits.
 Integer GetFileOpenName(const String& title, String& path, String& file, const String& extension = String(""),
                         const String& filter = String(""));
 Integer GetFileSaveName(const String& title, String& path, String& file, const String& extension = String(""),

@@ -71,6 +71,8 @@ bool AtomicFile::Write(std::string_view bytes) {
   return ok_;
 }
 
+std::string AtomicFile::DescriptorPath() const { return ok() ? "/proc/self/fd/" + std::to_string(fd_) : ""; }
+
 bool AtomicFile::Flush() {
   ok_ = ok_ && WriteAll(fd_, buffer_);
   buffer_.clear();

@@ -31,6 +31,10 @@ class AtomicFile {
   // any failure. The object is closed afterwards either way.
   bool Commit();
   bool ok() const { return fd_ >= 0 && ok_; }
+  // A path by which another library writes the unfinished file through an
+  // open of its own (the descriptor under /proc/self/fd), so that the file
+  // is never reached by its name; Write is not used then. "" when closed.
+  std::string DescriptorPath() const;
 
  private:
   bool Flush();

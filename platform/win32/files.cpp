@@ -1,6 +1,7 @@
 #include "win32/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,24 @@ bool LockAllows(FileLock lock, FileAccess access) {
     case FileLock::kLockReadWrite: return false;
   }
   return false;
+}
+
+// Other programs share no Windows sharing modes on Linux: advisory locks
+// stand for them. A handle with a lock holds flock's for its life
+// (exclusive for LockReadWrite, shared for LockRead and LockWrite), so
+// that other programs see it; any open fails while another program holds
+// a conflicting flock or record lock (LibreOffice keeps a record lock on
+// a document it has open): any lock at all for LockReadWrite, an
+// exclusive one for the others.
+bool TakeAdvisoryLock(int fd, FileLock lock) {
+  const bool exclusive = lock == FileLock::kLockReadWrite;
+  if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) return false;
+  if (lock == FileLock::kShared) ::flock(fd, LOCK_UN);
+  struct flock probe {};
+  probe.l_type = exclusive ? F_WRLCK : F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_GETLK, &probe) != 0) return true;  // no record locks here
+  return probe.l_type == F_UNLCK;
 }
 
 bool IsOpen(const fs::path& identity) {
@@ -171,6 +190,10 @@ Integer FileOpen(const String& name, FileMode mode, FileAccess access, FileLock 
   const int flags = access == FileAccess::kRead ? O_RDONLY : O_WRONLY | O_CREAT | (append ? O_APPEND : 0);
   const int fd = OpenRegularFile(*host, flags);
   if (fd < 0) return Integer(-1);
+  if (!TakeAdvisoryLock(fd, lock)) {
+    ::close(fd);
+    return Integer(-1);
+  }
   // Emptied only once known to be a regular file.
   const bool replace = access == FileAccess::kWrite && !append;
   std::FILE* stream = nullptr;

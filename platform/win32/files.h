@@ -14,7 +14,11 @@
 // file: an open fails when an open handle's lock forbids its access
 // (LockRead forbids reading, LockWrite writing, LockReadWrite both, Shared
 // nothing) or when its own lock forbids what an open handle does. A file
-// that is open cannot be deleted.
+// that is open cannot be deleted. Other programs are seen through advisory
+// locks (flock and record locks): a locked handle holds a flock, exclusive
+// for LockReadWrite and shared otherwise, and an open fails while another
+// program holds a lock that conflicts with it (any lock for LockReadWrite,
+// an exclusive one otherwise).
 #pragma once
 
 #include "core/value.h"

@@ -6,12 +6,16 @@
 
 #include "dw/engine.h"
 #include "dw/paint/grid_paint.h"
+#include "dw/paint/print_spooler.h"
+#include "core/names.h"
+#include "dw/save/biff8_writer.h"
 #include "dw/save/dbase2_writer.h"
 #include "dw/save/html_table_writer.h"
 #include "dw/save/psreport_writer.h"
 #include "dw/save/sql_insert_writer.h"
 #include "dw/save/text_writer.h"
 #include "dw/save/wks_writer.h"
+#include "dw/save/xlsx_writer.h"
 #include "dw/save/xml_writer.h"
 #include "win32/atomic_file.h"
 #include "win32/path_map.h"
@@ -40,6 +44,13 @@ bool WriteFormat(Engine& engine, SaveAsType type, bool headings, std::string_vie
   }
 }
 
+// "Export.PDF.Method = XSLFOP!" with "Export.PDF.XSLFOP.Print='Yes'".
+bool PrintsWithPdf(const Definition& definition) {
+  std::string method = definition.datawindow.Get("export.pdf.method");
+  if (!method.empty() && method.back() == '!') method.pop_back();
+  return EqualsIgnoreCase(method, "xslfop") && EqualsIgnoreCase(definition.datawindow.Get("export.pdf.xslfop.print"), "yes");
+}
+
 bool Built(SaveAsType type) {
   switch (type) {
     case SaveAsType::kText:
@@ -63,7 +74,14 @@ int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings
   const auto target = PathMap::Get().EntryOnHost(file);
   if (!target || !MayReplace(*target)) return -1;
   try {
-    if (type == SaveAsType::kPdf) return paint::WritePdf(engine, *target) ? 1 : -1;
+    if (type == SaveAsType::kPdf) {
+      if (!paint::WritePdf(engine, *target)) return -1;
+      // The print goes to the spooler's folder, never to a printer.
+      if (PrintsWithPdf(engine.definition())) {
+        paint::PrintSpooler::Get().Print(engine, object.empty() ? "datawindow" : object, false);
+      }
+      return 1;
+    }
     if (type == SaveAsType::kWmf) return paint::WriteWmf(engine, *target) ? 1 : -1;
     AtomicFile out;
     if (!out.Open(*target)) return -1;
@@ -71,6 +89,24 @@ int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings
     return out.Commit() ? 1 : -1;
   } catch (const std::exception&) {
     return -1;  // out of memory, or a conversion the runtime refused
+  }
+}
+
+int SaveWorkbook(Engine& engine, std::string_view file) {
+  if (!engine.has_definition()) return -1;
+  const DriveRootForWrite drive(file);
+  const auto target = PathMap::Get().EntryOnHost(file);
+  if (!target || !MayReplace(*target)) return -1;
+  const std::string ending = ToLowerAscii(target->extension().string());
+  if (ending != ".xls" && ending != ".xlsx") return -1;
+  try {
+    AtomicFile out;
+    if (!out.Open(*target)) return -1;
+    const bool written =
+        ending == ".xls" ? Biff8Writer(engine).Write(out) : XlsxWriter(engine).Write(out, target->parent_path());
+    return written && out.Commit() ? 1 : -1;
+  } catch (const std::exception&) {
+    return -1;
   }
 }
 

@@ -8,7 +8,10 @@
 //
 // Formats: Text (text_writer.h), HTMLTable, XML, SQLInsert, WKS, dBASE2,
 // PSReport, and PDF and WMF, which dw/paint/grid_paint.h draws and writes
-// beside-and-rename itself. Any other type, and a grid without a
+// beside-and-rename itself. A PDF saved with the grid's settings
+// "Export.PDF.Method = XSLFOP!" and "Export.PDF.XSLFOP.Print='Yes'" is also
+// printed, as a job of the print spooler (dw/paint/print_spooler.h) named
+// after the object; the save's answer is the file's. Any other type, and a grid without a
 // definition, answers -1 and writes nothing. `headings` asks for column
 // headings where the format has them; `object` names the DataWindow object
 // (the XML root), "datawindow" when empty.
@@ -23,5 +26,11 @@ namespace rt::dw {
 class Engine;
 
 int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object);
+
+// The application's Excel export (uf_save_dw_as_excel): the grid as an
+// Excel workbook, by the file name's ending (either case): ".xls" an
+// Excel 97-2003 workbook (biff8_writer.h), ".xlsx" an Office Open XML one
+// (xlsx_writer.h); any other name answers -1. Paths and failures as SaveAs.
+int SaveWorkbook(Engine& engine, std::string_view file);
 
 }  // namespace rt::dw

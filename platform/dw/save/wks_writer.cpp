@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "dw/engine.h"
 #include "dw/save/column_headings.h"
 #include "dw/save/cp936_text.h"
+#include "dw/save/little_endian.h"
 #include "win32/atomic_file.h"
 
 namespace rt::dw {
@@ -23,11 +23,6 @@ constexpr uint16_t kRange = 0x0006;
 constexpr uint16_t kNumber = 0x000E;
 constexpr uint16_t kLabel = 0x000F;
 constexpr uint8_t kDefaultFormat = 0xFF;
-
-void Put16(std::string* out, uint16_t v) {
-  out->push_back(static_cast<char>(v & 0xFF));
-  out->push_back(static_cast<char>(v >> 8));
-}
 
 void Record(std::string* out, uint16_t opcode, uint16_t length) {
   Put16(out, opcode);
@@ -52,9 +47,7 @@ void Number(std::string* out, int col, int row, double v) {
   out->push_back(static_cast<char>(kDefaultFormat));
   Put16(out, static_cast<uint16_t>(col));
   Put16(out, static_cast<uint16_t>(row));
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  for (int i = 0; i < 8; ++i) out->push_back(static_cast<char>(bits >> (8 * i) & 0xFF));
+  PutDouble(out, v);
 }
 
 }  // namespace

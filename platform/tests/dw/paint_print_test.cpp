@@ -54,6 +54,31 @@ TEST_F(PrintJobs, EachJobIsOnePdfNamedAfterItsNumberAndGrid) {
   EXPECT_TRUE(user().print_dialogs().empty());
 }
 
+TEST_F(PrintJobs, AnXslFoPdfSaveThatAsksToPrintAlsoSpoolsAJob) {
+  struct Case {
+    const char* settings;
+    bool printed;
+  };
+  const Case kCases[] = {
+      {"Export.PDF.Method = XSLFOP!  Export.PDF.xslfop.Print='Yes'", true},
+      {"Export.PDF.Method = XSLFOP! ", false},
+      {"Export.PDF.Method = Distill!  Export.PDF.xslfop.Print='Yes'", false},
+      {"Export.PDF.Method = XSLFOP!  Export.PDF.xslfop.Print='no'", false},
+  };
+  for (const Case& c : kCases) {
+    DataStore store;
+    Fill(store);
+    ASSERT_EQ(store.Modify(String(c.settings)).str(), "") << c.settings;
+    const std::filesystem::path out = folder_ / "out.pdf";
+    EXPECT_EQ(store.SaveAs(String(out.string()), SaveAsType::kPdf, Boolean(true)).value(), 1) << c.settings;
+    EXPECT_EQ(folder_.Read("out.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(Jobs(), c.printed ? std::vector<std::string>{"0001-datawindow.pdf"} : std::vector<std::string>{})
+        << c.settings;
+    std::filesystem::remove_all(folder_ / "spool");
+  }
+  EXPECT_TRUE(user().print_dialogs().empty());
+}
+
 TEST_F(PrintJobs, NumbersSkipFilesAlreadyThere) {
   folder_.Write("spool/0001-datastore.pdf", "an earlier run");
   DataStore store;

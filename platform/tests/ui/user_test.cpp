@@ -77,7 +77,7 @@ TEST_F(UserTest, WithoutAScriptedUserTheDefaultButtonIsChosen) {
 
 TEST_F(UserTest, FileDialogsTakeTheQueuedAnswers) {
   ScriptedUser user;
-  user.AnswerFileDialogs({"C:\\data\\报表.xls", std::nullopt, "D:\\out\\export"});
+  user.AnswerFileDialogs({"C:\\data\\报表.xls", std::nullopt, "D:\\out\\export", "D:\\out.d\\报表", "D:\\db", "D:\\a.b"});
   String path = "", file = "";
   EXPECT_EQ(GetFileOpenName("打开", path, file, "xls", "Excel (*.xls),*.xls").value(), 1);
   EXPECT_EQ(path.str(), "C:\\data\\报表.xls");
@@ -87,7 +87,14 @@ TEST_F(UserTest, FileDialogsTakeTheQueuedAnswers) {
   EXPECT_EQ(GetFileSaveName("另存为", path, file, "txt").value(), 1);
   EXPECT_EQ(path.str(), "D:\\out\\export.txt");
   EXPECT_EQ(file.str(), "export.txt");
-  ASSERT_EQ(user.file_dialogs().size(), 3u);
+  // The extension's leading letters and digits, three at most.
+  EXPECT_EQ(GetFileSaveName("另存为", path, file, "PDF文件").value(), 1);
+  EXPECT_EQ(path.str(), "D:\\out.d\\报表.PDF");
+  EXPECT_EQ(GetFileSaveName("另存为", path, file, "DB文件").value(), 1);
+  EXPECT_EQ(path.str(), "D:\\db.DB");
+  EXPECT_EQ(GetFileSaveName("另存为", path, file, "文本文件").value(), 1);
+  EXPECT_EQ(path.str(), "D:\\a.b");
+  ASSERT_EQ(user.file_dialogs().size(), 6u);
   EXPECT_TRUE(user.file_dialogs()[2].save);
   EXPECT_EQ(user.transcript()[1], "save dialog \"另存为\" -> cancel");
   String null_path = String::Null();

@@ -11,6 +11,7 @@
 
 #include "core/runtime.h"
 #include "core/strings.h"
+#include "testing/foreign_lock.h"
 #include "tests/win32/win32_fixture.h"
 #include "win32/dir_listing.h"
 #include "win32/file_operations.h"
@@ -148,6 +149,44 @@ TEST_F(FilesTest, LocksAreKeptBetweenTheHandlesOfTheProcess) {
   EXPECT_FALSE(FileDelete("C:\\shared.txt").value());  // open files stay
   FileClose(a);
   EXPECT_EQ(FileOpen("C:\\shared.txt").value(), a.value());  // the number is free again
+}
+
+TEST_F(FilesTest, AnotherProgramsLockRefusesWhatItForbids) {
+  Write("c/held.txt", "content");
+  const std::string host = (root_ / "c/held.txt").string();
+  using rt::testing::ForeignLock;
+  using K = ForeignLock::Kind;
+  using L = FileLock;
+  struct Case {
+    K theirs;
+    L ours;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {K::kFlockExclusive, L::kShared, false},   {K::kFlockExclusive, L::kLockWrite, false},
+      {K::kFlockShared, L::kLockReadWrite, false}, {K::kFlockShared, L::kLockWrite, true},
+      {K::kFlockShared, L::kShared, true},       {K::kRecordWrite, L::kShared, false},
+      {K::kRecordWrite, L::kLockRead, false},    {K::kRecordRead, L::kLockReadWrite, false},
+      {K::kRecordRead, L::kLockRead, true},      {K::kRecordRead, L::kShared, true},
+  };
+  for (const Case& c : cases) {
+    Write("c/held.txt", "content");
+    ForeignLock theirs(host, c.theirs);
+    ASSERT_TRUE(theirs.held());
+    const Integer ours = FileOpen("C:\\held.txt", FileMode::kStreamMode, FileAccess::kWrite, c.ours, WriteMode::kReplace);
+    EXPECT_EQ(ours.value() > 0, c.opens) << static_cast<int>(c.theirs) << " " << static_cast<int>(c.ours);
+    if (ours.value() > 0) {
+      FileClose(ours);
+    } else {
+      EXPECT_EQ(Bytes("c/held.txt"), "content");  // a refused replace empties nothing
+    }
+  }
+  // An exclusive handle keeps other programs out until it closes.
+  const Integer ours = FileOpen("C:\\held.txt", FileMode::kStreamMode, FileAccess::kRead, L::kLockReadWrite);
+  ASSERT_GT(ours.value(), 0);
+  EXPECT_FALSE(ForeignLock(host, K::kFlockShared).held());
+  FileClose(ours);
+  EXPECT_TRUE(ForeignLock(host, K::kFlockExclusive).held());
 }
 
 TEST_F(FilesTest, ExistenceDeletionAndBadArguments) {
