@@ -150,7 +150,7 @@ int Run(int argc, char** argv) {
   runtime.Register(rt::LocalClasses(), "demo");
   for (const char* object : {"d_vehicle_list", "d_vehicle_model", "d_editstyle", "d_linkage_order", "d_province",
                              "d_city", "d_car_brand", "d_customer_list", "d_printtree", "d_buttonbar_edit",
-                             "d_service_visit"}) {
+                             "d_service_visit", "d_vehicle_report", "d_vehicle_visits", "d_customer_labels"}) {
     if (!runtime.FindObjectSource(object)) {
       std::fprintf(stderr, "dealerdemo: the DataWindow object %s is not built into the program\n", object);
       return 1;
@@ -192,6 +192,7 @@ int Run(int argc, char** argv) {
   run("customer search", demo::RunSearchScene(std::cout, folder));
   run("vehicle tree", demo::RunTreeScene(std::cout, folder));
   run("Word document", demo::RunWordScene(std::cout, folder));
+  run("Word export", demo::RunWordExportScene(std::cout, folder));
   run("SMS reminder", demo::RunSmsScene(std::cout));
   run("service visits", demo::RunCalendarScene(std::cout, folder));
   run("vehicle list export", demo::RunExportScene(std::cout, folder));

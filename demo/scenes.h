@@ -68,6 +68,10 @@ bool RunTreeScene(std::ostream& out, const std::filesystem::path& folder);
 // A two-page document built through the automation object and written as
 // .docx into `folder`.
 bool RunWordScene(std::ostream& out, const std::filesystem::path& folder);
+// The Word exporter: the vehicles report with each vehicle's service
+// visits nested, rebuilt page by page; the customers' address labels as one
+// picture; the customer list as a table. The documents go into `folder`.
+bool RunWordExportScene(std::ostream& out, const std::filesystem::path& folder);
 // Province and city drop-downs linked, and a drop-down that completes as the
 // user types.
 bool RunLinkageScene(std::ostream& out);

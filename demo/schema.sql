@@ -150,3 +150,14 @@ CREATE TABLE IF NOT EXISTS table_sms (
   smspassword VARCHAR(40)
 );
 INSERT OR IGNORE INTO table_sms VALUES (101, ' dealer_sms ', 'demo-sms-2027');
+-- Service visits of the vehicles: the Word export's nested report.
+CREATE TABLE IF NOT EXISTS service_visit (
+  visit_id   INTEGER PRIMARY KEY,
+  vin        TEXT NOT NULL REFERENCES vehicle(vin),
+  visit_on   DATE NOT NULL,
+  work       TEXT
+);
+INSERT OR IGNORE INTO service_visit VALUES
+  (1, 'LSVAU2180N2000001', '2026-04-20', '首次保养'),
+  (2, 'LSVAU2180N2000001', '2026-10-18', '更换机油和机滤'),
+  (3, 'LSVAU2180N2000002', '2026-07-01', '首次保养');

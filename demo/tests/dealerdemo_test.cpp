@@ -60,14 +60,15 @@ TEST_F(DealerDemo, TellsWhatHappenedAndListsTheFilesItWrote) {
   const fs::path data = dir_ / "data";
   std::string files = "-- files written\n";
   for (const char* file : {"dealer.db", "new.bmp", "open.bmp", "save.bmp", "print.bmp", "exit.bmp", "toolbar.png",
-                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx", "clock.png",
+                           "strip.bmp", "toolbar_menu.png", "search.ini", "0001-d_printtree.pdf", "document-0001.docx",
+                           "document-0002.docx", "document-0003.docx", "document-0004.docx", "clock.png",
                            "vehicles.xls", "vehicles.xlsx", "vehicles.PDF", "vehicles-fo.pdf", "vehicles.txt",
                            "vehicles.psr", "vehicles.htm", "vehicles.xml", "vehicles.dbf", "vehicles.sql",
-                           "vehicles.wks", "0002-d_vehicle_list.pdf", "document-0002.docx"}) {
+                           "vehicles.wks", "0002-d_vehicle_list.pdf", "document-0005.docx"}) {
     files += "  " + (data / file).string() + "\n";
     EXPECT_TRUE(fs::exists(data / file)) << file;
   }
-  EXPECT_NE(run.out.find(files + "all 12 scenes ran as expected\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(files + "all 13 scenes ran as expected\n"), std::string::npos) << run.out;
 }
 
 TEST_F(DealerDemo, SavesTheModelItSaysItChanged) {

@@ -139,6 +139,8 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // draws with (left alignment, no border, a 9-point regular font, black
   // text and pen, no background, a white brush).
   static std::string Attribute(rt::dw::DataWindowMembers& dw, std::string_view object, std::string_view property);
+  // A Describe answer for an object's property, "?" taken as above.
+  static std::string WithDefault(std::string answer, std::string_view property);
 
   struct Frame;
   struct Placement;
@@ -177,11 +179,16 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // The objects of a report and their places (nvo_dwtoword_walk.cpp).
   static void ListObjects(Frame& frame);
   void MeasureDetail(Frame& frame, const Bands& bands);
+  // The object drawn for the row, unless `visible` (its ".Visible") hides it.
+  void DrawRow(Frame& frame, const std::string& name, const std::string& visible, int64_t row);
   // False when the object's band prints nothing for the row.
   bool Place(Frame& frame, const std::string& name, int64_t row, Placement* at);
   long PixelsOf(const Frame& frame, long length, const char* axis);
   // A vertical position in the report's units as pixels from the page's top.
   long TopPixels(const Frame& frame, const Placement& at, long y);
+
+  // Word's insertion point to the page, unless it stands there.
+  void GoToPage(long page);
 
   // The page export's phases (nvo_dwtoword_page.cpp).
   bool Connect(rt::Ref<rt::ole::OLEObject>& connection, std::string (*failure)(int result));

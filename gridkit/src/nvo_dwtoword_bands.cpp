@@ -32,13 +32,6 @@ bool HasGroupBands(const rt::Array<String>& bands) {
   return false;
 }
 
-// Where a band of the print layout stands for a row: its page (0-based)
-// and its top below the page's header.
-struct FlowSpot {
-  size_t page = 0;
-  long top = 0;
-};
-
 // The flow item that prints `band` for `row`: the row's detail line, the
 // group header or trailer of that level that its line starts or ends, or
 // the summary. None when the band prints nothing for the row (a group
@@ -65,35 +58,45 @@ std::optional<size_t> FlowItemOf(const rt::dw::layout::BandFlow& flow, const std
   return std::nullopt;
 }
 
-// On printed pages (`paged`), or in one column from the report's top.
-std::optional<FlowSpot> FlowTop(rt::dw::Engine& engine, const std::string& band, int64_t row, bool paged) {
-  rt::dw::layout::Layout& layout = engine.layout();
-  const rt::dw::layout::BandFlow& flow = layout.flow();
-  const std::optional<size_t> item = FlowItemOf(flow, band, row);
-  if (!item) return std::nullopt;
-  FlowSpot spot;
-  size_t first = 0;
-  int64_t first_row = 1;
-  if (paged) {
-    const std::vector<rt::dw::layout::PrintPage>& pages = layout.pages().pages();
-    const auto page = std::find_if(pages.begin(), pages.end(),
-                                   [&](const rt::dw::layout::PrintPage& p) { return *item < p.end_item; });
-    if (page == pages.end()) return std::nullopt;
-    spot.page = static_cast<size_t>(page - pages.begin());
-    first = page->first_item;
-    first_row = page->first_row;
-  }
-  long top = layout.heights().BandHeight("header", first_row);
-  for (size_t i = first; i < *item; ++i) top += flow.items()[i].height;
-  spot.top = top;
-  return spot;
-}
-
 long RowHeight(rt::dw::DataWindowMembers& dw, int64_t row) {
   return TextToLong(DescribeText(dw, "Evaluate('RowHeight()'," + std::to_string(row) + ")"));
 }
 
 }  // namespace
+
+bool IsFlowBand(const std::string& band) { return band == "detail" || band == "summary" || IsGroupBand(band); }
+
+// Every item's page and its top, the page's header and the items before
+// it on the page added up: one pass over the flow.
+void FlowTable::Build(rt::dw::Engine& engine, bool paged) {
+  engine_ = &engine;
+  rt::dw::layout::Layout& layout = engine.layout();
+  const std::vector<rt::dw::layout::FlowItem>& items = layout.flow().items();
+  spots_.assign(items.size(), FlowSpot());
+  if (!paged) {
+    long top = layout.heights().BandHeight("header", 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+      spots_[i].top = top;
+      top += items[i].height;
+    }
+    return;
+  }
+  const std::vector<rt::dw::layout::PrintPage>& pages = layout.pages().pages();
+  for (size_t p = 0; p < pages.size(); ++p) {
+    long top = layout.heights().BandHeight("header", pages[p].first_row);
+    for (size_t i = pages[p].first_item; i < pages[p].end_item && i < items.size(); ++i) {
+      spots_[i] = FlowSpot{p, top};
+      top += items[i].height;
+    }
+  }
+}
+
+std::optional<FlowSpot> FlowTable::Find(const std::string& band, int64_t row) const {
+  if (!engine_) return std::nullopt;
+  const std::optional<size_t> item = FlowItemOf(engine_->layout().flow(), band, row);
+  if (!item || *item >= spots_.size()) return std::nullopt;
+  return spots_[*item];
+}
 
 // --- the band table ---
 
@@ -161,11 +164,13 @@ Long nvo_dwtoword::uf_frontbandheight(Ref<rt::dw::DataWindow> adw, String as_ban
   const std::string band = as_band.IsNull() ? std::string() : as_band.str();
   const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
   dw.ScrollToRow(band == "summary" ? dw.RowCount() : Long(static_cast<int32_t>(row)));
-  const bool flows = band == "detail" || band == "summary" || IsGroupBand(band);
+  const bool flows = IsFlowBand(band);
   if (!flows) return Long(static_cast<int32_t>(BandOffset(dw, PageBands(), band, row, 1)));
   long page = 0, offset = 0;
   if (band == "summary" || HasGroupBands(is_band)) {
-    const std::optional<FlowSpot> spot = FlowTop(dw.engine(), band, row, true);
+    FlowTable table;
+    table.Build(dw.engine(), true);
+    const std::optional<FlowSpot> spot = table.Find(band, row);
     if (!spot) return Long(-1);
     page = static_cast<long>(spot->page) + 1;
     offset = spot->top;
@@ -173,20 +178,25 @@ Long nvo_dwtoword::uf_frontbandheight(Ref<rt::dw::DataWindow> adw, String as_ban
     page = TextToLong(DescribeText(dw, "evaluate('Page()'," + std::to_string(row) + ")"));
     offset = BandOffset(dw, PageBands(), band, row, TextToLong(DescribeText(dw, "datawindow.firstRowOnpage")));
   }
-  if (page != ii_nowpage.value()) {
-    WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(static_cast<int32_t>(page)))});
-    ii_nowpage = Long(static_cast<int32_t>(page));
-  }
+  GoToPage(page);
   return Long(static_cast<int32_t>(offset));
+}
+
+void nvo_dwtoword::GoToPage(long page) {
+  if (page == ii_nowpage.value()) return;
+  WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(static_cast<int32_t>(page)))});
+  ii_nowpage = Long(static_cast<int32_t>(page));
 }
 
 Long nvo_dwtoword::uf_frontbandheight_report(Ref<rt::dw::DataStore> ads, String as_band, Long ai_row) {
   rt::dw::DataStore& ds = *ads;
   const std::string band = as_band.IsNull() ? std::string() : as_band.str();
   const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
-  const bool flows = band == "detail" || band == "summary" || IsGroupBand(band);
+  const bool flows = IsFlowBand(band);
   if (flows && (band == "summary" || HasGroupBands(is_band_dwc))) {
-    const std::optional<FlowSpot> spot = FlowTop(ds.engine(), band, row, false);
+    FlowTable table;
+    table.Build(ds.engine(), false);
+    const std::optional<FlowSpot> spot = table.Find(band, row);
     return spot ? Long(static_cast<int32_t>(spot->top)) : Long(-1);
   }
   // A data store prints all its rows from the first, unpaged.

@@ -24,6 +24,9 @@ using rt::String;
 
 namespace {
 
+const Decimal kNineTenths = *Decimal::Parse("0.9");  // 0.8 + 0.1
+const Decimal kEightTenths = *Decimal::Parse("0.8");
+
 Any Dec(const Decimal& d) { return Any(d); }
 
 }  // namespace
@@ -35,17 +38,17 @@ struct nvo_dwtoword::ObjectAttributes {
 
 namespace {
 
-nvo_dwtoword::ObjectAttributes ReadAttributes(rt::dw::DataWindowMembers& dw, const std::string& name) {
+nvo_dwtoword::ObjectAttributes ReadAttributes(nvo_dwtoword::Frame& f, const std::string& name) {
   nvo_dwtoword::ObjectAttributes a;
-  a.alignment = nvo_dwtoword::Attribute(dw, name, ".Alignment");
-  a.border = nvo_dwtoword::Attribute(dw, name, ".Border");
-  a.bold = nvo_dwtoword::Attribute(dw, name, ".Font.Weight");
-  a.face = nvo_dwtoword::Attribute(dw, name, ".Font.Face");
-  a.italic = nvo_dwtoword::Attribute(dw, name, ".Font.Italic");
-  a.underline = nvo_dwtoword::Attribute(dw, name, ".Font.Underline");
-  a.height = nvo_dwtoword::Attribute(dw, name, ".Font.Height");
-  a.back_color = nvo_dwtoword::Attribute(dw, name, ".Background.Color");
-  a.color = nvo_dwtoword::Attribute(dw, name, ".Color");
+  a.alignment = f.Attribute(name, ".Alignment");
+  a.border = f.Attribute(name, ".Border");
+  a.bold = f.Attribute(name, ".Font.Weight");
+  a.face = f.Attribute(name, ".Font.Face");
+  a.italic = f.Attribute(name, ".Font.Italic");
+  a.underline = f.Attribute(name, ".Font.Underline");
+  a.height = f.Attribute(name, ".Font.Height");
+  a.back_color = f.Attribute(name, ".Background.Color");
+  a.color = f.Attribute(name, ".Color");
   return a;
 }
 
@@ -82,8 +85,8 @@ void nvo_dwtoword::PenStyle(const std::string& pen_style) {
 }
 
 void nvo_dwtoword::Draw(Frame& frame, const std::string& name, int64_t row, const Placement& at) {
-  const ObjectAttributes attributes = ReadAttributes(frame.dw, name);
-  const std::string type = LowerTrim(Property(frame.dw, name, ".Type"));
+  const ObjectAttributes attributes = ReadAttributes(frame, name);
+  const std::string& type = at.type;
   if (IsTextual(type)) {
     TextBox(frame, name, type, row, at, attributes);
   } else if (type == "bitmap") {
@@ -100,7 +103,7 @@ void nvo_dwtoword::Draw(Frame& frame, const std::string& name, int64_t row, cons
 void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::string& type, int64_t row,
                            const Placement& at, const ObjectAttributes& a) {
   rt::dw::DataWindowMembers& dw = frame.dw;
-  const String text = type == "text" ? String(Property(dw, name, ".Text")) : Value(dw, row, name);
+  const String text = type == "text" ? String(frame.Ask(name, ".Text")) : Value(dw, row, name);
 
   WordCall("activedocument.shapes.addtextbox", {Any(Long(1)), Dec(at.x), Dec(at.y), Dec(at.width), Dec(at.height)})
       .object()
@@ -123,10 +126,10 @@ void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::str
   // The page export scales its sizes by 0.9 (0.8 + 0.1); the nested
   // reports keep the grown height as the size.
   const int64_t size =
-      frame.nested ? height : (Decimal(height) * *Decimal::Parse("0.9")).RoundToInt64();
+      frame.nested ? height : (Decimal(height) * kNineTenths).RoundToInt64();
   WordSet("selection.font.size", Any(Integer(static_cast<int16_t>(size))));
   WordSet("selection.paragraphformat.linespacingrule", Any(Long(4)));
-  const int64_t spacing = (Decimal(height) * *Decimal::Parse("0.8")).RoundToInt64() + 2;
+  const int64_t spacing = (Decimal(height) * kEightTenths).RoundToInt64() + 2;
   WordSet("selection.paragraphformat.linespacing", Any(Long(static_cast<int32_t>(spacing))));
 
   FillWith("selection.shaperange.fill", a.back_color);
@@ -138,24 +141,23 @@ void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::str
 }
 
 void nvo_dwtoword::Picture(Frame& frame, const std::string& name, const Placement& at) {
-  const std::string file = Property(frame.dw, name, ".Filename");
+  const std::string file = frame.Ask(name, ".Filename");
   if (!rt::FileExists(String(file)).value()) return;
   WordCall("activedocument.shapes.addpicture", {Any(String(file)), Any(Boolean(false)), Any(Boolean(true)), Dec(at.x),
                                                 Dec(at.y), Dec(at.width), Dec(at.height)});
 }
 
 void nvo_dwtoword::Line(Frame& frame, const std::string& name, const Placement& at, const std::string& back_color) {
-  rt::dw::DataWindowMembers& dw = frame.dw;
   const auto x = [&](const char* p) {
-    return Decimal(PixelsOf(frame, TextToLong(Property(dw, name, p)) + frame.offset_x, "X") + frame.left_px) *
+    return Decimal(PixelsOf(frame, TextToLong(frame.Ask(name, p)) + frame.offset_x, "X") + frame.left_px) *
            kPointsPerPixel;
   };
   const auto y = [&](const char* p) {
-    return Decimal(TopPixels(frame, at, TextToLong(Property(dw, name, p)))) * kPointsPerPixel;
+    return Decimal(TopPixels(frame, at, TextToLong(frame.Ask(name, p)))) * kPointsPerPixel;
   };
   const Decimal x1 = x(".X1"), x2 = x(".X2"), y1 = y(".Y1"), y2 = y(".Y2");
-  const std::string pen_color = Attribute(dw, name, ".Pen.Color");
-  const std::string pen_style = Attribute(dw, name, ".Pen.Style");
+  const std::string pen_color = frame.Attribute(name, ".Pen.Color");
+  const std::string pen_style = frame.Attribute(name, ".Pen.Style");
   WordCall("activedocument.shapes.addline", {Dec(x1), Dec(y1), Dec(x2), Dec(y2)}).object()->Call("select");
   LineColor(pen_color);
   FillWith("selection.shaperange.fill", back_color);
@@ -163,10 +165,9 @@ void nvo_dwtoword::Line(Frame& frame, const std::string& name, const Placement& 
 }
 
 void nvo_dwtoword::AutoShape(Frame& frame, const std::string& name, const std::string& type, const Placement& at) {
-  rt::dw::DataWindowMembers& dw = frame.dw;
-  const std::string brush = Attribute(dw, name, ".Brush.Color");
-  const std::string pen_color = Attribute(dw, name, ".Pen.Color");
-  const std::string pen_style = Attribute(dw, name, ".Pen.Style");
+  const std::string brush = frame.Attribute(name, ".Brush.Color");
+  const std::string pen_color = frame.Attribute(name, ".Pen.Color");
+  const std::string pen_style = frame.Attribute(name, ".Pen.Style");
   const long kind = type == "ellipse" ? 9 : type == "rectangle" ? 1 : 5;
   WordCall("activedocument.shapes.addshape", {Any(Long(kind)), Dec(at.x), Dec(at.y), Dec(at.width), Dec(at.height)})
       .object()
@@ -180,7 +181,7 @@ void nvo_dwtoword::AutoShape(Frame& frame, const std::string& name, const std::s
 void nvo_dwtoword::Report(Frame& frame, const std::string& name, int64_t row, const Placement& at) {
   if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
   rt::dw::DataStore& child = *frame.children;
-  child.SetDataObject(String(Property(frame.dw, name, ".DataObject")));
+  child.SetDataObject(String(frame.Ask(name, ".DataObject")));
   Retrieve(frame.dw, child, name, row);
   const Long left(static_cast<int32_t>((at.x / kPointsPerPixel).RoundToInt64()));
   const Long top(static_cast<int32_t>((at.y / kPointsPerPixel).RoundToInt64()));

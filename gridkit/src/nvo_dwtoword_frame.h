@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/decimal.h"
@@ -16,8 +18,38 @@ inline const rt::Decimal kPointsPerPixel = *rt::Decimal::Parse("0.748");
 inline const rt::Decimal kPixelsPerMilliInch = *rt::Decimal::Parse("0.096");
 inline const rt::Decimal kPixelsPerCentiMillimetre = *rt::Decimal::Parse("0.0378");
 
+// Where the bands of a report's print layout stand: for every band it
+// prints, its page (0-based) and its top from the page's top, header
+// included. On printed pages, or (a nested report) in one column.
+struct FlowSpot {
+  size_t page = 0;
+  long top = 0;
+};
+
+class FlowTable {
+ public:
+  void Build(rt::dw::Engine& engine, bool paged);
+  bool built() const { return engine_ != nullptr; }
+  // Where `band` prints for `row`; none when it prints nothing for it (a
+  // group header on a row that starts no group).
+  std::optional<FlowSpot> Find(const std::string& band, int64_t row) const;
+
+ private:
+  rt::dw::Engine* engine_ = nullptr;
+  std::vector<FlowSpot> spots_;
+};
+
+// The detail, the summary and the group bands: the bands of the flow.
+bool IsFlowBand(const std::string& band);
+
 struct nvo_dwtoword::Frame {
   Frame(rt::dw::DataWindowMembers& d, bool in_report) : dw(d), nested(in_report) {}
+
+  // An object's property as the report describes it. The report does not
+  // change while it is drawn, so each is asked once.
+  const std::string& Ask(const std::string& name, std::string_view suffix);
+  // The same, a property it holds no value for as the grid draws it.
+  std::string Attribute(const std::string& name, std::string_view suffix);
 
   rt::dw::DataWindowMembers& dw;
   bool nested;                   // a nested report, placed at an offset
@@ -32,12 +64,17 @@ struct nvo_dwtoword::Frame {
   std::vector<std::string> objects;  // the objects placed, in the report's order
   long repeating = 0;                // how many of them repeat with the rows
   rt::Ref<rt::dw::DataStore> children;  // for the reports inside this one
+  FlowTable flow;                       // built when first needed
+
+ private:
+  std::unordered_map<std::string, std::string> answers_;
 };
 
 // One placement of an object: its box on the Word page in points, and the
 // top of its band in the report's units (for the footer in pixels from the
 // page's top, the band hanging from the page's bottom).
 struct nvo_dwtoword::Placement {
+  std::string band, type;  // lower case
   rt::Decimal x, y, width, height;
   long band_top = 0;
   bool band_top_in_pixels = false;

@@ -183,7 +183,7 @@ void nvo_dwtoword::WalkPage(rt::dw::DataWindow& dw, Frame& page) {
   uo_jdt->st_info.Text = "正在生成WORD文档....";
   int64_t placed = 0;
   for (const std::string& name : page.objects) {
-    const std::string band = rt::ToLowerAscii(Property(dw, name, ".Band"));
+    const std::string band = rt::ToLowerAscii(page.Ask(name, ".Band"));
     long first = 1, last = 1;
     ii_end = Long(1);
     if (RepeatsWithRows(band)) {
@@ -193,6 +193,7 @@ void nvo_dwtoword::WalkPage(rt::dw::DataWindow& dw, Frame& page) {
       last = pages;
       if (band == "summary") first = pages;
     }
+    const std::string visible = page.Ask(name, ".Visible");
     for (long page_no = first; page_no <= last; ++page_no) {
       if (page_no != ii_nowpage.value()) {
         WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(L(page_no))});
@@ -205,12 +206,7 @@ void nvo_dwtoword::WalkPage(rt::dw::DataWindow& dw, Frame& page) {
           const int64_t total = static_cast<int64_t>(page.objects.size()) - repeating + dw.RowCount().value() * repeating;
           Progress(static_cast<double>(++placed) / static_cast<double>(total));
         }
-        const std::string visible = Property(dw, name, ".Visible");
-        const bool hidden_by_expression = Visible(dw, row, visible) == "0";
-        if (visible == "0" || hidden_by_expression) continue;
-        Placement at;
-        if (!Place(page, name, row, &at)) continue;
-        Draw(page, name, row, at);
+        DrawRow(page, name, visible, row);
       }
     }
   }

@@ -161,15 +161,9 @@ void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long 
   uf_bandsheight_report(ads);
   MeasureDetail(report, ReportBands());
   for (const std::string& name : report.objects) {
-    const std::string band = rt::ToLowerAscii(Property(ds, name, ".Band"));
+    const std::string band = rt::ToLowerAscii(report.Ask(name, ".Band"));
     ii_end_dwc = RepeatsWithRows(band) ? ds.RowCount() : Long(1);
-    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) {
-      const std::string visible = Property(ds, name, ".Visible");
-      const bool hidden_by_expression = Visible(ds, row, visible) == "0";
-      if (visible == "0" || hidden_by_expression) continue;
-      Placement at;
-      if (!Place(report, name, row, &at)) continue;
-      Draw(report, name, row, at);
-    }
+    const std::string visible = report.Ask(name, ".Visible");
+    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) DrawRow(report, name, visible, row);
   }
 }

@@ -35,7 +35,7 @@ void nvo_dwtoword::ListObjects(Frame& f) {
     const std::string name = rt::Trim(String(list.substr(start, tab - start))).str();
     start = tab + 1;
     if (name.empty()) continue;
-    const std::string band = Property(f.dw, name, ".band");
+    const std::string band = f.Ask(name, ".band");
     const bool kept = TextToLong(DescribeText(f.dw, "DataWindow." + band + ".height")) > 0 || IsLayer(band) ||
                       DescribeText(f.dw, "DataWindow." + band + ".Height.AutoSize") == "yes";
     if (!kept) continue;
@@ -50,16 +50,16 @@ void nvo_dwtoword::MeasureDetail(Frame& f, const Bands& bands) {
   if (f.detail_autosize != "yes" || bands.detail.value() < 1) return;
   long lowest = 0;
   for (const std::string& name : f.objects) {
-    const std::string visible = Property(f.dw, name, ".Visible");
+    const std::string visible = f.Ask(name, ".Visible");
     if (visible == "0" || Visible(f.dw, 1, visible) == "0") continue;
-    if (rt::ToLowerAscii(Property(f.dw, name, ".Band")) != "detail") continue;
-    const std::string type = LowerTrim(Property(f.dw, name, ".type"));
-    const long y = rt::ToInteger(String(Property(f.dw, name, ".Y"))).value();
+    if (rt::ToLowerAscii(f.Ask(name, ".Band")) != "detail") continue;
+    const std::string type = LowerTrim(f.Ask(name, ".type"));
+    const long y = rt::ToInteger(String(f.Ask(name, ".Y"))).value();
     long bottom = 0;
-    if (rt::ToLowerAscii(Property(f.dw, name, ".Height.AutoSize")) == "yes" && IsTextual(type)) {
+    if (rt::ToLowerAscii(f.Ask(name, ".Height.AutoSize")) == "yes" && IsTextual(type)) {
       bottom = static_cast<long>((Decimal(y) + ColumnHeight(f.dw, type == "text" ? 0 : 1, name, f.units)).RoundToInt64());
     } else {
-      bottom = y + rt::ToInteger(String(Property(f.dw, name, ".height"))).value();
+      bottom = y + rt::ToInteger(String(f.Ask(name, ".height"))).value();
     }
     lowest = std::max(lowest, bottom);
   }
@@ -75,10 +75,22 @@ long nvo_dwtoword::TopPixels(const Frame& f, const Placement& at, long y) {
   return PixelsOf(f, at.band_top + y + f.offset_y, "Y") + f.top_px;
 }
 
+void nvo_dwtoword::DrawRow(Frame& f, const std::string& name, const std::string& visible, int64_t row) {
+  // A plain "1" leaves nothing to evaluate.
+  const bool hidden_by_expression = visible != "1" && Visible(f.dw, row, visible) == "0";
+  if (visible == "0" || hidden_by_expression) return;
+  Placement at;
+  if (!Place(f, name, row, &at)) return;
+  Draw(f, name, row, at);
+}
+
 bool nvo_dwtoword::Place(Frame& f, const std::string& name, int64_t row, Placement* at) {
   rt::dw::DataWindowMembers& dw = f.dw;
-  const std::string band = rt::ToLowerAscii(Property(dw, name, ".Band"));
   *at = Placement();
+  at->band = rt::ToLowerAscii(f.Ask(name, ".Band"));
+  at->type = LowerTrim(f.Ask(name, ".Type"));
+  const std::string& band = at->band;
+  const std::string& type = at->type;
   if (band == "footer") {
     // Hangs from the bottom of the page (the grid's: of its printable area).
     const Decimal page = rt::ToDecimalValue(Word("activedocument.pagesetup.pageheight"));
@@ -88,34 +100,42 @@ bool nvo_dwtoword::Place(Frame& f, const std::string& name, int64_t row, Placeme
     at->band_top_in_pixels = true;
   } else if (!IsLayer(band)) {
     const int64_t band_row = band == "summary" ? f.dw.RowCount().value() : row;
-    const String b(band);
-    const Long r(static_cast<int32_t>(band_row));
-    const long top = f.nested ? uf_frontbandheight_report(f.store, b, r).value() : uf_frontbandheight(f.grid, b, r).value();
-    if (top < 0) return false;  // the band prints nothing for this row
-    at->band_top = top;
+    if (!IsFlowBand(band)) {
+      at->band_top = BandOffset(f.dw, f.nested ? ReportBands() : PageBands(), band, band_row, 1);
+    } else {
+      // Where the grid's print layout puts the band for the row.
+      if (!f.flow.built()) f.flow.Build(f.dw.engine(), !f.nested);
+      const std::optional<FlowSpot> spot = f.flow.Find(band, band_row);
+      if (!spot) return false;  // the band prints nothing for this row
+      at->band_top = spot->top;
+      if (!f.nested) {
+        f.dw.ScrollToRow(Long(static_cast<int32_t>(band_row)));
+        GoToPage(static_cast<long>(spot->page) + 1);
+      }
+    }
   }
-  const long x = TextToLong(Property(dw, name, ".X")) + f.offset_x;
+  const long x = TextToLong(f.Ask(name, ".X")) + f.offset_x;
+  const long y = TextToLong(f.Ask(name, ".Y"));
   at->x = Decimal(PixelsOf(f, x, "X") + f.left_px) * kPointsPerPixel;
-  at->y = Decimal(TopPixels(f, *at, TextToLong(Property(dw, name, ".Y")))) * kPointsPerPixel;
-  at->width = Decimal(PixelsOf(f, TextToLong(Property(dw, name, ".WIDTH")), "X")) * kPointsPerPixel;
+  at->y = Decimal(TopPixels(f, *at, y)) * kPointsPerPixel;
+  at->width = Decimal(PixelsOf(f, TextToLong(f.Ask(name, ".WIDTH")), "X")) * kPointsPerPixel;
 
   // The height: a growing text is measured; an object reaching past its
   // band's end is cut there.
-  const std::string type = LowerTrim(Property(dw, name, ".Type"));
-  const bool grows = rt::ToLowerAscii(Property(dw, name, ".Height.AutoSize")) == "yes" && IsTextual(type);
+  const bool grows = rt::ToLowerAscii(f.Ask(name, ".Height.AutoSize")) == "yes" && IsTextual(type);
   std::optional<Decimal> measured;
   const auto measure = [&] {
     if (!measured) measured = ColumnHeight(dw, row, name, f.units);
     return *measured;
   };
-  const long y = TextToLong(Property(dw, name, ".y"));
-  const Decimal bottom = Decimal(y) + (grows ? measure() : Decimal(TextToLong(Property(dw, name, ".height"))));
-  const long band_height = TextToLong(DescribeText(dw, "DataWindow." + band + ".Height"));
+  const Decimal own_height(TextToLong(f.Ask(name, ".height")));
+  const Decimal bottom = Decimal(y) + (grows ? measure() : own_height);
+  const long band_height = TextToLong(f.Ask("DataWindow." + band, ".Height"));
   Decimal height;
   if (!IsLayer(band) && bottom.RoundToInt64() >= band_height) {
     height = Decimal(std::max(0L, band_height - y));
   } else {
-    height = grows ? measure() : Decimal(TextToLong(Property(dw, name, ".HEIGHT")));
+    height = grows ? measure() : own_height;
   }
   // In a growing detail band the grid's texts take their measured height;
   // in a nested report only the texts that grow themselves do.

@@ -274,3 +274,72 @@ text(band=trailer.1 text="小计" x="0" y="0" height="6" width="40" name=t_trail
 
 }  // namespace
 }  // namespace gridkit_test
+
+namespace gridkit_test {
+namespace {
+
+// The layers are placed on every page from the top margin's edge; grid
+// style ("1") is laid out object by object like the others.
+TEST_F(WordExportTest, LayersOnEveryPageAndTheGridStyleObjectByObject) {
+  std::string rows;
+  for (int i = 1; i <= 12; ++i) rows += "r" + std::to_string(i) + "\n";
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=1 processing=1 print.margin.top=30 grid.lines=0 )
+header(height=20 )
+detail(height=100 )
+table(column=(type=char(10) name=a dbname="t.a" ) )
+text(band=background text="草稿" x="0" y="10" height="20" width="100" name=t_back )
+text(band=foreground text="机密" x="0" y="50" height="20" width="100" name=t_fore )
+)src",
+                   rows));
+  ASSERT_EQ(dw().Describe(String("DataWindow.Processing")).str(), "1");
+  const long pages = rt::ToLong(dw().Describe(String("evaluate('pagecount()',1)"))).value();
+  ASSERT_GE(pages, 2);
+  Export();
+  const auto texts = PagesOfTexts(LastDocument());
+  std::vector<int> every;
+  for (int p = 1; p <= pages; ++p) every.push_back(p);
+  EXPECT_EQ(texts.at("草稿"), every);
+  EXPECT_EQ(texts.at("机密"), every);
+  const Lines boxes = Calls("shapes.addtextbox");
+  ASSERT_EQ(boxes.size(), static_cast<size_t>(2 * pages));
+  EXPECT_EQ(boxes[0], "shapes.addtextbox(1, 0, 29.92, 74.8, 14.96)");  // 30 + 10 pixels
+  EXPECT_EQ(boxes[static_cast<size_t>(pages)], "shapes.addtextbox(1, 0, 59.84, 74.8, 14.96)");
+}
+
+// The current directory through the exporter's own declaration of
+// GetCurrentDirectoryA.
+TEST_F(WordExportTest, TheCurrentDirectoryByTheKernelFunction) {
+  std::vector<Any> args = {Any(rt::ULong(255u)), Any(String(std::string(255, ' ')))};
+  EXPECT_EQ(rt::ToWholeValue(exporter_->Call("getcurrentdirectorya", args)), 3);
+  EXPECT_EQ(args[1].as<String>().str(), "C:\\");
+}
+
+}  // namespace
+}  // namespace gridkit_test
+
+namespace gridkit_test {
+namespace {
+
+// In layout units the margins are pixels already: they are added after an
+// object's place is converted, never converted once more.
+TEST_F(WordExportTest, MarginsAddInPixelsInTheGridsOwnUnits) {
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=0 processing=0 print.margin.top=96 print.margin.left=64 )
+header(height=200 )
+detail(height=80 )
+table(column=(type=char(10) name=a dbname="t.a" ) )
+text(band=header text="t" x="32" y="40" height="64" width="320" name=t_1 )
+line(band=header x1="32" y1="120" x2="352" y2="120" name=l_1 )
+)src",
+                   "x\n"));
+  Export();
+  // Top margin 96 units = 24 pixels, left 64 = 14; the text at (7, 10)
+  // pixels and the line at y 30 pixels on top of them.
+  EXPECT_EQ(Calls("pagesetup.topmargin"), (Lines{"pagesetup.topmargin = 17.952"}));
+  EXPECT_EQ(Calls("shapes.addtextbox"), (Lines{"shapes.addtextbox(1, 15.708, 25.432, 52.36, 11.968)"}));
+  EXPECT_EQ(Calls("shapes.addline"), (Lines{"shapes.addline(15.708, 40.392, 68.068, 40.392)"}));
+}
+
+}  // namespace
+}  // namespace gridkit_test

@@ -63,7 +63,9 @@ class NestedReports : public WordExportTest {
 
 TEST_F(NestedReports, EachRowsReportIsRetrievedForItAndDrawnAtTheReportObject) {
   ASSERT_TRUE(Grid(kVehicles, "V1\nV2\nV3\n"));
+  const size_t objects = runtime().LiveObjects();
   Export();
+  EXPECT_EQ(runtime().LiveObjects(), objects);  // the data stores it made are gone
   // Row r's report lies at (100, 20 + 60 (r - 1) + 5) pixels; its header,
   // then its rows 10 pixels apart below the 12 of the header.
   EXPECT_EQ(Calls("shapes.addtextbox"),

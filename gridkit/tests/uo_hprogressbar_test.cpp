@@ -9,8 +9,6 @@
 
 #include "core/runtime.h"
 #include "nvo_dwtoword.h"
-#include "ole/automation_server.h"
-#include "ole/word/application_object.h"
 #include "word_export_fixture.h"
 
 namespace gridkit_test {
@@ -107,30 +105,7 @@ column(band=detail id=1 x="0" y="0" height="10" width="50" name=a )
   std::string rows;
   for (int i = 0; i < 15; ++i) rows += "r\n";
   ASSERT_TRUE(Grid(source, rows));
-  // Whenever the export reaches Word, the bar as it stands.
-  std::vector<std::string> seen;
-  rt::Ref<rt::PowerObject> exporter = exporter_;
-  struct Watching : rt::ole::word::ApplicationObject {
-    std::function<void()> reached;
-    Any GetProperty(std::string_view name) const override {
-      reached();
-      return ApplicationObject::GetProperty(name);
-    }
-  };
-  rt::ole::AutomationServers::Get().Register("word.application", [&] {
-    auto app = std::make_unique<Watching>();
-    app->reached = [&, exporter] {
-      const Any bar = exporter->GetProperty("uo_jdt");
-      if (!bar.object()) return;
-      auto& b = dynamic_cast<uo_hprogressbar&>(*bar.object());
-      const std::string now = b.st_position.Text.str() + " " + std::to_string(b.st_positionbar.Width.value());
-      if (seen.empty() || seen.back() != now) seen.push_back(now);
-    };
-    return app;
-  });
-  Export();
-  rt::ole::AutomationServers::Get().Register(
-      "word.application", [] { return std::make_unique<rt::ole::word::ApplicationObject>(); });
+  const std::vector<std::string> seen = WatchingTheBar([&] { Export(); });
   std::vector<std::string> expected = {"0% 0"};
   for (int i = 1; i <= 20; ++i) {
     expected.push_back(std::to_string(i * 5) + "% " + std::to_string(static_cast<int>(1399 * (i * 0.05) + 1e-9)));

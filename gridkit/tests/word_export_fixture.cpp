@@ -3,9 +3,11 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "ole/automation_server.h"
+#include "ole/word/application_object.h"
 #include "ole/word/word_output.h"
 #include "testing/grid.h"
 #include "ui/desktop.h"
+#include "uo_hprogressbar.h"
 
 namespace gridkit_test {
 
@@ -59,6 +61,38 @@ std::vector<std::string> WordExportTest::Calls(std::string_view prefix) {
     if (line.rfind(prefix, 0) == 0) out.push_back(line);
   }
   return out;
+}
+
+namespace {
+
+// Word, telling whenever a member is reached from the application.
+struct WatchedWord : rt::ole::word::ApplicationObject {
+  std::function<void()> reached;
+  rt::Any GetProperty(std::string_view name) const override {
+    reached();
+    return ApplicationObject::GetProperty(name);
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> WordExportTest::WatchingTheBar(const std::function<void()>& export_) {
+  std::vector<std::string> seen;
+  rt::Ref<rt::PowerObject> exporter = exporter_;
+  rt::ole::AutomationServers::Get().Register("word.application", [&seen, exporter] {
+    auto app = std::make_unique<WatchedWord>();
+    app->reached = [&seen, exporter] {
+      auto* bar = dynamic_cast<uo_hprogressbar*>(exporter->GetProperty("uo_jdt").object().get());
+      if (!bar) return;
+      const std::string now = bar->st_position.Text.str() + " " + std::to_string(bar->st_positionbar.Width.value());
+      if (seen.empty() || seen.back() != now) seen.push_back(now);
+    };
+    return app;
+  });
+  export_();
+  rt::ole::AutomationServers::Get().Register(
+      "word.application", [] { return std::make_unique<rt::ole::word::ApplicationObject>(); });
+  return seen;
 }
 
 std::vector<std::string> WordExportTest::Actions() {

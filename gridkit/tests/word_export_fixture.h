@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ class WordExportTest : public rt::testing::ScriptedUserTest {
   // The settings and method calls alone, without the reads on the way.
   static std::vector<std::string> Actions();
   static void ClearCalls() { rt::ole::CallLog::Get().Clear(); }
+
+  // Runs `export_`, noting the progress bar's percentage and bar width
+  // ("35% 489") whenever the export reaches Word and they changed.
+  std::vector<std::string> WatchingTheBar(const std::function<void()>& export_);
 
   // The documents the word processor wrote, in order.
   const std::vector<WrittenDocument>& written() const { return written_; }

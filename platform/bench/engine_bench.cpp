@@ -1,269 +1,184 @@
-// The DataWindow engine against SQLite on the same million rows: a filter,
-// a two-key sort, a find near the end, and a retrieval from a database file
-// against reading the same rows with the C API. Counters report the bytes
-// the engine's storage holds against the raw size of the values.
+// The DataWindow engine against SQLite (in memory, no index) on the same
+// rows (bench_grid.h): filters, sorts, a find, drop-down lookups, row
+// copies and a retrieval from a database file against reading the same
+// rows with the C API; a filter against a plain loop over the engine's own
+// columns; a two-key sort at four times the rows against itself. Counters
+// report the bytes the engine's storage holds against the raw size of the
+// values.
 //
-// Rows: RT_BENCH_ROWS (default 1,000,000), so that a profiler can run a
-// smaller grid.
+// Run the pairs interleaved and read their minimums:
+//   platform_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//     --benchmark_report_aggregates_only=true --benchmark_out=run.json
+//   python3 platform/bench/pair_ratios.py run.json
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/datetime.h"
+#include "bench/bench_grid.h"
 #include "db/transaction.h"
 #include "dw/datastore.h"
 
 namespace {
 
-using rt::dw::ColumnData;
+using rt_bench::Grid;
+using rt_bench::SharedGrid;
+using rt::dw::Buffer;
 using rt::dw::DataStore;
 using rt::dw::Engine;
 
-constexpr std::string_view kColumns = "model, name, qty, year, price, rate, sold, stamp, code, id";
+Grid& Data() { return SharedGrid(rt_bench::BenchRows()); }
+Grid& Data4x() { return SharedGrid(4 * rt_bench::BenchRows()); }
 
-std::string Source() {
-  return R"src(release 9;
-datawindow(units=0 processing=1 )
-table(column=(type=char(20) name=model ) column=(type=char(40) name=name ) column=(type=long name=qty )
- column=(type=long name=year ) column=(type=decimal(2) name=price ) column=(type=number name=rate )
- column=(type=date name=sold ) column=(type=datetime name=stamp ) column=(type=char(10) name=code )
- column=(type=long name=id )
- retrieve="SELECT )src" + std::string(kColumns) + R"src( FROM t" )
-)src";
-}
-
-size_t Rows() {
-  const char* n = std::getenv("RT_BENCH_ROWS");
-  return n ? std::strtoul(n, nullptr, 10) : 1000000;
-}
-
-// One generated row; the same sequence every run.
-struct Row {
-  std::string model, name, code;
-  int32_t qty, year, id;
-  int64_t price_cents;
-  double rate;
-  int32_t sold;   // day serial
-  int64_t stamp;  // microseconds since 0001-01-01
-};
-
-class Generator {
- public:
-  Row Next(int32_t id) {
-    Row r;
-    r.model = Word(4, 16, true);
-    r.name = Word(10, 36, false) + " " + Word(3, 3, false);
-    r.code = Word(8, 8, true);
-    r.qty = static_cast<int32_t>(Below(10));
-    r.year = 1990 + static_cast<int32_t>(Below(35));
-    r.id = id;
-    r.price_cents = 100000 + static_cast<int64_t>(Below(9900000));
-    r.rate = static_cast<double>(Below(1000000)) / 1000.0;
-    r.sold = rt::Date(2000, 1, 1).Serial() + static_cast<int32_t>(Below(9000));
-    r.stamp = rt::TotalMicroseconds(r.sold, static_cast<int64_t>(Below(86400)) * 1000000LL);
-    return r;
+void EngineFilter(benchmark::State& state, Grid& g, const std::string& filter) {
+  g.RestoreOrder();
+  Engine& e = g.store.engine();
+  if (e.SetFilter(filter) != 1) {
+    state.SkipWithError("bad filter");
+    return;
   }
-
- private:
-  uint64_t Below(uint64_t n) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state_ >> 33) % n;
-  }
-  std::string Word(size_t min, size_t max, bool upper) {
-    const size_t len = min + Below(max - min + 1);
-    std::string s;
-    for (size_t i = 0; i < len; ++i) s += static_cast<char>((upper ? 'A' : 'a') + Below(26));
-    return s;
-  }
-  uint64_t state_ = 42;
-};
-
-std::string DateText(int32_t serial) {
-  const rt::Date d = rt::Date::FromSerial(serial);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-  return buf;
-}
-
-std::string StampText(int64_t us) {
-  const int64_t secs = (us % rt::kMicrosecondsPerDay) / 1000000;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d", DateText(static_cast<int32_t>(us / rt::kMicrosecondsPerDay)).c_str(),
-                static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
-  return buf;
-}
-
-void Check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-    std::abort();
-  }
-}
-
-// The data, once: a DataStore filled straight into its storage, the same
-// rows in an in-memory SQLite table and in a database file.
-struct Fixture {
-  Fixture() {
-    const size_t n = Rows();
-    std::string error;
-    if (store.engine().Create(Source(), &error) != 1) std::abort();
-    Engine& e = store.engine();
-    e.storage().Reserve(n);
-    Check(sqlite3_open(":memory:", &memory), memory);
-    Check(sqlite3_exec(memory,
-                       "CREATE TABLE t (model TEXT, name TEXT, qty INTEGER, year INTEGER, price NUMERIC, rate REAL, "
-                       "sold DATE, stamp DATETIME, code TEXT, id INTEGER); PRAGMA case_sensitive_like = ON; BEGIN",
-                       nullptr, nullptr, nullptr),
-          memory);
-    sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(memory, "INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr),
-          memory);
-    Generator gen;
-    for (size_t i = 0; i < n; ++i) {
-      const Row r = gen.Next(static_cast<int32_t>(i + 1));
-      const uint32_t slot = e.AppendRetrievedRow();
-      auto& s = e.storage();
-      s.column(0).SetText(slot, r.model);
-      s.column(1).SetText(slot, r.name);
-      s.column(2).SetOrdinal(slot, r.qty);
-      s.column(3).SetOrdinal(slot, r.year);
-      s.column(4).SetOrdinal(slot, r.price_cents);
-      s.column(5).SetFloat(slot, r.rate);
-      s.column(6).SetOrdinal(slot, r.sold);
-      s.column(7).SetOrdinal(slot, r.stamp);
-      s.column(8).SetText(slot, r.code);
-      s.column(9).SetOrdinal(slot, r.id);
-      raw_bytes += r.model.size() + r.name.size() + r.code.size() + 4 * 4 + 8 * 3;
-
-      const std::string sold = DateText(r.sold), stamp = StampText(r.stamp);
-      sqlite3_bind_text(insert, 1, r.model.data(), static_cast<int>(r.model.size()), SQLITE_STATIC);
-      sqlite3_bind_text(insert, 2, r.name.data(), static_cast<int>(r.name.size()), SQLITE_STATIC);
-      sqlite3_bind_int(insert, 3, r.qty);
-      sqlite3_bind_int(insert, 4, r.year);
-      sqlite3_bind_double(insert, 5, static_cast<double>(r.price_cents) / 100.0);
-      sqlite3_bind_double(insert, 6, r.rate);
-      sqlite3_bind_text(insert, 7, sold.data(), static_cast<int>(sold.size()), SQLITE_STATIC);
-      sqlite3_bind_text(insert, 8, stamp.data(), static_cast<int>(stamp.size()), SQLITE_STATIC);
-      sqlite3_bind_text(insert, 9, r.code.data(), static_cast<int>(r.code.size()), SQLITE_STATIC);
-      sqlite3_bind_int(insert, 10, r.id);
-      Check(sqlite3_step(insert), memory);
-      sqlite3_reset(insert);
-      if (i + 10 == n) {
-        near_end_name = r.name;
-        near_end_price = r.price_cents;
-      }
-    }
-    sqlite3_finalize(insert);
-    e.RowsArrived();
-    Check(sqlite3_exec(memory, "COMMIT", nullptr, nullptr, nullptr), memory);
-    file = File();
-    std::remove(file.c_str());
-    Check(sqlite3_exec(memory, ("VACUUM INTO '" + file + "'").c_str(), nullptr, nullptr, nullptr), memory);
-    std::atexit([] { std::remove(File().c_str()); });
-  }
-  static std::string File() { return "/tmp/rt_engine_bench_" + std::to_string(getpid()) + ".db"; }
-  // Back to the order the rows were made in, every row in the primary buffer.
-  void RestoreOrder() {
-    Engine& e = store.engine();
-    e.SetFilter("");
-    e.Filter();
-    e.SetSort("id A");
-    e.Sort();
-  }
-
-  DataStore store;
-  sqlite3* memory = nullptr;
-  std::string file;
-  size_t raw_bytes = 0;
-  std::string near_end_name;
-  int64_t near_end_price = 0;
-};
-
-// Made once and never destroyed: the grid must not outlive the runtime at exit.
-Fixture& Data() {
-  static Fixture* f = new Fixture();
-  return *f;
-}
-
-// SELECT rowid ... collected into a vector, as the engine collects rows.
-size_t SqliteRowids(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), db);
-  std::vector<int64_t> rowids;
-  while (sqlite3_step(stmt) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(stmt, 0));
-  sqlite3_finalize(stmt);
-  benchmark::DoNotOptimize(rowids.data());
-  return rowids.size();
-}
-
-constexpr const char* kFilter = "price > 50000 and model like 'A%' and qty < 5";
-
-void BM_EngineFilter(benchmark::State& state) {
-  Fixture& f = Data();
-  f.RestoreOrder();
-  Engine& e = f.store.engine();
-  e.SetFilter(kFilter);
   for (auto _ : state) e.Filter();
   state.counters["rows"] = static_cast<double>(e.RowCount());
+  e.SetFilter("");
+  e.Filter();
 }
 
-void BM_SqliteFilter(benchmark::State& state) {
+void SqliteQuery(benchmark::State& state, Grid& g, const std::string& sql) {
   size_t rows = 0;
-  for (auto _ : state) {
-    rows = SqliteRowids(Data().memory, "SELECT rowid FROM t WHERE price > 50000 AND model LIKE 'A%' AND qty < 5");
-  }
+  for (auto _ : state) rows = rt_bench::SqliteRowids(g.memory, sql);
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_EngineSort(benchmark::State& state) {
-  Fixture& f = Data();
-  Engine& e = f.store.engine();
+void EngineSort(benchmark::State& state, Grid& g, const std::string& sort) {
+  Engine& e = g.store.engine();
   for (auto _ : state) {
     state.PauseTiming();
-    f.RestoreOrder();
-    e.SetSort("model A, price D");
+    g.RestoreOrder();
+    if (e.SetSort(sort) != 1) {
+      state.SkipWithError("bad sort");
+      return;
+    }
     state.ResumeTiming();
     e.Sort();
   }
   state.counters["rows"] = static_cast<double>(e.RowCount());
 }
 
-void BM_SqliteSort(benchmark::State& state) {
-  size_t rows = 0;
-  for (auto _ : state) rows = SqliteRowids(Data().memory, "SELECT rowid FROM t ORDER BY model, price DESC");
-  state.counters["rows"] = static_cast<double>(rows);
+// --- filters ---
+
+constexpr const char* kFilter = "price > 50000 and model like 'A%' and qty < 5";
+
+void Filter_Engine(benchmark::State& state) { EngineFilter(state, Data(), kFilter); }
+void Filter_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT rowid FROM t WHERE price > 50000 AND model LIKE 'A%' AND qty < 5");
 }
 
-std::string FindText(const Fixture& f) {
-  return "name = '" + f.near_end_name + "' and price = " + std::to_string(f.near_end_price / 100) + "." +
-         std::to_string(f.near_end_price % 100 / 10) + std::to_string(f.near_end_price % 10);
+// The filter's work written by hand over the engine's columns: every row
+// tested in buffer order, the rows that pass and those that do not kept in
+// two lists, as a filter leaves them.
+void FilterLoop_Engine(benchmark::State& state) { EngineFilter(state, Data(), kFilter); }
+void FilterLoop_Loop(benchmark::State& state) {
+  Grid& g = Data();
+  g.RestoreOrder();
+  const rt::dw::RowStorage& s = g.store.engine().storage();
+  const rt::dw::ColumnData &model = s.column(0), &qty = s.column(2), &price = s.column(4);
+  const std::vector<uint32_t>& rows = g.store.engine().rows(Buffer::kPrimary);
+  std::vector<uint32_t> kept, dropped;
+  for (auto _ : state) {
+    kept.clear();
+    dropped.clear();
+    for (const uint32_t slot : rows) {
+      int64_t p = 0, q = 0;
+      const bool pass = price.Ordinal(slot, &p) && p > 5000000 && !model.IsNull(slot) &&
+                        model.Text(slot).starts_with('A') && qty.Ordinal(slot, &q) && q < 5;
+      (pass ? kept : dropped).push_back(slot);
+    }
+    benchmark::DoNotOptimize(kept.data());
+    benchmark::DoNotOptimize(dropped.data());
+  }
+  state.counters["rows"] = static_cast<double>(kept.size());
 }
 
-void BM_EngineFind(benchmark::State& state) {
-  Fixture& f = Data();
-  f.RestoreOrder();
-  Engine& e = f.store.engine();
-  const std::string text = FindText(f);
+void PosFilter_Engine(benchmark::State& state) { EngineFilter(state, Data(), "pos(model, 'XY') > 0"); }
+void PosFilter_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT rowid FROM t WHERE instr(model, 'XY') > 0");
+}
+
+void LookupFilter_Engine(benchmark::State& state) {
+  Grid& g = Data();
+  EngineFilter(state, g, "lookupdisplay(year) = '" + g.year_label_2005 + "'");
+}
+void LookupFilter_Sqlite(benchmark::State& state) {
+  Grid& g = Data();
+  SqliteQuery(state, g,
+              "SELECT t.rowid FROM t JOIN years y ON y.year = t.year WHERE y.label = '" + g.year_label_2005 + "'");
+}
+
+// --- sorts ---
+
+void Sort_Engine(benchmark::State& state) { EngineSort(state, Data(), "model A, price D"); }
+void Sort_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT rowid FROM t ORDER BY model, price DESC");
+}
+void Sort4x_Engine(benchmark::State& state) { EngineSort(state, Data4x(), "model A, price D"); }
+void Sort4x_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data4x(), "SELECT rowid FROM t ORDER BY model, price DESC");
+}
+
+void ExprSort_Engine(benchmark::State& state) { EngineSort(state, Data(), "price*qty D"); }
+void ExprSort_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT rowid FROM t ORDER BY price*qty DESC");
+}
+
+void ComputeSort_Engine(benchmark::State& state) {
+  Grid& g = Data();
+  Engine& e = g.store.engine();
+  if (e.Describe("total.type") != "compute" &&
+      !e.Modify("create compute(band=detail name=total expression=\"price*qty\" x=0 y=0 width=100 height=60 )")
+           .empty()) {
+    state.SkipWithError("cannot create the computed field");
+    return;
+  }
+  EngineSort(state, g, "total D");
+}
+void ComputeSort_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT rowid FROM t ORDER BY price*qty DESC");
+}
+
+void LookupSort_Engine(benchmark::State& state) { EngineSort(state, Data(), "lookupdisplay(year) A"); }
+void LookupSort_Sqlite(benchmark::State& state) {
+  SqliteQuery(state, Data(), "SELECT t.rowid FROM t LEFT JOIN years y ON y.year = t.year ORDER BY y.label");
+}
+
+// --- find ---
+
+std::string FindText(const Grid& g) {
+  return "name = '" + g.near_end_name + "' and price = " + std::to_string(g.near_end_price / 100) + "." +
+         std::to_string(g.near_end_price % 100 / 10) + std::to_string(g.near_end_price % 10);
+}
+
+void Find_Engine(benchmark::State& state) {
+  Grid& g = Data();
+  g.RestoreOrder();
+  Engine& e = g.store.engine();
+  const std::string text = FindText(g);
   int64_t row = 0;
   for (auto _ : state) row = e.Find(text, 1, e.RowCount());
   state.counters["row"] = static_cast<double>(row);
 }
 
-void BM_SqliteFind(benchmark::State& state) {
-  Fixture& f = Data();
+void Find_Sqlite(benchmark::State& state) {
+  Grid& g = Data();
   sqlite3_stmt* stmt = nullptr;
-  Check(sqlite3_prepare_v2(f.memory, "SELECT rowid FROM t WHERE name = ? AND price = ? LIMIT 1", -1, &stmt, nullptr),
-        f.memory);
+  rt_bench::Check(
+      sqlite3_prepare_v2(g.memory, "SELECT rowid FROM t WHERE name = ? AND price = ? LIMIT 1", -1, &stmt, nullptr),
+      g.memory);
   int64_t row = 0;
   for (auto _ : state) {
-    sqlite3_bind_text(stmt, 1, f.near_end_name.data(), static_cast<int>(f.near_end_name.size()), SQLITE_STATIC);
-    sqlite3_bind_double(stmt, 2, static_cast<double>(f.near_end_price) / 100.0);
+    sqlite3_bind_text(stmt, 1, g.near_end_name.data(), static_cast<int>(g.near_end_name.size()), SQLITE_STATIC);
+    sqlite3_bind_double(stmt, 2, static_cast<double>(g.near_end_price) / 100.0);
     if (sqlite3_step(stmt) == SQLITE_ROW) row = sqlite3_column_int64(stmt, 0);
     sqlite3_reset(stmt);
   }
@@ -271,33 +186,100 @@ void BM_SqliteFind(benchmark::State& state) {
   state.counters["row"] = static_cast<double>(row);
 }
 
-void BM_EngineRetrieve(benchmark::State& state) {
-  Fixture& f = Data();
+// --- items ---
+
+void GetItems(benchmark::State& state, rt::dw::ColumnId column) {
+  Engine& e = Data().store.engine();
+  const int64_t n = e.RowCount();
+  int64_t row = 0;
+  for (auto _ : state) {
+    row = row % n + 1;
+    benchmark::DoNotOptimize(e.GetItem(row, column));
+  }
+}
+void GetItemByName_Name(benchmark::State& state) { GetItems(state, "id"); }
+void GetItemByName_Number(benchmark::State& state) { GetItems(state, 10); }
+
+// --- row copies ---
+
+void RowsCopy_Engine(benchmark::State& state) {
+  Grid& g = Data();
+  g.RestoreOrder();
+  Engine& e = g.store.engine();
+  DataStore target;
+  if (target.engine().Create(rt_bench::GridSource(false)) != 1) std::abort();
+  for (auto _ : state) {
+    state.PauseTiming();
+    target.engine().Reset();
+    state.ResumeTiming();
+    e.RowsCopy(1, e.RowCount(), Buffer::kPrimary, target.engine(), 1, Buffer::kPrimary);
+  }
+  state.counters["rows"] = static_cast<double>(target.engine().RowCount());
+}
+
+void RowsCopy_Sqlite(benchmark::State& state) {
+  Grid& g = Data();
+  rt_bench::SqliteExec(g.memory, "CREATE TABLE IF NOT EXISTS u AS SELECT * FROM t WHERE 0");
+  for (auto _ : state) {
+    state.PauseTiming();
+    rt_bench::SqliteExec(g.memory, "DELETE FROM u");
+    state.ResumeTiming();
+    rt_bench::SqliteExec(g.memory, "INSERT INTO u SELECT * FROM t");
+  }
+  state.counters["rows"] = static_cast<double>(sqlite3_changes(g.memory));
+  rt_bench::SqliteExec(g.memory, "DELETE FROM u");
+}
+
+// k rows copied before row 1 of a grid of k rows.
+void RowsCopyFront(benchmark::State& state, int64_t k) {
+  Grid& g = Data();
+  g.RestoreOrder();
+  DataStore source, target;
+  if (source.engine().Create(rt_bench::GridSource(false)) != 1 || target.engine().Create(rt_bench::GridSource(false)) != 1)
+    std::abort();
+  g.store.engine().RowsCopy(1, k, Buffer::kPrimary, source.engine(), 0, Buffer::kPrimary);
+  for (auto _ : state) {
+    state.PauseTiming();
+    target.engine().Reset();
+    source.engine().RowsCopy(1, k, Buffer::kPrimary, target.engine(), 0, Buffer::kPrimary);
+    state.ResumeTiming();
+    source.engine().RowsCopy(1, k, Buffer::kPrimary, target.engine(), 1, Buffer::kPrimary);
+  }
+  state.counters["rows"] = static_cast<double>(target.engine().RowCount());
+}
+void RowsCopyFront_100k(benchmark::State& state) { RowsCopyFront(state, 100000); }
+void RowsCopyFront_10k(benchmark::State& state) { RowsCopyFront(state, 10000); }
+
+// --- retrieval and memory ---
+
+void Retrieve_Engine(benchmark::State& state) {
+  Grid& g = Data();
   rt::db::Transaction trans;
-  trans.Database = f.file;
+  trans.Database = g.File();
   if (trans.Connect().value() != 0) std::abort();
   DataStore store;
-  std::string error;
-  if (store.engine().Create(Source(), &error) != 1) std::abort();
+  if (store.engine().Create(rt_bench::GridSource(false)) != 1) std::abort();
   store.engine().SetTransObject(&trans);
   int64_t rows = 0;
   for (auto _ : state) rows = store.engine().Retrieve();
+  const double bytes = static_cast<double>(store.engine().storage().MemoryUsage());
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["storage_bytes"] = static_cast<double>(store.engine().storage().MemoryUsage());
-  state.counters["raw_bytes"] = static_cast<double>(f.raw_bytes);
-  state.counters["storage_per_raw"] =
-      static_cast<double>(store.engine().storage().MemoryUsage()) / static_cast<double>(f.raw_bytes);
+  state.counters["storage_bytes"] = bytes;
+  state.counters["raw_bytes"] = static_cast<double>(g.raw_bytes);
+  state.counters["storage_per_raw"] = bytes / static_cast<double>(g.raw_bytes);
 }
 
 // What a program would do without the engine: step and copy into vectors.
-void BM_SqliteRead(benchmark::State& state) {
-  Fixture& f = Data();
+void Retrieve_Sqlite(benchmark::State& state) {
+  Grid& g = Data();
   sqlite3* db = nullptr;
-  Check(sqlite3_open_v2(f.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+  rt_bench::Check(sqlite3_open_v2(g.File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
   size_t rows = 0;
   for (auto _ : state) {
     sqlite3_stmt* stmt = nullptr;
-    Check(sqlite3_prepare_v2(db, ("SELECT " + std::string(kColumns) + " FROM t").c_str(), -1, &stmt, nullptr), db);
+    rt_bench::Check(sqlite3_prepare_v2(db, "SELECT model, name, qty, year, price, rate, sold, stamp, code, id FROM t", -1,
+                                    &stmt, nullptr),
+                 db);
     std::vector<std::string> model, name, sold, stamp, code;
     std::vector<int32_t> qty, year, id;
     std::vector<double> price, rate;
@@ -325,24 +307,57 @@ void BM_SqliteRead(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_EngineMemory(benchmark::State& state) {
-  Fixture& f = Data();
-  for (auto _ : state) benchmark::DoNotOptimize(f.store.engine().storage().MemoryUsage());
-  const double bytes = static_cast<double>(f.store.engine().storage().MemoryUsage());
+void Memory(benchmark::State& state) {
+  Grid& g = Data();
+  for (auto _ : state) benchmark::DoNotOptimize(g.store.engine().storage().MemoryUsage());
+  const double bytes = static_cast<double>(g.store.engine().storage().MemoryUsage());
   state.counters["storage_bytes"] = bytes;
-  state.counters["raw_bytes"] = static_cast<double>(f.raw_bytes);
-  state.counters["storage_per_raw"] = bytes / static_cast<double>(f.raw_bytes);
+  state.counters["raw_bytes"] = static_cast<double>(g.raw_bytes);
+  state.counters["storage_per_raw"] = bytes / static_cast<double>(g.raw_bytes);
 }
 
-BENCHMARK(BM_EngineMemory)->Iterations(1);
-BENCHMARK(BM_EngineFilter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SqliteFilter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EngineSort)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SqliteSort)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EngineFind)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SqliteFind)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EngineRetrieve)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SqliteRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Iterations 0: as many as half a second takes.
+struct Entry {
+  const char* name;
+  void (*fn)(benchmark::State&);
+  int iterations;
+};
+constexpr Entry kBenchmarks[] = {
+    {"Filter_Engine", Filter_Engine, 0},
+    {"Filter_Sqlite", Filter_Sqlite, 0},
+    {"FilterLoop_Engine", FilterLoop_Engine, 0},
+    {"FilterLoop_Loop", FilterLoop_Loop, 0},
+    {"PosFilter_Engine", PosFilter_Engine, 0},
+    {"PosFilter_Sqlite", PosFilter_Sqlite, 0},
+    {"LookupFilter_Engine", LookupFilter_Engine, 0},
+    {"LookupFilter_Sqlite", LookupFilter_Sqlite, 0},
+    {"Sort_Engine", Sort_Engine, 3},
+    {"Sort_Sqlite", Sort_Sqlite, 3},
+    {"Sort4x_Engine", Sort4x_Engine, 1},
+    {"Sort4x_Sqlite", Sort4x_Sqlite, 1},
+    {"ExprSort_Engine", ExprSort_Engine, 3},
+    {"ExprSort_Sqlite", ExprSort_Sqlite, 3},
+    {"ComputeSort_Engine", ComputeSort_Engine, 3},
+    {"ComputeSort_Sqlite", ComputeSort_Sqlite, 3},
+    {"LookupSort_Engine", LookupSort_Engine, 3},
+    {"LookupSort_Sqlite", LookupSort_Sqlite, 3},
+    {"Find_Engine", Find_Engine, 0},
+    {"Find_Sqlite", Find_Sqlite, 0},
+    {"RowsCopy_Engine", RowsCopy_Engine, 3},
+    {"RowsCopy_Sqlite", RowsCopy_Sqlite, 3},
+    {"RowsCopyFront_100k", RowsCopyFront_100k, 3},
+    {"RowsCopyFront_10k", RowsCopyFront_10k, 10},
+    {"Retrieve_Engine", Retrieve_Engine, 3},
+    {"Retrieve_Sqlite", Retrieve_Sqlite, 3},
+};
+
+const bool registered = [] {
+  benchmark::RegisterBenchmark("Memory", Memory)->Iterations(1);
+  for (const Entry& e : kBenchmarks) rt_bench::Register(e.name, e.fn, e.iterations);
+  rt_bench::Register("GetItemByName_Name", GetItemByName_Name, 0, false, benchmark::kNanosecond);
+  rt_bench::Register("GetItemByName_Number", GetItemByName_Number, 0, false, benchmark::kNanosecond);
+  return true;
+}();
 
 }  // namespace
 

@@ -81,9 +81,9 @@ std::string Engine::BandAt(long x, long y) const {
 
 int Engine::SetPosition(std::string_view object, std::string_view band, bool to_top) {
   std::vector<Clause>& objects = def_->objects;
-  auto it = std::find_if(objects.begin(), objects.end(),
-                         [&](const Clause& o) { return !object.empty() && EqualsIgnoreCase(o.name(), object); });
-  if (it == objects.end()) return -1;
+  const Clause* found = def_->FindObject(object);
+  if (!found) return -1;
+  const auto it = objects.begin() + (found - objects.data());
   const std::string b = ToLowerAscii(band);
   if (!b.empty()) {
     bool known = b == "header" || b == "detail" || b == "summary" || b == "footer" || b == "background" ||
@@ -97,6 +97,7 @@ int Engine::SetPosition(std::string_view object, std::string_view band, bool to_
   Clause moved = std::move(*it);
   objects.erase(it);
   objects.insert(to_top ? objects.end() : objects.begin(), std::move(moved));
+  def_->NamesChanged();
   DefinitionChanged();
   return 1;
 }

@@ -10,7 +10,7 @@ namespace rt::dw::layout {
 namespace {
 
 bool HasPrefixed(const Clause& c, std::string_view prefix) {
-  return std::any_of(c.props.begin(), c.props.end(), [&](const Property& p) {
+  return std::any_of(c.props().begin(), c.props().end(), [&](const Property& p) {
     return p.name.size() > prefix.size() && EqualsIgnoreCase(std::string_view(p.name).substr(0, prefix.size()), prefix);
   });
 }

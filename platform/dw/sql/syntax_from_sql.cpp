@@ -153,7 +153,7 @@ int WidthFor(const ResultColumn& c) {
 
 Clause Object(std::string kind, std::vector<Property> props) {
   Clause c(std::move(kind));
-  c.props = std::move(props);
+  c.Assign(std::move(props));
   return c;
 }
 
@@ -163,10 +163,10 @@ Property P(std::string name, std::string value, bool quoted = true) {
 
 Definition Build(const std::vector<ResultColumn>& columns, std::string_view sql, bool grid) {
   Definition d;
-  d.datawindow.props = {P("units", "0", false), P("timer_interval", "0", false), P("color", "1073741824", false),
-                        P("processing", grid ? "1" : "0", false), P("print.margin.left", "110", false),
-                        P("print.margin.right", "110", false), P("print.margin.top", "96", false),
-                        P("print.margin.bottom", "96", false)};
+  d.datawindow.Assign({P("units", "0", false), P("timer_interval", "0", false), P("color", "1073741824", false),
+                       P("processing", grid ? "1" : "0", false), P("print.margin.left", "110", false),
+                       P("print.margin.right", "110", false), P("print.margin.top", "96", false),
+                       P("print.margin.bottom", "96", false)});
   d.bands = {Object("header", {P("height", "80", false)}), Object("summary", {P("height", "0", false)}),
              Object("footer", {P("height", "0", false)}), Object("detail", {P("height", "84", false)})};
   int x = 9;
@@ -174,8 +174,8 @@ Definition Build(const std::vector<ResultColumn>& columns, std::string_view sql,
     const ResultColumn& c = columns[i];
     TableColumn tc;
     tc.type = c.type;
-    tc.clause.props = {P("type", c.type.ToString(), false), P("updatewhereclause", "yes", false),
-                       P("name", c.name, false), P("dbname", c.dbname)};
+    tc.clause.Assign({P("type", c.type.ToString(), false), P("updatewhereclause", "yes", false),
+                      P("name", c.name, false), P("dbname", c.dbname)});
     d.columns.push_back(std::move(tc));
     const int width = WidthFor(c);
     const std::string align = c.type.kind == ColumnKind::kChar ? "0" : "1";
@@ -207,7 +207,7 @@ Definition Build(const std::vector<ResultColumn>& columns, std::string_view sql,
     d.objects.push_back(Object("column", std::move(column)));
     x += width + (grid ? 0 : 10);
   }
-  d.table.props = {P("retrieve", std::string(sql))};
+  d.table.Assign({P("retrieve", std::string(sql))});
   return d;
 }
 

@@ -3,14 +3,60 @@
 #include <algorithm>
 
 #include "core/names.h"
+#include "dw/syntax/name_index.h"
 #include "dw/syntax/syntax_parser.h"
 
 namespace rt::dw {
 
+namespace {
+
+// The "name" property's value without a copy; "" for none.
+std::string_view NameOf(const Clause& c) {
+  const Property* p = c.Find("name");
+  return p ? std::string_view(p->value) : std::string_view();
+}
+
+}  // namespace
+
+NameIndexSlot::NameIndexSlot() = default;
+NameIndexSlot::~NameIndexSlot() = default;
+NameIndexSlot::NameIndexSlot(const NameIndexSlot&) {}
+NameIndexSlot& NameIndexSlot::operator=(const NameIndexSlot& other) {
+  if (this != &other) index_.reset();
+  return *this;
+}
+NameIndexSlot::NameIndexSlot(NameIndexSlot&&) noexcept = default;
+NameIndexSlot& NameIndexSlot::operator=(NameIndexSlot&&) noexcept = default;
+
+NameIndex& NameIndexSlot::get() const {
+  if (!index_) index_ = std::make_unique<NameIndex>();
+  return *index_;
+}
+
+void NameIndexSlot::Clear() const {
+  if (index_) index_->Clear();
+}
+
+void Clause::Append(Property p) { props_.push_back(std::move(p)); }
+
+void Clause::Insert(size_t at, Property p) {
+  props_.insert(props_.begin() + static_cast<std::ptrdiff_t>(std::min(at, props_.size())), std::move(p));
+  index_.Clear();
+}
+
+void Clause::Assign(std::vector<Property> props) {
+  props_ = std::move(props);
+  index_.Clear();
+}
+
 const Property* Clause::Find(std::string_view name) const {
-  for (const Property& p : props)
-    if (EqualsIgnoreCase(p.name, name)) return &p;
-  return nullptr;
+  if (props_.size() < kIndexedProps) {
+    for (const Property& p : props_)
+      if (EqualsIgnoreCase(p.name, name)) return &p;
+    return nullptr;
+  }
+  const size_t at = index_.get().Find(name, props_.size(), [&](size_t i) { return std::string_view(props_[i].name); });
+  return at == NameIndex::npos ? nullptr : &props_[at];
 }
 
 Property* Clause::Find(std::string_view name) {
@@ -28,13 +74,14 @@ void Clause::Set(std::string_view name, std::string value, bool quoted) {
     p->quoted = quoted;
     return;
   }
-  props.push_back(Property{std::string(name), std::move(value), quoted});
+  props_.push_back(Property{std::string(name), std::move(value), quoted});
 }
 
 bool Clause::Remove(std::string_view name) {
-  auto it = std::find_if(props.begin(), props.end(), [&](const Property& p) { return EqualsIgnoreCase(p.name, name); });
-  if (it == props.end()) return false;
-  props.erase(it);
+  const Property* p = Find(name);
+  if (!p) return false;
+  props_.erase(props_.begin() + (p - props_.data()));
+  index_.Clear();
   return true;
 }
 
@@ -56,6 +103,7 @@ bool Definition::Create(std::string_view clauses, std::string* error) {
   bool ok = syntax::CreateObjects(*this, clauses, 0, &end, &e);
   if (ok && clauses.find_first_not_of(" \t\r\n", end) != std::string_view::npos) {
     objects.resize(before);  // trailing text: nothing is created
+    NamesChanged();
     e = {end, "clause expected"};
     ok = false;
   }
@@ -68,9 +116,8 @@ int Definition::ColumnIndex(std::string_view name) const {
     int n = syntax::SmallNumber(name.substr(1)).value_or(0);
     return n >= 1 && n <= static_cast<int>(columns.size()) ? n : 0;
   }
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (EqualsIgnoreCase(columns[i].name(), name)) return static_cast<int>(i) + 1;
-  return 0;
+  const size_t at = column_names_.get().Find(name, columns.size(), [&](size_t i) { return NameOf(columns[i].clause); });
+  return at == NameIndex::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 const Clause* Definition::FindBand(std::string_view name) const {
@@ -84,10 +131,8 @@ Clause* Definition::FindBand(std::string_view name) {
 }
 
 const Clause* Definition::FindObject(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (const Clause& o : objects)
-    if (EqualsIgnoreCase(o.name(), name)) return &o;
-  return nullptr;
+  const size_t at = object_names_.get().Find(name, objects.size(), [&](size_t i) { return NameOf(objects[i]); });
+  return at == NameIndex::npos ? nullptr : &objects[at];
 }
 
 Clause* Definition::FindObject(std::string_view name) {
@@ -96,14 +141,32 @@ Clause* Definition::FindObject(std::string_view name) {
 
 const Clause* Definition::ColumnObject(int index) const {
   if (index < 1) return nullptr;
-  std::string id = std::to_string(index);
-  for (const Clause& o : objects)
-    if (o.kind == "column" && o.Get("id") == id) return &o;
-  return nullptr;
+  const size_t at = column_objects_.get().Find(std::to_string(index), objects.size(), [&](size_t i) {
+    const Property* id = objects[i].kind == "column" ? objects[i].Find("id") : nullptr;
+    return id ? std::string_view(id->value) : std::string_view();
+  });
+  return at == NameIndex::npos ? nullptr : &objects[at];
 }
 
 Clause* Definition::ColumnObject(int index) {
   return const_cast<Clause*>(static_cast<const Definition*>(this)->ColumnObject(index));
+}
+
+void Definition::ObjectRenamed(const Clause& object, std::string_view before) {
+  if (&object < objects.data() || &object >= objects.data() + objects.size()) return;
+  object_names_.get().Renamed(static_cast<size_t>(&object - objects.data()), before, NameOf(object));
+}
+
+void Definition::ColumnRenamed(int index, std::string_view before) {
+  if (index < 1 || index > static_cast<int>(columns.size())) return;
+  const size_t at = static_cast<size_t>(index) - 1;
+  column_names_.get().Renamed(at, before, NameOf(columns[at].clause));
+}
+
+void Definition::NamesChanged() {
+  object_names_.Clear();
+  column_names_.Clear();
+  column_objects_.Clear();
 }
 
 const Group* Definition::FindGroup(int level) const {

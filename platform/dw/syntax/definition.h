@@ -20,6 +20,28 @@
 
 namespace rt::dw {
 
+class NameIndex;
+
+// A name index kept beside the list it indexes (name_index.h): made on
+// first use, copied as empty and never part of a comparison.
+class NameIndexSlot {
+ public:
+  NameIndexSlot();
+  ~NameIndexSlot();
+  NameIndexSlot(const NameIndexSlot&);
+  NameIndexSlot& operator=(const NameIndexSlot&);
+  NameIndexSlot(NameIndexSlot&&) noexcept;
+  NameIndexSlot& operator=(NameIndexSlot&&) noexcept;
+  friend bool operator==(const NameIndexSlot&, const NameIndexSlot&) { return true; }
+
+  NameIndex& get() const;
+  // Everything is indexed again on the next lookup.
+  void Clear() const;
+
+ private:
+  mutable std::unique_ptr<NameIndex> index_;
+};
+
 struct Property {
   std::string name;   // as written, compared without regard to case
   std::string value;  // unescaped: "~t" is a tab, "~"" a double quote ...
@@ -35,8 +57,21 @@ class Clause {
   explicit Clause(std::string kind) : kind(std::move(kind)) {}
 
   std::string kind;  // lower case
-  std::vector<Property> props;
 
+  // The properties in source order. Changed only through the members
+  // below, which keep the clause's name index.
+  const std::vector<Property>& props() const { return props_; }
+  // Adds a property at the end, even beside one of the same name (as read).
+  void Append(Property p);
+  void Insert(size_t at, Property p);
+  void Assign(std::vector<Property> props);
+  template <class Pred>
+  void EraseIf(Pred pred) {
+    std::erase_if(props_, pred);
+    index_.Clear();
+  }
+
+  // The first property of that name.
   const Property* Find(std::string_view name) const;
   Property* Find(std::string_view name);
   // The value, or `fallback` when the property is absent.
@@ -48,6 +83,13 @@ class Clause {
   // The object's name ("name" property), "" when it has none.
   std::string name() const { return Get("name"); }
   friend bool operator==(const Clause&, const Clause&) = default;
+
+ private:
+  // Clauses this long look their properties up through an index.
+  static constexpr size_t kIndexedProps = 32;
+
+  std::vector<Property> props_;
+  NameIndexSlot index_;
 };
 
 // A column of the table: its clause (type, name, dbname, key, values,
@@ -113,21 +155,38 @@ class Definition {
   // The stored rows of `data(...)`: values in column order, row after row.
   std::vector<StoredValue> data;
 
+  // Lookups by name go through indexes of the objects and columns, which
+  // follow objects and columns added at the end by themselves. Code that
+  // changes them otherwise in place reports it: a rename of an object or a
+  // column, or NamesChanged for anything else (a removal, a reorder, a
+  // changed column id).
+
   // 1-based index of a table column by name (or "#n"); 0 when none.
   int ColumnIndex(std::string_view name) const;
   Clause* FindBand(std::string_view name);
   const Clause* FindBand(std::string_view name) const;
-  // The drawn object with that name; nullptr when none.
+  // The first drawn object with that name; nullptr when none.
   Clause* FindObject(std::string_view name);
   const Clause* FindObject(std::string_view name) const;
-  // The display column object of table column `index` (its "id"), if any.
+  // The first display column object of table column `index` (its "id"), if any.
   const Clause* ColumnObject(int index) const;
   Clause* ColumnObject(int index);
   // The group of that level; nullptr when none.
   const Group* FindGroup(int level) const;
   Group* FindGroup(int level);
 
+  // `object` (one of `objects`) or table column `index` (1-based) was
+  // called `before` until now.
+  void ObjectRenamed(const Clause& object, std::string_view before);
+  void ColumnRenamed(int index, std::string_view before);
+  void NamesChanged();
+
   friend bool operator==(const Definition&, const Definition&) = default;
+
+ private:
+  NameIndexSlot object_names_;
+  NameIndexSlot column_names_;
+  NameIndexSlot column_objects_;  // by the objects' id
 };
 
 // The source's escapes: "~t" tab, "~n" line feed, "~r" carriage return,

@@ -213,7 +213,7 @@ std::string DescribeOne(PropertyHost& host, std::string_view request) {
 
 std::string EditStyleOf(const Clause& column_object) {
   if (const Property* p = column_object.Find("edit.style")) return Lower(p->value);
-  for (const Property& p : column_object.props) {
+  for (const Property& p : column_object.props()) {
     std::string_view style = EditStyleOfProperty(Lower(p.name));
     if (!style.empty()) return std::string(style);
   }

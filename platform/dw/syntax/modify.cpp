@@ -26,8 +26,7 @@ bool IsStyleProperty(const Property& p) { return !EditStyleOfProperty(ToLowerAsc
 // Drops every edit-style property unless the column already has `style`.
 void SwitchStyle(Clause& column, std::string_view style) {
   if (EditStyleOf(column) == style) return;
-  auto& props = column.props;
-  props.erase(std::remove_if(props.begin(), props.end(), IsStyleProperty), props.end());
+  column.EraseIf(IsStyleProperty);
 }
 
 class Modifier {
@@ -97,10 +96,10 @@ class Modifier {
     }
     if (name.empty()) return Syntax(pos_);
     if (column) return DestroyColumn(name);
-    auto it = std::find_if(d_.objects.begin(), d_.objects.end(),
-                           [&](const Clause& o) { return EqualsIgnoreCase(o.name(), name); });
-    if (it == d_.objects.end()) return "Unknown object name: " + name;
-    d_.objects.erase(it);
+    const Clause* object = d_.FindObject(name);
+    if (!object) return "Unknown object name: " + name;
+    d_.objects.erase(d_.objects.begin() + (object - d_.objects.data()));
+    d_.NamesChanged();
     changed_ = true;
     return "";
   }
@@ -121,6 +120,7 @@ class Modifier {
       if (other > index) o.Set("id", std::to_string(other - 1), o.Find("id")->quoted);
     }
     d_.columns.erase(d_.columns.begin() + (index - 1));
+    d_.NamesChanged();
     changed_ = true;
     return "";
   }
@@ -188,8 +188,16 @@ class Modifier {
     if (!t) return "Unknown object name: " + name;
     if (property == "type" || property == "id" || property == "coltype") return "Read-only property: " + path;
     if (property == "name") {
-      if (t.object) Put(*t.object, "name", value, quoted);
-      if (t.column) Put(t.column->clause, "name", value, false);
+      if (t.object) {
+        const std::string before = t.object->name();
+        Put(*t.object, "name", value, quoted);
+        d_.ObjectRenamed(*t.object, before);
+      }
+      if (t.column) {
+        const std::string before = t.column->name();
+        Put(t.column->clause, "name", value, false);
+        d_.ColumnRenamed(t.column_index, before);
+      }
       return "";
     }
     if (t.column && (IsTableColumnProperty(property) || t.column->clause.Has(property))) {

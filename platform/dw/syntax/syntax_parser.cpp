@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "core/names.h"
 
@@ -206,7 +207,7 @@ class Builder {
     return false;
   }
   static bool Append(RawClause& c, Clause* to) {
-    for (RawProp& p : c.props) to->props.push_back(std::move(p.prop));
+    for (RawProp& p : c.props) to->Append(std::move(p.prop));
     return true;
   }
   bool IsList(const RawProp& p) {
@@ -222,7 +223,7 @@ class Builder {
       } else if (name == "arguments") {
         if (!IsList(p) || !AddArguments(p.value)) return false;
       } else if (name != "argument.clauses") {  // derived from the arguments
-        d_->table.props.push_back(std::move(p.prop));
+        d_->table.Append(std::move(p.prop));
       }
     }
     return true;
@@ -236,7 +237,7 @@ class Builder {
     const RawProp* type = nullptr;
     for (RawProp& p : props) {
       if (!type && EqualsIgnoreCase(p.prop.name, "type")) type = &p;
-      col.clause.props.push_back(p.prop);
+      col.clause.Append(p.prop);
     }
     if (!type) return Fail(list.offset, "table column without a type");
     auto t = ColumnType::Parse(type->prop.value);
@@ -282,11 +283,11 @@ class Builder {
         g.level = *level;
         has_level = true;
       }
-      g.clause.props.push_back(std::move(p.prop));
+      g.clause.Append(std::move(p.prop));
     }
     if (!has_level) {
       g.level = static_cast<int>(d_->groups.size()) + 1;
-      g.clause.props.insert(g.clause.props.begin(), Property{"level", std::to_string(g.level), false});
+      g.clause.Insert(0, Property{"level", std::to_string(g.level), false});
     }
     d_->groups.push_back(std::move(g));
     return true;
@@ -449,10 +450,10 @@ bool CreateObjects(Definition& definition, std::string_view text, size_t begin, 
   *error = Error();
   Reader r(text, begin, text.size(), error);
   std::vector<Clause> made;
+  std::unordered_set<std::string> made_names;  // lower case
   auto taken = [&](const std::string& name) {
     if (name.empty()) return false;
-    if (definition.FindObject(name)) return true;
-    return std::any_of(made.begin(), made.end(), [&](const Clause& c) { return EqualsIgnoreCase(c.name(), name); });
+    return definition.FindObject(name) || made_names.count(ToLowerAscii(name)) > 0;
   };
   do {
     r.SkipBlanks();
@@ -460,7 +461,7 @@ bool CreateObjects(Definition& definition, std::string_view text, size_t begin, 
     if (!r.ReadClause(&raw)) return false;
     if (!IsObjectKind(raw.kind)) return Refuse(error, raw.offset, "cannot create " + raw.kind);
     Clause c(raw.kind);
-    for (RawProp& p : raw.props) c.props.push_back(std::move(p.prop));
+    for (RawProp& p : raw.props) c.Append(std::move(p.prop));
     if (taken(c.name())) return Refuse(error, raw.offset, "object name already exists: " + c.name());
     if (c.kind == "column") {
       std::string v = c.Get("id");
@@ -472,6 +473,7 @@ bool CreateObjects(Definition& definition, std::string_view text, size_t begin, 
       if (id < 1 || id > static_cast<int>(definition.columns.size()))
         return Refuse(error, raw.offset, "a column object needs the id of a table column");
     }
+    if (!c.name().empty()) made_names.insert(ToLowerAscii(c.name()));
     made.push_back(std::move(c));
     r.SkipBlanks();
   } while (r.AtClause());

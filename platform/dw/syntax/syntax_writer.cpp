@@ -29,7 +29,7 @@ void WriteProps(std::string& out, const std::vector<Property>& props) {
 void WriteClause(std::string& out, const Clause& c) {
   out += c.kind;
   out += '(';
-  WriteProps(out, c.props);
+  WriteProps(out, c.props());
   out += ")\n";
 }
 
@@ -44,14 +44,14 @@ std::string ArgClauses(const std::vector<Argument>& args) {
 }
 
 void WriteTable(std::string& out, const Definition& d) {
-  if (d.columns.empty() && d.table.props.empty() && d.arguments.empty()) return;
+  if (d.columns.empty() && d.table.props().empty() && d.arguments.empty()) return;
   out += "table(";
   for (const TableColumn& c : d.columns) {
     out += "column=(";
-    WriteProps(out, c.clause.props);
+    WriteProps(out, c.clause.props());
     out += ")\n ";
   }
-  WriteProps(out, d.table.props);
+  WriteProps(out, d.table.props());
   if (!d.arguments.empty()) {
     out += "arguments=(";
     for (size_t i = 0; i < d.arguments.size(); ++i) {
@@ -93,7 +93,7 @@ void WriteData(std::string& out, const std::vector<StoredValue>& data) {
 void WriteGroup(std::string& out, const Group& g) {
   out += "group(";
   if (!g.clause.Has("level")) out += "level=" + std::to_string(g.level) + ' ';
-  WriteProps(out, g.clause.props);
+  WriteProps(out, g.clause.props());
   out += "by=(";
   for (size_t i = 0; i < g.by.size(); ++i) {
     if (i) out += ", ";

@@ -128,7 +128,7 @@ TEST(Describe, EditStyleHelpers) {
   };
   for (const Case& c : cases) {
     Clause column("column");
-    column.props = c.props;
+    column.Assign(c.props);
     EXPECT_EQ(EditStyleOf(column), c.style);
   }
   EXPECT_EQ(EditStyleOfProperty("dddw.name"), "dddw");
@@ -137,7 +137,7 @@ TEST(Describe, EditStyleHelpers) {
   EXPECT_EQ(EditStyleOfProperty("editx.a"), "");
   EXPECT_EQ(EditStyleOfProperty("Edit.Name"), "");  // every style has one
   Clause named("column");
-  named.props = {{"edit.name", "colours"}, {"ddlb.limit", "0"}};
+  named.Assign({{"edit.name", "colours"}, {"ddlb.limit", "0"}});
   EXPECT_EQ(EditStyleOf(named), "ddlb");
 
   std::string def, expr;

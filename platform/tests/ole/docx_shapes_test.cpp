@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "testing/docx_package.h"
+#include "testing/office.h"
 #include "docx_samples.h"
 #include "ole/word_document.h"
 #include "testing/temp_folder.h"
@@ -316,27 +316,10 @@ TEST(DocxShapes, HostileGeometryStaysWithinTheFormat) {
   EXPECT_TRUE(pkg.errors().empty()) << pkg.errors().front();
 }
 
-bool Installed(const char* program) {
-  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string PdfPageText(const std::filesystem::path& pdf, int page) {
-  const std::filesystem::path out = pdf.parent_path() / ("page" + std::to_string(page) + ".txt");
-  const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                              pdf.string() + "' '" + out.string() + "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return "";
-  std::FILE* f = std::fopen(out.c_str(), "rb");
-  if (!f) return "";
-  std::string text;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
 TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
-  if (!Installed("soffice") || !Installed("pdftotext")) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+  if (!rt::testing::Installed("soffice") || !rt::testing::Installed("pdftotext")) {
+    GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+  }
   Document doc;
   doc.body = {ParagraphBlock("bodyzero"), PageBreak(), ParagraphBlock("bodyone"), PageBreak()};
   doc.shapes = {TextBox("a", 0, 300, 500, "boxzero"), TextBox("b", 1, 300, 500, "boxone"),
@@ -350,18 +333,17 @@ TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
   doc.shapes.push_back(picture);
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
-  const std::string command = "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() +
-                              "' soffice --headless --convert-to pdf --outdir . a.docx >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::filesystem::path pdf = rt::testing::ConvertToPdf(folder / "a.docx");
+  ASSERT_FALSE(pdf.empty());
   const std::vector<std::vector<std::string>> kPages = {
       {"bodyzero", "boxzero"}, {"bodyone", "boxone"}, {"boxtwo"}, {"boxthree"}};
   for (size_t page = 0; page < kPages.size(); ++page) {
-    const std::string text = PdfPageText(folder / "a.pdf", static_cast<int>(page) + 1);
+    const std::string text = rt::testing::PdfPageText(pdf, static_cast<int>(page) + 1);
     for (const std::string& expected : kPages[page]) {
       EXPECT_NE(text.find(expected), std::string::npos) << expected << " on page " << page + 1 << ":\n" << text;
     }
   }
-  EXPECT_EQ(PdfPageText(folder / "a.pdf", 5), "");
+  EXPECT_EQ(rt::testing::PdfPageText(pdf, 5), "");
 }
 
 }  // namespace

@@ -387,6 +387,22 @@ TEST_F(WindowTest, ControlsByClassNameAndUserObjectsOpenedAtRunTime) {
   EXPECT_EQ(w->OpenUserObject(panel, "no_such_class", Integer(0), Integer(0)).value(), -1);
 }
 
+// Controls of any kind open on a window at run time; a user object keeps
+// its BringToTop, which scripts set by name.
+TEST_F(WindowTest, ControlsOpenedAtRunTimeAndBroughtToTheTop) {
+  Ref<w_t_sheet> w;
+  Open(w);
+  Ref<DragObject> edit, panel;
+  ASSERT_EQ(w->OpenUserObject(edit, "multilineedit", Integer(0), Integer(0)).value(), 1);
+  EXPECT_TRUE(edit->IsA("multilineedit"));
+  ASSERT_EQ(w->OpenUserObject(panel, "u_t_panel", Integer(0), Integer(0)).value(), 1);
+  EXPECT_FALSE(panel->GetProperty("bringtotop").as<Boolean>().value());
+  panel->SetProperty("BringToTop", Any(Boolean(true)));
+  EXPECT_TRUE(dynamic_cast<UserObject&>(*panel).BringToTop.value());
+  panel->SetPosition(WindowObject::ZPosition::kToTop);
+  EXPECT_EQ(w->Controls()->z_order().front(), panel.get());
+}
+
 // A user object whose button reads, in its constructor, what the user
 // object's own constructor stored.
 class u_t_holder : public UserObject {
