@@ -1,16 +1,17 @@
 // Nested reports: the rows a report object shows for one parent row, and
 // their objects drawn at the report object's corner on the Word page,
 // reports inside them in turn.
-#include <cctype>
-
 #include "core/convert.h"
 #include "core/names.h"
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
+#include "dw/engine.h"
+#include "dw/syntax/definition.h"
 #include "nvo_dwtoword_frame.h"
 
 using rt::Any;
+using rt::Integer;
 using rt::Long;
 using rt::Ref;
 using rt::String;
@@ -37,6 +38,10 @@ struct Argument {
   Any value;
 };
 
+// The retrieval arguments of the parent's table block (one "name<TAB>type"
+// line each), each valued for row 1 when its type is one of the five the
+// export takes. The table block's own answer, not the whole syntax, which
+// carries every row of the parent.
 std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
   std::vector<Argument> out;
   const std::string table = DescribeText(parent, "DataWindow.Table.Arguments");
@@ -52,7 +57,7 @@ std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
     const std::string type = tab == std::string::npos ? std::string() : LowerTrim(line.substr(tab + 1));
     const bool known = type == "number" || type == "string" || type == "date" || type == "time" || type == "datetime";
     if (known) {
-      const String v(EvaluateText(parent, a.name, 1));
+      const String v(EvaluateText(parent, a.name, 1, "evaluate"));
       if (type == "number") a.value = rt::ToDec(v);
       if (type == "string") a.value = v;
       if (type == "date") a.value = rt::ToDate(v);
@@ -64,14 +69,12 @@ std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
   return out;
 }
 
-// A name of the parent's columns (an expression is none, whatever its words).
+// A column or computed field of the parent, by the parent's own definition.
 bool IsColumn(rt::dw::DataWindowMembers& dw, const std::string& name) {
-  if (name.empty()) return false;
-  for (const char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$' && c != '#') return false;
-  }
-  const std::string type = Property(dw, name, ".coltype");
-  return type != "!" && type != "?" && !type.empty();
+  const rt::dw::Definition& definition = dw.engine().definition();
+  if (definition.ColumnIndex(name) > 0) return true;
+  const rt::dw::Clause* object = definition.FindObject(name);
+  return object && (object->kind == "column" || object->kind == "compute");
 }
 
 // A filter text as it stands between the single quotes of a Modify.
@@ -97,7 +100,7 @@ long nvo_dwtoword::Retrieve(rt::dw::DataWindowMembers& parent, rt::dw::DataStore
     } else if (IsColumn(parent, item)) {
       args.push_back(TypedValue(parent, row, item));
     } else {
-      args.push_back(Any(String(EvaluateText(parent, item, row))));  // an expression of the row
+      args.push_back(Any(String(EvaluateText(parent, item, row))));  // an expression, for the row
     }
   }
   if (DescribeText(ads, "DataWindow.Table.Select") != "!") {
@@ -131,7 +134,7 @@ Long nvo_dwtoword::uf_childreport_retrieve(Ref<rt::dw::DataStore> afds, Ref<rt::
   return Long(static_cast<int32_t>(Retrieve(*afds, *ads, as_report.str(), ai_row.value())));
 }
 
-void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long ai_y) {
+void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Integer ai_x, Integer ai_y) {
   rt::dw::DataStore& ds = *ads;
   if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
   struct Depth {
@@ -140,13 +143,18 @@ void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long 
     ~Depth() { --depth; }
   } depth(depth_);
   ++reports_;
-  OwnedStore children;
   Frame report(ds, true);
   report.store = ads;
-  report.children = children.get();
   report.units = DescribeText(ds, "DataWindow.Units");
-  report.offset_x = uf_zhuanhuan(String("1"), String(report.units), ai_x, String("x")).value();
-  report.offset_y = uf_zhuanhuan(String("1"), String(report.units), ai_y, String("y")).value();
+  OwnedStore children;
+  report.children = children.get();
+  // The corner in the report's own units, as the integers it came in.
+  const auto own_units = [&](const Integer& pixels, const char* axis) {
+    const Long n = uf_zhuanhuan(String("1"), String(report.units), Long(pixels.value()), String(axis));
+    return static_cast<int16_t>(n.value());
+  };
+  report.offset_x = own_units(ai_x, "x");
+  report.offset_y = own_units(ai_y, "y");
   const std::string processing = DescribeText(ds, "DataWindow.Processing");
   if (processing != "0" && processing != "1") {
     report_left_ = rt::Decimal(ai_x.value()) * kPointsPerPixel;
@@ -161,9 +169,8 @@ void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long 
   uf_bandsheight_report(ads);
   MeasureDetail(report, ReportBands());
   for (const std::string& name : report.objects) {
-    const std::string band = rt::ToLowerAscii(report.Ask(name, ".Band"));
+    const std::string band = rt::ToLowerAscii(Property(ds, name, ".Band"));
     ii_end_dwc = RepeatsWithRows(band) ? ds.RowCount() : Long(1);
-    const std::string visible = report.Ask(name, ".Visible");
-    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) DrawRow(report, name, visible, row);
+    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) DrawRow(report, name, row);
   }
 }
