@@ -46,6 +46,10 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // Reports nested deeper than this below the exported grid are left out,
   // so a report that shows itself ends.
   static constexpr int kMaxReportDepth = 16;
+  // Reports one report of the exported grid may hold, itself and those
+  // nested in it, so a report that shows itself on many rows ends in
+  // reasonable time; the grid's own reports are all drawn.
+  void set_max_nested_reports(int n) { max_nested_reports_ = n; }
 
   RT_VARIABLE(rt::Ref<uo_hprogressbar>, uo_jdt);
   // The grid's bands in print order, their heights and the detail's index.
@@ -153,10 +157,6 @@ class nvo_dwtoword : public rt::NonVisualObject {
   struct ObjectAttributes;
 
  private:
-  // Nested reports one page export draws at most, so a report that shows
-  // itself on every row ends in reasonable time.
-  static constexpr int kMaxReports = 10000;
-
   // One band table: the page's or the nested report's.
   struct Bands {
     rt::Array<rt::String>& names;
@@ -229,7 +229,8 @@ class nvo_dwtoword : public rt::NonVisualObject {
   void CloseProgress();
 
   int depth_ = 0;           // nested reports being drawn
-  int reports_ = 0;         // nested reports drawn in this export
+  int reports_ = 0;         // reports drawn for the current report of the grid
+  int max_nested_reports_ = 10000;
   bool exporting_ = false;  // a page export is filling ole_object's document
   // The nested report in hand's corner in points, for its picture.
   rt::Decimal report_left_, report_top_;

@@ -184,7 +184,7 @@ void nvo_dwtoword::AutoShape(Frame& frame, const std::string& name, const std::s
 
 // The report object's rows for this row, drawn at its corner in pixels.
 void nvo_dwtoword::Report(Frame& frame, const std::string& name, int64_t row, const Placement& at) {
-  if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
+  if (depth_ >= kMaxReportDepth || (depth_ > 0 && reports_ >= max_nested_reports_)) return;
   rt::dw::DataStore& child = *frame.children;
   child.SetDataObject(String(Property(frame.dw, name, ".DataObject")));
   Retrieve(frame.dw, child, name, row);

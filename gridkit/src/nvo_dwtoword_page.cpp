@@ -121,7 +121,6 @@ void nvo_dwtoword::uf_datawindow_to_word(Ref<rt::dw::DataWindow> adw) {
   ExportScope scope(*this, &dw);
   scope.BusyPointer();
   if (dw.RowCount().value() == 0) return;
-  reports_ = 0;
   scope.Preview();
   scope.ClosesProgress();
   uf_setposition(adw);

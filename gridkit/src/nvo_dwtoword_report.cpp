@@ -1,6 +1,8 @@
 // Nested reports: the rows a report object shows for one parent row, and
 // their objects drawn at the report object's corner on the Word page,
 // reports inside them in turn.
+#include <cctype>
+
 #include "core/convert.h"
 #include "core/names.h"
 #include "core/strings.h"
@@ -38,25 +40,73 @@ struct Argument {
   Any value;
 };
 
-// The retrieval arguments of the parent's table block (one "name<TAB>type"
-// line each), each valued for row 1 when its type is one of the five the
-// export takes. The table block's own answer, not the whole syntax, which
-// carries every row of the parent.
+// The arguments=( list of the table block of a syntax text, parentheses
+// included, or "" when the table declares none. Quoted texts are skipped, so
+// the word "arguments" in a retrieve, a text or a stored row is passed over.
+std::string TableArguments(const std::string& syntax) {
+  int depth = 0;
+  bool in_table = false;
+  for (size_t i = 0; i < syntax.size(); ++i) {
+    const char c = syntax[i];
+    if (c == '"') {
+      for (++i; i < syntax.size() && syntax[i] != '"'; ++i) {
+        if (syntax[i] == '~') ++i;
+      }
+      continue;
+    }
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0 && in_table) return "";
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && (i == 0 || !std::isalnum(static_cast<unsigned char>(syntax[i - 1])))) {
+      size_t j = i;
+      while (j < syntax.size() && (std::isalnum(static_cast<unsigned char>(syntax[j])) || syntax[j] == '_' || syntax[j] == '.')) ++j;
+      const std::string word = rt::ToLowerAscii(syntax.substr(i, j - i));
+      size_t k = j;
+      while (k < syntax.size() && (syntax[k] == ' ' || syntax[k] == '\t' || syntax[k] == '\r' || syntax[k] == '\n')) ++k;
+      if (depth == 0 && word == "table" && k < syntax.size() && syntax[k] == '(') in_table = true;
+      if (depth == 1 && in_table && word == "arguments" && k < syntax.size() && syntax[k] == '=') {
+        const size_t open = syntax.find('(', k);
+        if (open == std::string::npos) return "";
+        int inner = 0;
+        for (size_t m = open; m < syntax.size(); ++m) {
+          if (syntax[m] == '"') {
+            for (++m; m < syntax.size() && syntax[m] != '"'; ++m) {
+              if (syntax[m] == '~') ++m;
+            }
+            continue;
+          }
+          if (syntax[m] == '(') ++inner;
+          if (syntax[m] == ')' && --inner == 0) return syntax.substr(open, m - open + 1);
+        }
+        return syntax.substr(open);
+      }
+      i = j - 1;
+    }
+  }
+  return "";
+}
+
+// The parent's declared retrieval arguments, each valued for row 1 when its
+// type is one of the five the export takes: the entries of the table
+// block's arguments list, each a quoted name, a comma and a type word.
 std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
   std::vector<Argument> out;
-  const std::string table = DescribeText(parent, "DataWindow.Table.Arguments");
-  if (table == "?" || table == "!") return out;
-  for (size_t start = 0; start < table.size();) {
-    size_t end = table.find('\n', start);
-    if (end == std::string::npos) end = table.size();
-    const std::string line = table.substr(start, end - start);
-    start = end + 1;
-    const size_t tab = line.find('\t');
+  std::string s = TableArguments(DescribeText(parent, "DataWindow.Syntax"));
+  const auto drop = [&s](size_t k) { s = k >= s.size() ? std::string() : s.substr(k); };
+  size_t p;
+  while ((p = s.find('"')) != std::string::npos) {
+    drop(p + 1);
+    const size_t close = s.find('"');
+    const size_t len = close == std::string::npos ? s.size() : close;
     Argument a;
-    a.name = rt::Trim(String(line.substr(0, tab))).str();
-    const std::string type = tab == std::string::npos ? std::string() : LowerTrim(line.substr(tab + 1));
-    const bool known = type == "number" || type == "string" || type == "date" || type == "time" || type == "datetime";
-    if (known) {
+    a.name = rt::Trim(String(s.substr(0, len))).str();
+    drop(len + 1);
+    const size_t comma = s.find(',');
+    drop(comma == std::string::npos ? 0 : comma + 1);
+    const size_t paren = s.find(')');
+    const std::string type = LowerTrim(s.substr(0, paren == std::string::npos ? s.size() : paren));
+    if (type == "number" || type == "string" || type == "date" || type == "time" || type == "datetime") {
       const String v(EvaluateText(parent, a.name, 1, "evaluate"));
       if (type == "number") a.value = rt::ToDec(v);
       if (type == "string") a.value = v;
@@ -65,6 +115,8 @@ std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
       if (type == "datetime") a.value = rt::ToDateTime(v);
     }
     out.push_back(std::move(a));
+    if (paren == std::string::npos) break;
+    drop(paren + 1);
   }
   return out;
 }
@@ -136,7 +188,8 @@ Long nvo_dwtoword::uf_childreport_retrieve(Ref<rt::dw::DataStore> afds, Ref<rt::
 
 void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Integer ai_x, Integer ai_y) {
   rt::dw::DataStore& ds = *ads;
-  if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
+  if (depth_ == 0) reports_ = 0;  // each of the grid's reports has a budget of its own
+  if (depth_ >= kMaxReportDepth || reports_ >= max_nested_reports_) return;
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }

@@ -285,7 +285,7 @@ report(band=detail dataobject="d_t_reads" x="100" y="5" height="50" width="300"
   EXPECT_EQ(rt::ToWholeValue(Call("uf_report_retrieve", {Any(DwRef()), Any(store), Any(String("r_1")), Any(Long(1))})),
             1);
   EXPECT_EQ(Traced(dw().engine()),
-            (Lines{"Describe DataWindow.Table.Arguments", "Describe evaluate('pvin',1)", "Describe evaluate('pn',1)",
+            (Lines{"Describe DataWindow.Syntax", "Describe evaluate('pvin',1)", "Describe evaluate('pn',1)",
                    "Describe r_1.Nest_Arguments", "Describe vin.coltype", "Describe vin.Edit.Style"}));
   EXPECT_EQ(Traced(store->engine()), (Lines{"Describe DataWindow.Table.Select"}));
   EXPECT_EQ(store->GetItemString(Long(1), Any(String("v"))).str(), "V1");
