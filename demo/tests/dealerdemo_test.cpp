@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "db/embedded_sql.h"
 #include "testing/database.h"
 #include "testing/office.h"
 #include "testing/temp_folder.h"
@@ -89,6 +92,36 @@ TEST_F(DealerDemo, TwoAtOnceOnOneFolderBothSucceed) {
   const int status = std::system(("(" + one + ") & a=$!; (" + two + ") & b=$!; wait $a && wait $b").c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << Read(dir_ / "one.out") << "\n----\n" << Read(dir_ / "two.out");
+}
+
+// The whole demo on the test server, in a database of its own: the grid
+// services save and read back there, and no database file is written.
+TEST_F(DealerDemo, RunsOnAPostgreSqlServer) {
+  RT_SKIP_UNAVAILABLE(rt::testing::DatabaseKind::kPostgres);
+  rt::db::Transaction admin;
+  rt::testing::UseTestServer(admin);
+  admin.AutoCommit = true;
+  ASSERT_EQ(admin.Connect().value(), 0) << admin.SQLErrText.str();
+  const std::string name = "dealerdemo_" + std::to_string(getpid());
+  ASSERT_EQ(rt::db::Execute(admin, "DROP DATABASE IF EXISTS " + name).value(), 0) << admin.SQLErrText.str();
+  ASSERT_EQ(rt::db::Execute(admin, "CREATE DATABASE " + name).value(), 0) << admin.SQLErrText.str();
+  const std::string server = admin.ServerName.str();
+  setenv("PGHOST", server.substr(0, server.rfind(':')).c_str(), 1);
+  setenv("PGPORT", server.substr(server.rfind(':') + 1).c_str(), 1);
+  setenv("PGUSER", admin.LogID.c_str(), 1);
+  setenv("PGDATABASE", name.c_str(), 1);
+  const Outcome run = Start(Data() + " --postgresql");
+  for (const char* setting : {"PGHOST", "PGPORT", "PGUSER", "PGDATABASE"}) unsetenv(setting);
+  rt::db::Execute(admin, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("opened the PostgreSQL database " + name + ", which holds 2 vehicles\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("read back from the PostgreSQL database " + name + ": LSVAU2180N2000002 is a 迈腾"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" scenes ran as expected\n"), std::string::npos) << run.out;  // every one of them
+  EXPECT_EQ(run.out.find("failed scenes"), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "dealer.db"));
 }
 
 TEST_F(DealerDemo, HelpExplainsTheOptions) {

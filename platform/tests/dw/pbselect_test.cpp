@@ -22,10 +22,11 @@ std::string Source(std::string_view pbselect, std::string_view arguments = "") {
          " )\n";
 }
 
-class PbSelectRetrieve : public testing::CarGrid {
+class PbSelectRetrieve : public rt::testing::OnEveryDatabase<testing::CarGrid> {
  protected:
   void SetUp() override {
     CarGrid::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Exec("alter table car add column owner integer");
     Exec("update car set owner = case name when 'Audi' then 1 when 'BMW' then 2 end");
     Exec("create table owner (id integer primary key, city text)");
@@ -41,7 +42,9 @@ class PbSelectRetrieve : public testing::CarGrid {
   }
 };
 
-TEST_F(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {
+RT_ON_EVERY_DATABASE(PbSelectRetrieve);
+
+TEST_P(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {
   struct Case {
     std::string pbselect;
     std::string arguments;  // declared in the table clause
@@ -85,7 +88,7 @@ TEST_F(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {
   }
 }
 
-TEST_F(PbSelectRetrieve, ModifyWithSqlReplacesIt) {
+TEST_P(PbSelectRetrieve, ModifyWithSqlReplacesIt) {
   Load(Source(R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) COLUMN(NAME="car.name") COLUMN(NAME="car.qty")))"));
   EXPECT_EQ(e().Modify("DataWindow.Table.Select='SELECT name, price FROM car WHERE qty > 1 ORDER BY name'"), "");
   EXPECT_EQ(e().Describe("DataWindow.Table.Select"), "SELECT name, price FROM car WHERE qty > 1 ORDER BY name");
@@ -101,7 +104,7 @@ TEST_F(PbSelectRetrieve, ModifyWithSqlReplacesIt) {
   EXPECT_EQ(Rows(), "Rome/3|Berlin/2|Paris/1");
 }
 
-TEST_F(PbSelectRetrieve, HostileTextIsRefused) {
+TEST_P(PbSelectRetrieve, HostileTextIsRefused) {
   struct Case {
     std::string pbselect;
     std::string error;  // after "PBSELECT: "
