@@ -242,7 +242,7 @@ int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& 
   edit_ = Edit();
   Changed();
   if (depth < kChildDepth && alive.get() && !RetrieveChildren(*trans, depth + 1)) return -1;
-  if (alive.get() && !RetrieveReports(*trans)) return -1;
+  if (alive.get()) NoteReportArguments(*trans);
   events().RetrieveEnd(RowCount());
   return life.gone() ? -1 : RowCount();
 }
