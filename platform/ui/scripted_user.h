@@ -78,7 +78,8 @@ class WindowScript {
   WindowScript& DoubleClick(std::string control);
   WindowScript& RightClick(std::string control, int x = 0, int y = 0);
   WindowScript& Type(std::string control, std::string text);
-  WindowScript& Press(Key key);
+  // keyflags as input::PressKey.
+  WindowScript& Press(Key key, uint32_t keyflags = 0);
   WindowScript& AccessKey(char letter);
   // Item `index` of a list (a tree's handle, a tab's page).
   WindowScript& ChooseItem(std::string control, int64_t index);
