@@ -25,7 +25,8 @@ set(RT_PRECOMPILED_HEADERS
   "${PROJECT_SOURCE_DIR}/platform/core/library.h")
 set(RT_TEST_PRECOMPILED_HEADERS ${RT_PRECOMPILED_HEADERS}
   <filesystem> <set> <sstream> <gtest/gtest.h>
-  "${PROJECT_SOURCE_DIR}/platform/core/runtime.h" "${PROJECT_SOURCE_DIR}/platform/ui/window.h")
+  "${PROJECT_SOURCE_DIR}/platform/core/runtime.h" "${PROJECT_SOURCE_DIR}/platform/ui/window.h"
+  "${PROJECT_SOURCE_DIR}/platform/dw/datawindow.h" "${PROJECT_SOURCE_DIR}/platform/dw/datastore.h")
 
 # Test code is compiled for a quick build (-Og); the libraries it drives
 # keep the build type's optimization. Debug builds stay at -O0.

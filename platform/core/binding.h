@@ -33,12 +33,9 @@ template <class T, Type kType>
 struct ValueTraits {
   static constexpr Type type = kType;
   static Fit Score(const Any& a) { return FitValue(a, kType); }
-  static T From(const Any& a) {
-    if (a.IsUnset()) return T::Null();
-    if (a.is<T>()) return a.as<T>();
-    return ConvertTo(a, kType).template as<T>();
-  }
-  static Any To(const T& v) { return Any(v); }
+  // Made once for each value type (object.cpp), not in every member table.
+  static T From(const Any& a);
+  static Any To(const T& v);
 };
 
 template <> struct ArgTraits<Integer> : ValueTraits<Integer, Type::kInteger> {};

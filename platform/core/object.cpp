@@ -200,6 +200,30 @@ EventResult CallAncestorEvent(const ClassInfo& cls, PowerObject& self, std::stri
 
 // --- argument fit ---
 
+template <class T, Type kType>
+T ValueTraits<T, kType>::From(const Any& a) {
+  if (a.IsUnset()) return T::Null();
+  if (a.is<T>()) return a.as<T>();
+  return ConvertTo(a, kType).template as<T>();
+}
+template <class T, Type kType>
+Any ValueTraits<T, kType>::To(const T& v) {
+  return Any(v);
+}
+template struct ValueTraits<Integer, Type::kInteger>;
+template struct ValueTraits<Long, Type::kLong>;
+template struct ValueTraits<ULong, Type::kULong>;
+template struct ValueTraits<LongLong, Type::kLongLong>;
+template struct ValueTraits<Decimal, Type::kDecimal>;
+template struct ValueTraits<Double, Type::kDouble>;
+template struct ValueTraits<Real, Type::kReal>;
+template struct ValueTraits<Boolean, Type::kBoolean>;
+template struct ValueTraits<String, Type::kString>;
+template struct ValueTraits<Date, Type::kDate>;
+template struct ValueTraits<Time, Type::kTime>;
+template struct ValueTraits<DateTime, Type::kDateTime>;
+template struct ValueTraits<Blob, Type::kBlob>;
+
 Fit FitValue(const Any& arg, Type param) {
   Type t = arg.type();
   if (t == param) return kFitExact;

@@ -41,6 +41,12 @@ bool IsNumeric(Type t) {
   }
 }
 
+Any::Any(const Any& o) = default;
+Any::Any(Any&& o) noexcept = default;
+Any& Any::operator=(const Any& o) = default;
+Any& Any::operator=(Any&& o) noexcept = default;
+Any::~Any() = default;
+
 Any Any::NullOf(Type t) {
   switch (t) {
     case Type::kUnset: return Any();

@@ -115,6 +115,13 @@ struct AnyArray {
 class Any {
  public:
   Any() = default;  // unset
+  // Out of line, so that the variant's copy, move and destroy code is made
+  // once instead of in every file that passes an Any around.
+  Any(const Any& o);
+  Any(Any&& o) noexcept;
+  Any& operator=(const Any& o);
+  Any& operator=(Any&& o) noexcept;
+  ~Any();
   Any(Integer v) : v_(v) {}                    // NOLINT
   Any(Long v) : v_(v) {}                       // NOLINT
   Any(ULong v) : v_(v) {}                      // NOLINT
