@@ -10,7 +10,27 @@ function(rt_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC runtime PRIVATE rt_warnings)
   target_compile_definitions(${name} PRIVATE RT_LIBRARY_NAME="${name}")
+  target_precompile_headers(${name} PRIVATE ${RT_PRECOMPILED_HEADERS})
   rt_add_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests ${name})
+endfunction()
+
+# What nearly every file includes, compiled once per library (each defines
+# its own RT_LIBRARY_NAME, so they cannot share one) and once for all the
+# test programs. Nothing declaring rt::testing goes in: tests inside
+# namespace rt name GoogleTest as plain `testing`.
+set(RT_PRECOMPILED_HEADERS
+  <algorithm> <array> <functional> <map> <memory> <optional> <string> <string_view>
+  <unordered_map> <utility> <variant> <vector>
+  "${PROJECT_SOURCE_DIR}/platform/core/value.h" "${PROJECT_SOURCE_DIR}/platform/core/object.h"
+  "${PROJECT_SOURCE_DIR}/platform/core/library.h")
+set(RT_TEST_PRECOMPILED_HEADERS ${RT_PRECOMPILED_HEADERS}
+  <filesystem> <set> <sstream> <gtest/gtest.h>
+  "${PROJECT_SOURCE_DIR}/platform/core/runtime.h" "${PROJECT_SOURCE_DIR}/platform/ui/window.h")
+
+# Test code is compiled for a quick build (-Og); the libraries it drives
+# keep the build type's optimization. Debug builds stay at -O0.
+function(rt_quick_test_build target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
 endfunction()
 
 # rt_add_tests(target dir libs...): one GoogleTest program from dir/*.cpp.
@@ -22,6 +42,12 @@ function(rt_add_tests name dir)
   add_executable(${name}_tests ${tests})
   target_link_libraries(${name}_tests PRIVATE ${ARGN} runtime rt_testing rt_testing_main GTest::gtest GTest::gmock rt_warnings)
   add_dependencies(${name}_tests rt_all_libraries)
+  rt_quick_test_build(${name}_tests)
+  if(name STREQUAL "platform")
+    target_precompile_headers(${name}_tests PRIVATE ${RT_TEST_PRECOMPILED_HEADERS})
+  else()
+    target_precompile_headers(${name}_tests REUSE_FROM platform_tests)
+  endif()
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "RT_LIBRARY_PATH=${CMAKE_LIBRARY_OUTPUT_DIRECTORY}"

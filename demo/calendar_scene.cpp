@@ -83,7 +83,9 @@ rt::ui::Action ClickDay(std::string drop_down, rt::Date day) {
 
 bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder) {
   out << "-- scene: service visits\n";
+  // The demo's clock stands still, so every run shows the same times.
   rt::Clock::Set(rt::DateTime(rt::Date(2027, 3, 8), rt::Time(9, 41, 27)));
+  out << "  the demo's clock is fixed at 2027-03-08 09:41:27\n";
   rt::ui::ScriptedUser user;
   Story story(out, user);
   const std::filesystem::path picture = folder / "clock.png";
@@ -116,7 +118,7 @@ bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder) {
                                      rt::Integer(850), rt::Integer(240));
             if (auto* edit = w.FindControl("uo_comctl_month_fordw_time.uo_clock.em_time"))
               clock_time = rt::ToString(edit->GetProperty("text")).str();
-            story.Tell("the calendar with clock opened; the clock shows the current time, " + clock_time);
+            story.Tell("the calendar with clock opened; the clock shows the demo's fixed time, " + clock_time);
           })
       .Then(ClickDay("uo_comctl_month_fordw_time", rt::Date(2027, 3, 22)))
       .Type("uo_comctl_month_fordw_time.uo_clock.em_time", "15:45:00")
@@ -153,7 +155,7 @@ bool RunCalendarScene(std::ostream& out, const std::filesystem::path& folder) {
   bool ok = story.Check(opened_on == "2027/03/12", "the calendar opened on 2027/03/12", opened_on);
   ok &= story.Check(visit_on == "2027-03-15" && closed, "保养日期 2027-03-15 and the calendar closed",
                     visit_on + (closed ? "" : ", still open"));
-  ok &= story.Check(clock_time == "09:41:27", "the clock at the current time 09:41:27", clock_time);
+  ok &= story.Check(clock_time == "09:41:27", "the clock at the demo's fixed time 09:41:27", clock_time);
   ok &= story.Check(booked_at == "2027-03-22 15:45:00" && closed_with_clock,
                     "预约时间 2027-03-22 15:45:00 and the calendar closed", booked_at);
   ok &= story.Check(booked_other == "2027-03-12 10:30:00", "row 1's booking unchanged", booked_other);

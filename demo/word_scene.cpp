@@ -1,8 +1,9 @@
-// A two-page document built through the automation object as the Word
-// export drives it: a title text box, a line and a picture of the toolbar
-// on the first page, a table of the vehicles on the second; the word
-// processor writes it as .docx when it is shown.
+// A document built through the automation object as the Word export drives
+// it: a title text box, a line and a picture of the toolbar at the top of
+// the page, a table of the vehicles below them; the word processor writes it
+// as .docx when it is shown.
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/runtime.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
+#include "ole/picture_file.h"
 #include "ole/word/word_output.h"
 #include "scenes.h"
 
@@ -79,14 +81,24 @@ bool RunWordScene(std::ostream& out, const std::filesystem::path& folder) {
     word.Set("selection.paragraphformat.alignment", Any(Long(1)));
     word.Invoke("selection.typetext", {Any(String("车辆清单"))});
     word.Invoke("activedocument.shapes.addline", {Num(90), Num(110), Num(490), Num(110)});
+    double shapes_bottom = 110;
     const std::filesystem::path picture = folder / "toolbar.png";
-    if (std::filesystem::exists(picture)) {
+    std::optional<rt::ole::PictureFile> toolbar = rt::ole::LoadPicture(picture.string());
+    if (toolbar && toolbar->width > 0) {
+      // 240 points wide, as high as the picture's proportions make it.
+      const double height = 240 * toolbar->height / toolbar->width;
       word.Invoke("activedocument.shapes.addpicture",
                   {Any(String(picture.string())), Any(rt::Boolean(false)), Any(rt::Boolean(true)), Num(90), Num(130),
-                   Num(240), Num(30)});
+                   Num(240), Num(height)});
+      shapes_bottom = 130 + height;
     }
-    // Page 2: a table of the vehicles.
-    word.Invoke("selection.insertbreak", {Any(Long(1))});
+    // The table of the vehicles, below the shapes on the same page: the
+    // body's first line, of exact height, spans the room the shapes take.
+    const double top_margin = rt::ToDoubleValue(word.At("activedocument.pagesetup")->GetProperty("topmargin"));
+    word.Invoke("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(1))});  // page 1 of the body
+    word.Set("selection.paragraphformat.linespacingrule", Any(Long(4)));  // exactly
+    word.Set("selection.paragraphformat.linespacing", Num(shapes_bottom + 18 - top_margin));
+    word.Invoke("selection.typetext", {Any(String(" "))});
     rt::db::Cursor cursor(rt::db::sqlca(), "SELECT vin, model FROM vehicle ORDER BY vin");
     if (cursor.Open() == Long(0)) {
       String vin, model;

@@ -13,11 +13,25 @@ install_packages() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done < "$list"
   if ((${#missing[@]})); then
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+      if ! command -v sudo >/dev/null 2>&1; then
+        cat >&2 <<TEXT
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. As root, run
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+(or install sudo), then run this command again.
+TEXT
+        exit 1
+      fi
+      sudo=(sudo)
+    fi
     echo "installing: ${missing[*]}"
-    local sudo=""
-    [[ $(id -u) -ne 0 ]] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update -qq
+    # Without a sync per unpacked file: on a fresh machine's disk that halves
+    # the install (only a crash in the middle could leave a file short).
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+      -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
   fi
 }
 

@@ -1,5 +1,5 @@
 // The button bar on a window, over the sample application's bar objects:
-// d_buttonbar_edit (PowerBuilder units; headinsert, modify, headdelete,
+// d_buttonbar_edit (layout units; headinsert, modify, headdelete,
 // save and print with pictures, exit, two title objects) and
 // d_buttonbar_nav (pixels; first, previous, next, last, locate, ok, exit).
 // The window w_t_bar_requests has every forwarded request event but

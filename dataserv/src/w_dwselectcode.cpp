@@ -6,6 +6,7 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
+#include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "dw/syntax/describe_answer.h"
 #include "u_xsv_dwselectcodeattrib.h"
@@ -202,13 +203,20 @@ Long w_dwselectcode::open() {
 Long w_dwselectcode_cb_query::clicked() {
   w_dwselectcode& w = Dialog(*this);
   const String typed = w.sle_curr.Text;
-  const String pattern =
-      typed.empty() ? String(" like \"%\"") : rt::Lower(" like \"%" + rt::dw::QuotedText(typed) + "%\"");
   rt::dw::DataWindow& list = w.dw_source;
   list.SelectRow(0, false);
   const String column = w.is_cols.Get(w.ii_currsele.value());
+  const String subject = "lower(" + column + ")";
+  String filter;
+  if (rt::dw::HasWildcard(typed.str())) {
+    // A '%' or '_' the user typed matches itself.
+    filter = rt::dw::LiteralMatch(subject.str(), rt::dw::MatchKind::kContains, rt::Lower(typed).str());
+  } else {
+    filter = subject + (typed.empty() ? String(" like \"%\"")
+                                      : rt::Lower(" like \"%" + rt::dw::QuotedText(typed) + "%\""));
+  }
   // A filter the engine refuses shows every row rather than a stale set.
-  if (list.SetFilter("lower(" + column + ")" + pattern) != Long(1)) list.SetFilter("");
+  if (list.SetFilter(filter) != Long(1)) list.SetFilter("");
   list.Filter();
   list.SetSort(column + " A");
   list.Sort();

@@ -115,6 +115,8 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
       {"tG", "lower(code) like \"%tg%\"", {"TG", "tgx"}},
       {"", "lower(code) like \"%\"", {"MT", "PST", "TG", "tgx"}},
       {"a\"b'c~d", "lower(code) like \"%a~\"b~'c~~d%\"", {}},
+      {"_", "Pos(lower(code),'_') > 0", {}},
+      {"T%", "Pos(lower(code),'t%') > 0", {}},
   };
   for (const Case& c : cases) {
     rt::ui::ScriptedUser user;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "testing/database.h"
+#include "testing/office.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -111,6 +115,86 @@ TEST_F(DealerDemo, ScriptExplainsAndChecksItsOptions) {
   const Outcome bad = Start("--colour red", "bad", RT_DEMO_SCRIPT);
   EXPECT_EQ(bad.exit, 2);
   EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos) << bad.err;
+}
+
+TEST_F(DealerDemo, TheCalendarSceneSaysTheDemosClockIsFixed) {
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("-- scene: service visits\n  the demo's clock is fixed at 2027-03-08 09:41:27\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("the clock shows the demo's fixed time, 09:41:27"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("current time"), std::string::npos) << run.out;
+}
+
+// What a shell command printed on its standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (std::FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) text.append(buffer, n);
+    pclose(p);
+  }
+  return text;
+}
+
+// The Word scene's document as LibreOffice lays it out: one page, the table
+// below the shapes, the toolbar's picture as wide for its height as the PNG.
+TEST_F(DealerDemo, TheWordDocumentKeepsThePicturesProportionsAndStartsTheTableOnTheFirstPage) {
+  if (!rt::testing::Installed("soffice")) {
+    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
+  }
+  for (const char* tool : {"pdfinfo", "pdfimages", "pdftotext"}) {
+    if (!rt::testing::Installed(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
+  }
+  const Outcome run = Start(Data());
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  std::string failure;
+  const fs::path pdf = rt::testing::ConvertToPdf(dir_ / "data" / "document-0001.docx", &failure);
+  ASSERT_FALSE(pdf.empty()) << failure;
+  std::istringstream info(Output("pdfinfo '" + pdf.string() + "'"));
+  std::string pages;
+  for (std::string word; info >> word;) {
+    if (word == "Pages:") info >> pages;
+  }
+  EXPECT_EQ(pages, "1");
+  const std::string text = rt::testing::PdfPageText(pdf, 1);
+  EXPECT_NE(text.find("LSVAU2180N2000002"), std::string::npos) << text;
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+  std::istringstream images(Output("pdfimages -list '" + pdf.string() + "'"));
+  std::string line, picture;
+  while (std::getline(images, line)) {
+    if (line.find(" image ") != std::string::npos) picture = line;
+  }
+  std::istringstream fields(picture);
+  std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+  ASSERT_GE(field.size(), 14u) << picture;
+  EXPECT_EQ(field[12], field[13]) << "x-ppi and y-ppi of " << picture;
+}
+
+// A user other than root on a machine without sudo, where every package is
+// missing: the script says how to install them and installs nothing.
+TEST_F(DealerDemo, ScriptWithoutRootOrSudoSaysHowToInstallThePackages) {
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  for (const char* tool : {"bash", "cat", "dirname", "grep"}) {
+    const fs::path real = fs::exists(fs::path("/usr/bin") / tool) ? fs::path("/usr/bin") / tool : fs::path("/bin") / tool;
+    fs::create_symlink(real, bin / tool);
+  }
+  const auto script = [&](const char* name, const std::string& body) {
+    std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(bin / name, fs::perms::owner_all);
+  };
+  script("id", "echo 1000");
+  script("dpkg-query", "exit 1");
+  script("apt-get", "echo apt-get \"$@\" >>'" + (dir_ / "apt.log").string() + "'");
+  const Outcome run = Start("PATH='" + bin.string() + "' '" RT_DEMO_SCRIPT "'", "nosudo", "/usr/bin/env");
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_EQ(run.err.find("command not found"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("sudo is not installed"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("apt-get update && apt-get install --no-install-recommends "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(" libsqlite3-dev "), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir_ / "apt.log"));
 }
 
 TEST_F(DealerDemo, NamesAMissingSchema) {

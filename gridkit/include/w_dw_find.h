@@ -126,7 +126,8 @@ class w_dw_find : public rt::ui::Window {
   RT_VARIABLE(rt::String, is_column) = rt::String("");
   rt::Array<rt::String> is_columnname;
   RT_VARIABLE(rt::Long, il_rowcur) = rt::Long(0);
-  RT_VARIABLE(rt::Integer, ii_counter) = rt::Integer(0);
+  // 32-bit: a count of matches or replacements over any grid.
+  RT_VARIABLE(rt::Long, ii_counter) = rt::Long(0);
   RT_VARIABLE(rt::Integer, ii_find) = rt::Integer(0);
   RT_VARIABLE(rt::Long, il_currrow) = rt::Long(0);
   RT_VARIABLE(rt::String, is_search) = rt::String("bad");
@@ -159,6 +160,20 @@ class w_dw_find : public rt::ui::Window {
   std::set<int32_t> visited_;
   // A count or replace-all run keeps visited_ across its steps.
   bool in_run_ = false;
+  // A count or replace-all run over the grid, from its start to its end
+  // however it ends: the hourglass, the grid's redraw off and its column
+  // the searched one, ii_counter and visited_ fresh; afterwards single
+  // steps start afresh and the grid redraws.
+  class Run {
+   public:
+    explicit Run(w_dw_find& dialog);
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+   private:
+    w_dw_find& dialog_;
+  };
   // Whether a step of the last wf_cb_find came back to a visited row.
   bool repeated_ = false;
   // The value escaped for a quoted literal of a find expression.
@@ -172,7 +187,6 @@ class w_dw_find : public rt::ui::Window {
   bool TookCaret(rt::dw::DataWindow& grid, const rt::Long& row) const;
 
  private:
-  void ListColumns(rt::dw::DataWindow& grid);
   // One step of wf_cb_find; true when a match in a cell that cannot be
   // edited is to be skipped.
   bool FindStep(rt::Long& found);

@@ -3,7 +3,7 @@
 // column as its string result.
 //
 // Opened with the parameter text "<SELECT statement>&<column>" (split at the
-// first "&") and sqlca connected. OK and a double-click on a row close it
+// last "&") and sqlca connected. OK and a double-click on a row close it
 // with the value (OK without a current row, or with no grid built, answers
 // ""); Cancel, Esc and the close box close it without a result. Nothing is
 // ever shown to the user beyond the window itself.

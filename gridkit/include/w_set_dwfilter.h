@@ -11,11 +11,13 @@
 // reference only.
 //
 // Stored rows are the eight cells joined by "^t", rows joined by "^r^n".
-// Values go into the filter escaped, dates as yyyy-mm-dd; a stored row may
-// name only an offered column and a known operator and join. A value the
-// stored form cannot carry (a tab, a line break, a separator sequence or a
-// leading double quote) is refused before saving, and a filter the grid
-// refuses keeps the dialog open with nothing stored.
+// Values go into the filter escaped, dates as yyyy-mm-dd; the null
+// operators test with IsNull, and a match pattern takes the user's '%' and
+// '_' as they stand. A stored row may name only an offered column and a
+// known operator and join. A value the stored form cannot carry (a tab, a
+// line break, a separator sequence or a leading double quote) is refused
+// before saving, and a filter the grid refuses keeps the dialog open with
+// nothing stored.
 //
 // dw_set's button opens the value picker dw_vallist under the row, filled
 // from the grid column's code table or from its own copy of the column's

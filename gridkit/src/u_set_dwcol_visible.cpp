@@ -3,6 +3,7 @@
 #include "core/library.h"
 #include "core/strings.h"
 #include "db/transaction.h"
+#include "grid_columns.h"
 
 using rt::Long;
 using rt::String;
@@ -55,22 +56,9 @@ void u_set_dwcol_visible::of_getdwvisible() {
     List(name, target.Describe(name + String("_t.text")), number + String(".Visible"));
   }
 
-  String objects = target.Describe("DataWindow.Objects");
-  if (!objects.IsNull()) objects = rt::Upper(rt::Trim(objects));
-  bool more = !objects.IsNull() && !objects.empty();
-  while (more) {
-    String name;
-    const Long tab = rt::Pos(objects, String("\t"));
-    if (tab.IsNull() || tab <= Long(0)) {
-      name = objects;
-      more = false;
-    } else {
-      name = rt::Left(objects, tab - Long(1));
-      objects = rt::Mid(objects, tab + Long(1));
-    }
-    if (!(rt::Upper(target.Describe(name + String(".Type"))) == String("COMPUTE"))) continue;
+  gridkit_detail::ForEachComputedField(target, [&](const String& name) {
     List(name, target.Describe(name + String("_t.text")), name + String(".Visible"));
-  }
+  });
   SetRedraw(true);
 }
 

@@ -1,6 +1,7 @@
 #include "w_dw_filter.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
+#include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
@@ -226,16 +228,21 @@ bool w_dw_filter::AppendCondition(Long row) {
   String value = dw_1.GetItemString(row, Long(4));
   if (Missing(field) || Missing(op) || !Offered(field) || !KnownOperator(op)) return true;
   if (value.IsNull()) value = "";
+  const std::string typed = value.str();
   String compare = op;
+  std::optional<rt::dw::MatchKind> match;
   if (op == String("like")) {
     compare = " like ";
     value = "%" + value + "%";
+    match = rt::dw::MatchKind::kContains;
   } else if (op == String("like%")) {
     compare = " like ";
     value = value + "%";
+    match = rt::dw::MatchKind::kStarts;
   } else if (op == String("%like")) {
     compare = " like ";
     value = "%" + value;
+    match = rt::dw::MatchKind::kEnds;
   }
   // Only the two offered relations join; anything else counts as "and".
   const String joined = relation == String("or") ? String("or") : String("and");
@@ -243,7 +250,10 @@ bool w_dw_filter::AppendCondition(Long row) {
   const std::string letter = rt::Left(field, 1).str();
   const String column = rt::Mid(field, 2);
   String fragment;
-  if (letter == "c") {
+  if (letter == "c" && match && rt::dw::HasWildcard(typed)) {
+    // A '%' or '_' the user typed matches itself.
+    fragment = r + rt::dw::LiteralMatch(column.str(), *match, typed);
+  } else if (letter == "c") {
     fragment = r + column + compare + "'" + rt::dw::QuotedText(value) + "'";
   } else if (letter == "n") {
     if (!rt::IsNumber(value).value()) {

@@ -11,6 +11,8 @@
 #include "ui/display.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "grid_columns.h"
+#include "replace_every.h"
 #include "screen_center.h"
 
 using rt::Integer;
@@ -149,26 +151,13 @@ Long w_dw_find::open() {
   if (!grid) return Long(0);
   idw_active = rt::RefOf(*grid);
   grid->SelectRow(0, false);
-  ListColumns(*grid);
+  gridkit_detail::ListHeadedColumns(*grid, ddlb_column, is_columnname);
   if (ddlb_column.TotalItems() > Integer(0)) {
     ddlb_column.SelectItem(Integer(1));
     is_column = is_columnname[1];
   }
   TriggerEvent("ue_center");
   return Long(0);
-}
-
-void w_dw_find::ListColumns(DataWindow& grid) {
-  const int32_t count = rt::ToInteger(grid.Describe("DataWindow.Column.Count")).value();
-  for (int32_t n = 1; n <= count; ++n) {
-    const String name = grid.Describe("#" + Num(n) + ".Name");
-    String header = grid.Describe(name + "_t.Text");
-    if (header.IsNull() || header == String("!")) continue;
-    wf_strip(header);
-    const int32_t at = ddlb_column.TotalItems().value() + 1;
-    is_columnname[at] = name;
-    ddlb_column.InsertItem(header, Integer(static_cast<int16_t>(at)));
-  }
 }
 
 bool w_dw_find::DirectionChosen() const {
@@ -314,14 +303,14 @@ bool w_dw_find::FindStep(Long& found) {
     grid->SelectText(MatchStart(value), rt::Len(sle_value.Text));
     grid->SetFocus();
     il_replace = Long(1);
-    ii_counter = Integer(static_cast<int16_t>(ii_counter.value() + 1));
+    ii_counter = ii_counter + Long(1);
     return false;
   }
   const bool skip = cbx_1.Checked.value();
   if (!skip) {
     if (is_all_replace == String("no"))
       rt::ui::MessageBox("查找结果", "第" + Num(found.value()) + "条记录符合条件，但无法编辑!");
-    ii_counter = Integer(static_cast<int16_t>(ii_counter.value() + 1));
+    ii_counter = ii_counter + Long(1);
   }
   grid->SetRow(found);
   grid->SelectRow(found, true);
@@ -362,34 +351,43 @@ void w_dw_find::CountAll() {
   }
   const Ref<rt::ui::Window> win = WindowOf(cb_1);
   wf_rb();
-  rt::ui::SetPointer(rt::ui::PointerShape::kHourGlass);
-  DataWindow* grid = idw_active.get();
-  if (grid) {
-    grid->SetRedraw(false);
-    grid->SetColumn(rt::Any(is_column));
-  }
-  ii_counter = Integer(0);
-  visited_.clear();
-  in_run_ = true;
   Long found;
-  do {
-    is_all_replace = "yes";
-    found = wf_cb_find(win);
-  } while (found > Long(0) && !repeated_);
-  in_run_ = false;
-  if (grid && idw_active.get()) grid->SetRedraw(true);
+  {
+    const Run run(*this);
+    do {
+      is_all_replace = "yes";
+      found = wf_cb_find(win);
+    } while (found > Long(0) && !repeated_);
+  }
   // The engine has reported a search that cannot run.
   if (found < Long(0)) return;
-  if (ii_counter < Integer(1) && rt::Left(is_search, 2) == String("ok")) {
+  if (ii_counter < Long(1) && rt::Left(is_search, 2) == String("ok")) {
     rt::ui::MessageBox("查找完成", "全部记录已经搜索完毕！");
     if (rt::Right(is_search, 1) != String("1") && idw_active.get()) idw_active->SetFocus();
-  } else if (ii_counter < Integer(1)) {
+  } else if (ii_counter < Long(1)) {
     rt::ui::MessageBox("查找完成", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
     sle_value.SetFocus();
   } else {
     rt::ui::MessageBox("查找", "查找完成，共找到了 " + Num(ii_counter.value()) + " 条记录。");
     if (idw_active.get()) idw_active->SetFocus();
   }
+}
+
+w_dw_find::Run::Run(w_dw_find& dialog) : dialog_(dialog) {
+  rt::ui::SetPointer(rt::ui::PointerShape::kHourGlass);
+  if (DataWindow* grid = dialog_.idw_active.get()) {
+    grid->SetRedraw(false);
+    grid->SetColumn(rt::Any(dialog_.is_column));
+  }
+  dialog_.ii_counter = Long(0);
+  dialog_.visited_.clear();
+  dialog_.in_run_ = true;
+}
+
+w_dw_find::Run::~Run() {
+  dialog_.in_run_ = false;
+  dialog_.is_all_replace = "no";
+  if (DataWindow* grid = dialog_.idw_active.get()) grid->SetRedraw(true);
 }
 
 // --- values and texts ---
@@ -423,16 +421,7 @@ String w_dw_find::wf_getitemany(Ref<DataWindow> adw_toacton, Long al_row, String
 String w_dw_find::of_globalreplace(String as_source, String as_old, String as_new, rt::Boolean ab_ignorecase) {
   if (as_source.IsNull() || as_old.IsNull() || as_new.IsNull() || ab_ignorecase.IsNull()) return String::Null();
   if (as_old.empty()) return as_source;
-  const bool ignore = ab_ignorecase.value();
-  const Long old_len = rt::Len(as_old);
-  const Long new_len = rt::Len(as_new);
-  const String old = ignore ? rt::Lower(as_old) : as_old;
-  Long at = rt::Pos(ignore ? rt::Lower(as_source) : as_source, old);
-  while (at > Long(0)) {
-    as_source = rt::Replace(as_source, at, old_len, as_new);
-    at = rt::Pos(ignore ? rt::Lower(as_source) : as_source, old, at + new_len);
-  }
-  return as_source;
+  return gridkit_detail::ReplaceEvery(as_source, as_old, as_new, 1, ab_ignorecase.value());
 }
 
 String w_dw_find::of_globalreplace(String as_source, String as_old, String as_new) {

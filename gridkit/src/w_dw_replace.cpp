@@ -1,12 +1,16 @@
 #include "w_dw_replace.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/convert.h"
+#include "core/decimal.h"
 #include "core/library.h"
 #include "core/runtime.h"
 #include "core/strings.h"
+#include "replace_every.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
@@ -41,26 +45,69 @@ struct ValueRule {
   const char* refusal;
 };
 
-bool Numeric(const String& t) { return rt::IsNumber(t).value(); }
-bool IsUnsigned(const String& t) {
-  if (!Numeric(t)) return false;
-  const int64_t v = rt::ToLongLong(t).value();
-  return v >= 0 && v <= static_cast<int64_t>(UINT32_MAX);
-}
-bool DateText(const String& t) { return rt::IsDate(t).value(); }
-bool TimeText(const String& t) { return rt::IsTime(t).value(); }
-
 constexpr const char* kNotANumber = "用来替换的内容不是一个有效的数值。";
 constexpr const char* kNotADate = "用来替换的内容不是一个有效的日期。";
 constexpr const char* kNotATime = "用来替换的内容不是一个有效的时间。";
 
-const ValueRule kWhole = {Numeric, [](const String& a, const String& b) { return rt::ToLong(a) == rt::ToLong(b); },
-                          Numeric, [](const String& t) { return Any(rt::ToLong(t)); }, kNotANumber};
-const ValueRule kUnsigned = {
-    Numeric, [](const String& a, const String& b) { return rt::ToLongLong(a) == rt::ToLongLong(b); }, IsUnsigned,
-    [](const String& t) { return Any(rt::ULong(static_cast<uint32_t>(rt::ToLongLong(t).value()))); }, kNotANumber};
-const ValueRule kDecimal = {Numeric, [](const String& a, const String& b) { return rt::ToDec(a) == rt::ToDec(b); },
-                            Numeric, [](const String& t) { return Any(rt::ToDec(t)); }, kNotANumber};
+bool Numeric(const String& t) { return rt::IsNumber(t).value(); }
+bool DateText(const String& t) { return rt::IsDate(t).value(); }
+bool TimeText(const String& t) { return rt::IsTime(t).value(); }
+
+// The number a text holds, exactly; nullopt for no number and for one too
+// big for a decimal ("1e30", "1e400").
+std::optional<rt::Decimal> Exact(const String& t) {
+  if (!Numeric(t)) return std::nullopt;
+  return rt::Decimal::Parse(t.str());
+}
+
+// The whole number a text holds, rounded as conversions round; nullopt
+// beyond the 64-bit range.
+std::optional<int64_t> Whole(const String& t) {
+  if (!Numeric(t)) return std::nullopt;
+  if (const std::optional<rt::Decimal> d = rt::Decimal::Parse(t.str())) {
+    const rt::Decimal r = d->Round(0);
+    if (r < rt::Decimal(INT64_MIN) || r > rt::Decimal(INT64_MAX)) return std::nullopt;
+    return r.RoundToInt64();
+  }
+  // More digits than a decimal holds: far out of range, or next to 0.
+  const double v = rt::ToDouble(t).value();
+  if (!(std::fabs(v) < 1.0)) return std::nullopt;
+  return std::llround(v);
+}
+
+// A whole-number column of value type T between Lo and Hi.
+template <class T, class Raw, int64_t Lo, int64_t Hi>
+struct WholeColumn {
+  static bool Same(const String& a, const String& b) {
+    const auto x = Whole(a), y = Whole(b);
+    return x && y && *x == *y;
+  }
+  static bool Fits(const String& t) {
+    const auto v = Whole(t);
+    return v && *v >= Lo && *v <= Hi;
+  }
+  static Any Value(const String& t) { return Any(T(static_cast<Raw>(*Whole(t)))); }
+  static constexpr ValueRule kRule = {Numeric, Same, Fits, Value, kNotANumber};
+};
+
+using IntColumn = WholeColumn<rt::Integer, int16_t, INT16_MIN, INT16_MAX>;
+using LongColumn = WholeColumn<rt::Long, int32_t, INT32_MIN, INT32_MAX>;
+using LongLongColumn = WholeColumn<rt::LongLong, int64_t, INT64_MIN, INT64_MAX>;
+using ULongColumn = WholeColumn<rt::ULong, uint32_t, 0, UINT32_MAX>;
+
+// Decimals hold what a decimal can; a number too big for one is refused.
+const ValueRule kDecimal = {[](const String& t) { return Exact(t).has_value(); },
+                            [](const String& a, const String& b) { return *Exact(a) == *Exact(b); },
+                            [](const String& t) { return Exact(t).has_value(); },
+                            [](const String& t) { return Any(*Exact(t)); }, kNotANumber};
+// Number and real columns hold floating point: what is finite fits.
+const ValueRule kFloat = {Numeric,
+                          [](const String& a, const String& b) { return rt::ToDouble(a) == rt::ToDouble(b); },
+                          [](const String& t) { return Numeric(t) && std::isfinite(rt::ToDouble(t).value()); },
+                          [](const String& t) { return Any(rt::ToDouble(t)); }, kNotANumber};
+const ValueRule kReal = {kFloat.valid, kFloat.same,
+                         [](const String& t) { return Numeric(t) && std::isfinite(rt::ToReal(t).value()); },
+                         [](const String& t) { return Any(rt::ToReal(t)); }, kNotANumber};
 const ValueRule kDate = {DateText, [](const String& a, const String& b) { return rt::ToDate(a) == rt::ToDate(b); },
                          DateText, [](const String& t) { return Any(rt::ToDate(t)); }, kNotADate};
 // A date-time keeps its time, a timestamp its date.
@@ -75,9 +122,13 @@ const ValueRule kTime = {TimeText, [](const String& a, const String& b) { return
 // that are not replaceable.
 const ValueRule* RuleOf(const std::string& type) {
   const std::string key = type.substr(0, 4);
-  if (key == "long" || key == "inte" || key == "int") return &kWhole;
-  if (key == "ulon") return &kUnsigned;
-  if (key == "numb" || key == "deci" || key == "real") return &kDecimal;
+  if (type.rfind("longlong", 0) == 0) return &LongLongColumn::kRule;
+  if (key == "long") return &LongColumn::kRule;
+  if (key == "inte" || key == "int") return &IntColumn::kRule;
+  if (key == "ulon") return &ULongColumn::kRule;
+  if (key == "deci") return &kDecimal;
+  if (key == "numb") return &kFloat;
+  if (key == "real") return &kReal;
   if (key == "date") return type.rfind("datetime", 0) == 0 ? &kDateTime : &kDate;
   if (key == "time") return type.rfind("timestamp", 0) == 0 ? &kTimeStamp : &kTime;
   return nullptr;
@@ -243,7 +294,7 @@ bool w_dw_replace::ReplaceStep(Long& result) {
     grid->SelectText(Long(1), Long(255));
   }
   grid->SetFocus();
-  if (replaced > Integer(0)) ii_counter = Integer(static_cast<int16_t>(ii_counter.value() + 1));
+  if (replaced > Integer(0)) ii_counter = ii_counter + Long(1);
   // A replacement the column refuses would be refused in every cell.
   if (replaced == Integer(-2)) outcome_ = Outcome::kProblem;
   result = Long(replaced.value());
@@ -337,15 +388,7 @@ String w_dw_replace::of_replace_all(String as_string1, String as_string2, String
   if (as_string1.IsNull() || as_string2.IsNull() || as_string3.IsNull()) return as_string1;
   if (as_string2.empty()) return as_string1;
   const bool exact = !matchcase.IsNull() && matchcase.value();
-  const Long find_len = rt::Len(as_string2);
-  const Long new_len = rt::Len(as_string3);
-  const String find = exact ? as_string2 : rt::Upper(as_string2);
-  Long at = rt::Pos(exact ? as_string1 : rt::Upper(as_string1), find);
-  while (at > Long(0)) {
-    as_string1 = rt::Replace(as_string1, at, find_len, as_string3);
-    at = rt::Pos(exact ? as_string1 : rt::Upper(as_string1), find, at + new_len);
-  }
-  return as_string1;
+  return gridkit_detail::ReplaceEvery(as_string1, as_string2, as_string3, 1, !exact);
 }
 
 String w_dw_replace::wf_getitemany(Ref<DataWindow> adw_toacton, Long al_row, String as_column) {
@@ -364,23 +407,17 @@ void w_dw_replace::ReplaceAll() {
     wf_cb_replace();
     return;
   }
-  rt::ui::SetPointer(rt::ui::PointerShape::kHourGlass);
-  idw_active->SetRedraw(false);
-  idw_active->SetColumn(Any(is_column));
-  ii_counter = Integer(0);
-  visited_.clear();
-  in_run_ = true;
-  do {
-    is_all_replace = "yes";
-    wf_cb_replace();
-  } while (outcome_ == Outcome::kMatched && !repeated_);
-  in_run_ = false;
-  is_all_replace = "no";
+  {
+    const Run run(*this);
+    do {
+      is_all_replace = "yes";
+      wf_cb_replace();
+    } while (outcome_ == Outcome::kMatched && !repeated_);
+  }
   if (!idw_active.get()) return;
-  idw_active->SetRedraw(true);
   // A problem the step has reported ends the run without a summary.
   if (outcome_ == Outcome::kProblem) return;
-  if (ii_counter < Integer(1)) {
+  if (ii_counter < Long(1)) {
     rt::ui::MessageBox("替换", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
     sle_value.SetFocus();
     il_currrow = Long(-1);

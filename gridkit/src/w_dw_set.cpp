@@ -1,6 +1,7 @@
 #include "w_dw_set.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "core/convert.h"
 #include "core/library.h"
@@ -96,17 +97,26 @@ Long w_dw_set::open() {
 void w_dw_set::Read() {
   rt::dw::DataWindow& grid = *is_setdw;
   if (dw_1.RowCount() > Long(0)) is_true = true;
-  const Integer n = rt::ToInteger(grid.Describe("DataWindow.Column.Count"));
-  const int count = n.IsNull() ? 0 : n.value();
-  for (int i = 1; i <= count; ++i) {
+  // Refresh mode: each column's row by name, the first row of that name,
+  // looked up in one pass over the list rather than searched per column.
+  std::unordered_map<std::string, int32_t> rows;
+  if (is_true.value()) {
+    for (int32_t r = dw_1.RowCount().value(); r >= 1; --r) {
+      const String name = dw_1.GetItemString(r, String("colname"));
+      if (!name.IsNull()) rows[name.str()] = r;
+    }
+  }
+  const Long n = rt::ToLong(grid.Describe("DataWindow.Column.Count"));
+  const int32_t count = n.IsNull() ? 0 : n.value();
+  for (int32_t i = 1; i <= count; ++i) {
     const String name = grid.Describe(String("#" + std::to_string(i) + ".Name"));
     const String header = grid.Describe(name + "_t.text");
     const String width = grid.Describe(name + ".Width");
     const String visible = grid.Describe(name + ".visible");
     Long r = Long(0);
-    if (is_true.value()) r = dw_1.Find("colname = '" + name + "'", 1, dw_1.RowCount());
+    if (const auto found = rows.find(name.IsNull() ? std::string() : name.str()); found != rows.end()) r = found->second;
     // Append mode, and a column the stored scheme does not have yet.
-    if (r.IsNull() || r < Long(1)) r = dw_1.InsertRow(0);
+    if (r < Long(1)) r = dw_1.InsertRow(0);
     dw_1.SetItem(r, String("czy"), UserId());
     dw_1.SetItem(r, String("dwname"), ls_dataobject);
     dw_1.SetItem(r, String("colname"), name);

@@ -9,6 +9,7 @@
 #include "core/strings.h"
 #include "ui/desktop.h"
 #include "ui/display.h"
+#include "grid_columns.h"
 #include "screen_center.h"
 
 using rt::Integer;
@@ -128,17 +129,7 @@ Long w_dw_statistic::open() {
   auto* target = dynamic_cast<rt::dw::DataWindow*>(rt::message().PowerObjectParm.get());
   if (!target) return Long(0);
   idw_active = rt::RefOf(*target);
-  rt::dw::DataWindow& grid = *idw_active;
-  const Integer columns = rt::ToInteger(grid.Describe("DataWindow.Column.Count"));
-  for (int i = 1; !columns.IsNull() && i <= columns.value(); ++i) {
-    const String name = grid.Describe(String("#" + std::to_string(i) + ".Name"));
-    String header = grid.Describe(name + String("_t.Text"));
-    if (header.IsNull() || header == String("!")) continue;
-    wf_strip(header);
-    const Integer p = Integer(static_cast<int16_t>(ddlb_column.TotalItems().value() + 1));
-    is_columnname[p.value()] = name;
-    ddlb_column.InsertItem(header, p);
-  }
+  gridkit_detail::ListHeadedColumns(*idw_active, ddlb_column, is_columnname);
   if (ddlb_column.TotalItems() >= Integer(1)) {
     ddlb_column.Text = ddlb_column.ItemText(1);
     is_column_no = 1;

@@ -1,10 +1,12 @@
 #include "w_filter.h"
 
+#include <optional>
 #include <string>
 
 #include "core/library.h"
 #include "core/message.h"
 #include "core/strings.h"
+#include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "dw/syntax/column_type.h"
 #include "ui/desktop.h"
@@ -166,19 +168,25 @@ bool w_filter::Condition(const Long& row, String& condition) {
       return false;
     }
   }
-  bool pattern = true;
+  const std::string typed = value.str();
+  std::optional<rt::dw::MatchKind> match;
   if (op == String("like")) {
     value = value.empty() ? String("%") : "%" + value + "%";
+    match = rt::dw::MatchKind::kContains;
   } else if (op == String("leftlike")) {
     value = value.empty() ? String("%") : value + "%";
     op = "like";
+    match = rt::dw::MatchKind::kStarts;
   } else if (op == String("rightlike")) {
     value = value.empty() ? String("%") : "%" + value;
     op = "like";
-  } else {
-    pattern = false;
+    match = rt::dw::MatchKind::kEnds;
   }
-  if (numeric && !pattern) {
+  const bool pattern = match.has_value();
+  if (pattern && rt::dw::HasWildcard(typed)) {
+    // A '%' or '_' the user typed matches itself.
+    condition = "(" + rt::dw::LiteralMatch(code.str(), *match, typed) + ")";
+  } else if (numeric && !pattern) {
     condition = "(" + code + " " + op + " " + value + ")";
   } else {
     condition = "(" + code + " " + op + " '" + rt::dw::QuotedText(value) + "')";

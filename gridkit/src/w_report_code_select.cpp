@@ -57,7 +57,8 @@ Long w_report_code_select::open() {
   w_response::open();
   String t = rt::message().StringParm;
   if (t.IsNull()) t = "";
-  const Long p = rt::Pos(t, "&");
+  // The code is what follows the last "&": the statement may hold one.
+  const Long p = rt::LastPos(t, "&");
   const String statement = rt::Left(t, p - Long(1));
   is_select = rt::Right(t, rt::Len(t) - p);
 

@@ -16,8 +16,10 @@
 #include "db/transaction.h"
 #include "dw/datastore.h"
 #include "dw/datawindowchild.h"
+#include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "f_replaceall.h"
+#include "grid_columns.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "win32/files.h"
@@ -229,26 +231,12 @@ void w_set_dwfilter::ListColumns(DataWindow& grid, int32_t count) {
 
 // Computed fields with such a header, after the columns, upper-cased.
 void w_set_dwfilter::ListComputedFields(DataWindow& grid) {
-  String objects = rt::Upper(rt::Trim(grid.Describe("DataWindow.Objects")));
-  if (Missing(objects)) return;
-  const String tab("\t");
-  bool last = false;
-  while (!last) {
-    const Long at = rt::Pos(objects, tab);
-    String name;
-    if (at > Long(0)) {
-      name = rt::Left(objects, at - Long(1));
-      objects = rt::Mid(objects, at + Long(1));
-    } else {
-      name = objects;
-      last = true;
-    }
-    if (rt::Upper(grid.Describe(name + ".Type")) != String("COMPUTE")) continue;
+  gridkit_detail::ForEachComputedField(grid, [&](const String& name) {
     const String label = grid.Describe(name + "_t.text");
     const String trimmed = rt::Trim(label);
-    if (trimmed.IsNull() || rt::Len(trimmed) < Long(2)) continue;
+    if (trimmed.IsNull() || rt::Len(trimmed) < Long(2)) return;
     Offer(rt::Upper(name), label);
-  }
+  });
 }
 
 Long w_set_dwfilter::ue_triggeropen() {
@@ -347,9 +335,6 @@ void w_set_dwfilter::Apply() {
   dw_set.GetChild("col", offered);
   std::string filter;
   std::string stored;
-  // The separators around a term: before the column, before the operator,
-  // before the value and after it.
-  std::array<std::string, 4> space;
   for (int32_t i = 1; i <= count; ++i) {
     const auto cell = [&](const char* name) { return dw_set.GetItemString(i, String(name)); };
     const String col = cell("col");
@@ -383,29 +368,13 @@ void w_set_dwfilter::Apply() {
     if (i < count && Missing(logic)) return Refuse(i, "]行逻辑符为空，请重新输入!", "Logic");
     if (type == String("1") && like) return Refuse(i, "]行不能使用匹配操作符，请重新输入!", "oper");
     const Group group = GroupOf(Text(coltype));
-    std::string shown = Text(value).str();
     if (group == Group::kNumeric) {
       if (!Missing(value) && !rt::IsNumber(value).value())
         return Refuse(i, "]行取值必须为数字类型，请重新输入!", "text");
       if (like) return Refuse(i, "]行为数字类型，故不能使用匹配操作符，请重新输入!", "oper");
-      space = {" ( ", " ", " ", " ) "};
     } else if (group == Group::kDate) {
       if (!Missing(value) && !rt::IsDate(value).value()) return Refuse(i, "]行取值必须为日期类型，请重新输入!", "text");
       if (like) return Refuse(i, "]行为日期类型，故不能使用匹配操作符，请重新输入!", "oper");
-      if (null_test) {
-        space = {" ( ", " ", " ", " ) "};
-      } else {
-        space = {" (STRING(", ",'YYYY-MM-DD') ", " '", "') "};
-        shown = rt::ToString(rt::Any(rt::ToDate(value)), String("yyyy-mm-dd")).str();
-      }
-    } else if (like) {
-      space = {" ( ", " ", " '%", "%') "};
-      shown = rt::dw::QuotedText(Text(value)).str();
-    } else if (null_test) {
-      space = {" ( ", " ", " ", " ) "};
-    } else {
-      space = {" ( ", " ", " '", "') "};
-      shown = rt::dw::QuotedText(Text(value)).str();
     }
     if (save) {
       const std::array<String, 8> cells = {col, oper, text, logic, type, value, coltype, dbname};
@@ -414,7 +383,26 @@ void w_set_dwfilter::Apply() {
       for (size_t k = 0; k < cells.size(); ++k) stored += (k ? "^t" : "") + Text(cells[k]).str();
       if (i < count) stored += "^r^n";
     }
-    filter += space[0] + col.str() + space[1] + oper.str() + space[2] + shown + space[3] + logic.str() + " ";
+    const std::string c = col.str(), o = oper.str(), v = Text(value).str();
+    const bool negated = Contains(upper, "NOT");
+    std::string term;
+    if (null_test) {
+      // The grid tests for null with IsNull.
+      term = std::string(" ( ") + (negated ? "not " : "") + "IsNull(" + c + ") ) ";
+    } else if (group == Group::kNumeric) {
+      term = " ( " + c + " " + o + " " + v + " ) ";
+    } else if (group == Group::kDate) {
+      term = " (STRING(" + c + ",'YYYY-MM-DD') " + o + " '" +
+             rt::ToString(rt::Any(rt::ToDate(value)), String("yyyy-mm-dd")).str() + "') ";
+    } else if (like && rt::dw::HasWildcard(v)) {
+      // A '%' or '_' of the user's text matches itself.
+      term = " ( " + rt::dw::LiteralMatch(c, rt::dw::MatchKind::kContains, v, negated) + " ) ";
+    } else if (like) {
+      term = " ( " + c + " " + o + " '%" + rt::dw::QuotedText(Text(value)).str() + "%') ";
+    } else {
+      term = " ( " + c + " " + o + " '" + rt::dw::QuotedText(Text(value)).str() + "') ";
+    }
+    filter += term + logic.str() + " ";
   }
   DataWindow& grid = *idw_target;
   if (grid.SetFilter(String(filter)) != Long(1)) {

@@ -8,6 +8,7 @@
 #include "core/message.h"
 #include "core/strings.h"
 #include "dw/expr/quoted_text.h"
+#include "grid_columns.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 
@@ -132,24 +133,11 @@ void w_set_dwsort::ListColumns(DataWindow& grid) {
 // Computed fields in any band with a header text of at least two bytes,
 // blanks not counted.
 void w_set_dwsort::ListComputedFields(DataWindow& grid) {
-  String objects = rt::Upper(rt::Trim(grid.Describe("DataWindow.Objects")));
-  if (rt::f_str_isnull(objects).value()) return;
-  const String tab("\t");
-  while (!objects.empty()) {
-    const Long at = rt::Pos(objects, tab);
-    String name;
-    if (at > Long(0)) {
-      name = rt::Left(objects, at - Long(1));
-      objects = rt::Mid(objects, at + Long(1));
-    } else {
-      name = objects;
-      objects = String("");
-    }
-    if (rt::Upper(grid.Describe(name + ".Type")) != String("COMPUTE")) continue;
+  gridkit_detail::ForEachComputedField(grid, [&](const String& name) {
     const String header = grid.Describe(name + "_t.text");
-    if (header.IsNull() || rt::Len(rt::Trim(header)) < Long(2)) continue;
+    if (header.IsNull() || rt::Len(rt::Trim(header)) < Long(2)) return;
     Append(header, grid.Describe(name + ".name"));
-  }
+  });
 }
 
 // Each item of the sort ("name A") whose name is listed moves its row to

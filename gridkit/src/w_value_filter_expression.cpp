@@ -6,12 +6,14 @@
 //   numeric, no format   (price    > 100)
 //   date, no format      (String(sold,'yyyy-mm-dd')   >= '2024-01-05')
 //   any with a format    (String(price,'#,##0')    = '1,200')
+//   a match on a value with '%' or '_'   (Pos(name,'50%') > 0)
 // Values and formats stand between quotes with their quotes and tildes
 // escaped; a bare numeric value must be a plain number.
 #include <optional>
 #include <string>
 
 #include "core/strings.h"
+#include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
 #include "ui/message_box.h"
 #include "w_value_filter.h"
@@ -60,6 +62,23 @@ bool PlainNumber(const std::string& s) {
     }
   }
   return digit;
+}
+
+// The match a like operator text stands for.
+std::optional<rt::dw::MatchKind> MatchOf(const String& op) {
+  if (op == String(" LLike ")) return rt::dw::MatchKind::kStarts;
+  if (op == String(" RLike ")) return rt::dw::MatchKind::kEnds;
+  if (op == String(" LRLike ")) return rt::dw::MatchKind::kContains;
+  return std::nullopt;
+}
+
+const char* OperatorOf(rt::dw::MatchKind kind) {
+  switch (kind) {
+    case rt::dw::MatchKind::kStarts: return " LLike ";
+    case rt::dw::MatchKind::kEnds: return " RLike ";
+    case rt::dw::MatchKind::kContains: break;
+  }
+  return " LRLike ";
 }
 
 enum class TypeClass { kText, kDate, kNumeric };
@@ -159,6 +178,10 @@ Integer w_value_filter::of_buildfilterstr() {
     const String label_logic =
         Blank(logic) ? String("") : (logic == kAnd ? String(" 且 ") : String(" 或 "));
     if (logic.IsNull()) logic = String("");
+    const std::optional<rt::dw::MatchKind> match = MatchOf(op);
+    // A '%' or '_' of the user's value matches itself.
+    const bool literal = match && rt::dw::HasWildcard(value.str());
+    const String compared = value;
     if (op == String(" LLike ")) value = value + "%";
     if (op == String(" RLike ")) value = "%" + value;
     if (op == String(" LRLike ")) value = "%" + value + "%";
@@ -170,7 +193,15 @@ Integer w_value_filter::of_buildfilterstr() {
 
     label += collabel + " " + eq + " " + shown + label_logic;
     const String quoted = "'" + rt::dw::QuotedText(value) + "'";
-    if (!format.empty()) {
+    if (literal) {
+      String subject = column;
+      if (!format.empty()) {
+        subject = "String(" + column + ",'" + rt::dw::QuotedText(format) + "')";
+      } else if (kind == TypeClass::kDate) {
+        subject = "String(" + column + ",'yyyy-mm-dd')";
+      }
+      filter += "(" + rt::dw::LiteralMatch(subject.str(), *match, compared.str()) + ")" + logic;
+    } else if (!format.empty()) {
       filter += "(String(" + column + ",'" + rt::dw::QuotedText(format) + "')" + op + quoted + ")" + logic;
     } else if (kind == TypeClass::kText) {
       filter += "(" + column + op + quoted + ")" + logic;
@@ -216,7 +247,33 @@ namespace {
 
 // A condition without its brackets, followed by its connector if it has
 // one, as the build writes it; nullopt for any other form.
+// A condition that matches the value as it stands (Pos or Right), as the
+// build writes a value holding '%' or '_'.
+std::optional<Condition> ReadLiteralCondition(w_value_filter& w, const std::string& t) {
+  Condition c;
+  String rest(t);
+  c.connector = String("");
+  if (EndsWith(rest, kAnd) || EndsWith(rest, kOr)) {
+    c.connector = rt::Right(rest, Long(5));
+    rest = rt::Left(rest, rt::Len(rest) - Long(5));
+  }
+  const std::optional<rt::dw::LiteralMatchParts> parts = rt::dw::ReadLiteralMatch(rest.str());
+  if (!parts || parts->negated) return std::nullopt;
+  std::string name = parts->subject;
+  if (name.rfind("String(", 0) == 0) {
+    const size_t comma = name.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    name = name.substr(7, comma - 7);
+  }
+  if (!PlainName(name)) return std::nullopt;
+  c.column = String(name);
+  c.label = w.of_eqlabel(String(OperatorOf(parts->kind)));
+  c.value = String(parts->text);
+  return c;
+}
+
 std::optional<Condition> ReadCondition(w_value_filter& w, const std::string& t) {
+  if (t.rfind("Pos(", 0) == 0 || t.rfind("Right(", 0) == 0) return ReadLiteralCondition(w, t);
   Condition c;
   size_t end = 0;  // just after the column part
   std::string name;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runtime.h"
+#include "core/strings.h"
 #include "testing/runtime_fixture.h"
 
 namespace {
@@ -98,6 +99,50 @@ TEST_F(ReplaceAll, LongTextsAreReplacedInFull) {
     replaced += "表\t";
   }
   EXPECT_EQ(f_replaceall(String(many), "^t", "\t", 1).str(), replaced);
+}
+
+TEST_F(ReplaceAll, LongTextsWithBytesThatAreNoCharactersAreReplacedInFull) {
+  // One bad byte anywhere: the text is still replaced in one pass.
+  std::string many = "\xFF";
+  std::string replaced = "\xFF";
+  for (int i = 0; i < 50000; ++i) {
+    many += "表^t\xE4";
+    replaced += "表\t\xE4";
+  }
+  EXPECT_EQ(f_replaceall(String(many), "^t", "\t", 1).str(), replaced);
+}
+
+// The loop of the runtime's own functions that the replacement stands for.
+String Searched(const String& str, const String& str1, const String& str2, int64_t pos1) {
+  String work = str;
+  rt::Long found = rt::Pos(work, str1, rt::Long(static_cast<int32_t>(pos1)));
+  while (found > rt::Long(0)) {
+    work = rt::Replace(work, found, rt::Len(str1), str2);
+    found = rt::Pos(work, str1, found + rt::Len(str2));
+  }
+  return work;
+}
+
+TEST_F(ReplaceAll, PiecesOfCharactersJoinAsTheRuntimesSearchJoinsThem) {
+  // Lead and continuation bytes that join with what is put in.
+  const std::vector<std::string> pieces = {"a", "^t", "\xE4", "\xB8", "\xAD", "表", "\xF0\x9F", "\x98\x80", "\xC3"};
+  uint64_t state = 12345;
+  const auto next = [&](size_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<size_t>((state >> 33) % n);
+  };
+  const auto text = [&](size_t most) {
+    std::string s;
+    for (size_t k = 0, n = 1 + next(most); k < n; ++k) s += pieces[next(pieces.size())];
+    return s;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const String str(text(12)), str1(text(2)), str2(text(3));
+    const int16_t pos1 = static_cast<int16_t>(next(6));
+    const String got = f_replaceall(str, str1, str2, pos1);
+    if (rt::Len(str) < rt::Len(str1) || pos1 > rt::Len(str).value()) continue;
+    EXPECT_EQ(got.str(), Searched(str, str1, str2, pos1).str()) << round;
+  }
 }
 
 TEST_F(ReplaceAll, BytesThatAreNoWholeCharactersAreSearchedAsTheRuntimeSearches) {

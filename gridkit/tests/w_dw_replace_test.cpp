@@ -217,6 +217,10 @@ TEST_F(ReplaceDialog, WholeValuesAreReplacedByTheColumnsType) {
   const std::vector<Case> cases = {
       {"qty", "30", "45", 3, "45"},
       {"units", "5", "8", 3, "8"},
+      // The ends of the columns' ranges.
+      {"units", "8", "-32768", 3, "-32768"},
+      {"qty", "45", "2147483647", 3, "2147483647"},
+      {"qty", "2147483647", "-2147483648", 3, "-2147483648"},
       {"price", "12.5", "13.75", 1, "13.75"},
       {"made", "2020-01-05", "2021-02-03", 1, "2021-02-03"},
       {"start", "08:30:00", "9:45", 1, "09:45:00"},
@@ -247,6 +251,14 @@ TEST_F(ReplaceDialog, AReplacementThatDoesNotFitIsRefused) {
   const std::vector<Case> cases = {
       {"qty", "30", "abc", 3, "30", "用来替换的内容不是一个有效的数值。"},
       {"price", "5", "five", 3, "5", "用来替换的内容不是一个有效的数值。"},
+      // Whole numbers out of the column's range, decimals out of a decimal's.
+      {"qty", "30", "99999999999", 3, "30", "用来替换的内容不是一个有效的数值。"},
+      {"qty", "30", "2147483648", 3, "30", "用来替换的内容不是一个有效的数值。"},
+      {"qty", "30", "-2147483649", 3, "30", "用来替换的内容不是一个有效的数值。"},
+      {"units", "5", "70000", 3, "5", "用来替换的内容不是一个有效的数值。"},
+      {"units", "5", "32768", 3, "5", "用来替换的内容不是一个有效的数值。"},
+      {"price", "5", "1e30", 3, "5", "用来替换的内容不是一个有效的数值。"},
+      {"price", "5", "1e400", 3, "5", "用来替换的内容不是一个有效的数值。"},
       {"made", "2001-02-03", "soon", 3, "2001-02-03", "用来替换的内容不是一个有效的日期。"},
       {"start", "17:15:00", "late", 3, "17:15:00", "用来替换的内容不是一个有效的时间。"},
   };
@@ -281,6 +293,8 @@ TEST_F(ReplaceDialog, UnsignedAndDateTimeColumnsByName) {
         {"serial", "4294967295", "4294967296", -2, "4294967295"},
         {"serial", "9", "3", 0, "4294967295"},
         {"weight", "1.5", "2.25", 1, "2.25"},
+        {"weight", "2.25", "1e39", -2, "2.25"},  // beyond a real's range
+        {"weight", "2.25", "1e30", 1, "1e+30"},
         {"sold", "2020-01-05 08:30:00", "2022-02-02 10:15:00", 1, "2022-02-02 10:15:00"},
         {"sold", "2022-02-02 10:15:00", "2023-03-03", 1, "2023-03-03 00:00:00"},
     };
@@ -297,7 +311,7 @@ TEST_F(ReplaceDialog, UnsignedAndDateTimeColumnsByName) {
     }
   });
   Open();
-  EXPECT_EQ(Boxes(), Texts(2, "替换|用来替换的内容不是一个有效的数值。"));
+  EXPECT_EQ(Boxes(), Texts(3, "替换|用来替换的内容不是一个有效的数值。"));
 }
 
 TEST_F(ReplaceDialog, CellStatesByTabOrderProtectAndDisplayOnly) {
@@ -338,6 +352,97 @@ TEST_F(ReplaceDialog, ReplaceAllOccurrencesByName) {
       std::vector<Any> args = {Any(String(c.source)), Any(String(c.find)), Any(String(c.with)), Any(c.match_case)};
       EXPECT_EQ(w.Call("of_replace_all", args).as<String>().str(), c.result) << c.source << " " << c.find;
     }
+  });
+  Open();
+}
+
+TEST_F(ReplaceDialog, AfterARefusedRunTheDialogStepsOn) {
+  // A replacement no decimal holds, then one that fits: the run ends as at
+  // any refusal, and the search goes on past the refused cell.
+  for (const char* refused : {"five", "1e30"}) {
+    rt::ui::ScriptedUser u;
+    rt::ui::WindowScript& s = u.When("w_dw_replace");
+    Search(s, "price", "12.5", refused);
+    s.Click("cb_replaceall").Type("sle_replace", "13").Click("cb_replace").Click("cb_replace").CloseBox();
+    ASSERT_TRUE(rt::testing::Define(grid().engine(), kFindGrid, kFindRows));
+    Open();
+    EXPECT_EQ(BoxesOf(u), (Texts{"替换|用来替换的内容不是一个有效的数值。", "替换完成|全部记录已经替换完毕！"}))
+        << refused;
+    EXPECT_EQ(Cell(1, "price"), "12.5") << refused;
+    EXPECT_EQ(Cell(4, "price"), "13") << refused;
+    EXPECT_TRUE(grid().redraw()) << refused;
+    EXPECT_TRUE(u.errors().empty()) << refused;
+    EXPECT_TRUE(runtime().Errors().empty()) << refused;
+  }
+}
+
+TEST_F(ReplaceDialog, CountersHoldAnyNumberOfRows) {
+  const char* source = R"src(release 9;
+datawindow(units=0 )
+header(height=72 )
+detail(height=80 )
+table(column=(type=char(20) name=name dbname="name" ) )
+text(band=header text="姓名" x="9" y="8" height="64" width="200" name=name_t )
+column(band=detail id=1 x="9" y="8" height="64" width="200" name=name tabsequence=10 )
+)src";
+  // More rows than 16 bits count.
+  const int rows = 33000;
+  std::string data;
+  for (int r = 0; r < rows; ++r) data += "apple\n";
+  ASSERT_TRUE(rt::testing::Define(grid().engine(), source, data.c_str()));
+  grid().engine().SetTrace(false);
+  rt::ui::ScriptedUser u;
+  rt::ui::WindowScript& s = u.When("w_dw_replace");
+  s.Type("sle_value", "apple").Type("sle_replace", "pear").Click("cb_1").Click("cb_replaceall").Click("cb_replaceall");
+  s.CloseBox();
+  Open();
+  EXPECT_EQ(BoxesOf(u), (Texts{"查找|查找完成，共找到了 33000 条记录。", "替换|替换完成，共替换了 33000 条记录。",
+                               "替换|在“姓名”中没有找到符合要求的“apple”。"}));
+  EXPECT_EQ(Cell(rows, "name"), "pear");
+}
+
+TEST_F(ReplaceDialog, EveryOccurrenceInOneCellInOnePass) {
+  user().When("w_dw_replace").Do("calls", [](rt::ui::Window& w) {
+    w_dw_replace& d = Replace(w);
+    // Against the loop of the runtime's functions it stands for.
+    const auto searched = [](String source, const String& find, const String& with, bool exact) {
+      const String key = exact ? find : rt::Upper(find);
+      rt::Long at = rt::Pos(exact ? source : rt::Upper(source), key);
+      while (at > rt::Long(0)) {
+        source = rt::Replace(source, at, rt::Len(find), with);
+        at = rt::Pos(exact ? source : rt::Upper(source), key, at + rt::Len(with));
+      }
+      return source;
+    };
+    const std::vector<std::string> pieces = {"a", "A", "b", "B", "\xE4", "\xB8", "\xAD", "车"};
+    uint64_t state = 99;
+    const auto text = [&](size_t most) {
+      std::string s;
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      for (size_t k = 0, n = 1 + (state >> 33) % most; k < n; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        s += pieces[(state >> 33) % pieces.size()];
+      }
+      return String(s);
+    };
+    for (int round = 0; round < 2000; ++round) {
+      const String source = text(10), find = text(2), with = text(3);
+      const bool exact = round % 2 == 0;
+      EXPECT_EQ(d.of_replace_all(source, find, with, rt::Boolean(exact)).str(),
+                searched(source, find, with, exact).str())
+          << round;
+      EXPECT_EQ(d.of_globalreplace(source, find, with, rt::Boolean(!exact)).str(),
+                searched(source, find, with, exact).str())
+          << round;
+    }
+    // A long cell with many occurrences.
+    std::string cell, expected;
+    for (int i = 0; i < 50000; ++i) {
+      cell += "xAb\xFF";
+      expected += "xcc\xFF";
+    }
+    EXPECT_EQ(d.of_replace_all(String(cell), String("ab"), String("cc"), rt::Boolean(false)).str(), expected);
+    EXPECT_EQ(d.of_globalreplace(String(cell), String("ab"), String("cc")).str(), expected);
   });
   Open();
 }
@@ -409,7 +514,7 @@ TEST_F(ReplaceDialog, ReplaceAllReportsNothingFoundOrNoDirection) {
       .Do("no direction",
           [](rt::ui::Window& w) {
             Replace(w).rb_all.Checked = false;
-            Replace(w).ii_counter = rt::Integer(7);
+            Replace(w).ii_counter = 7;
           })
       .Click("cb_replaceall")
       .Do("untouched", [this](rt::ui::Window& w) {

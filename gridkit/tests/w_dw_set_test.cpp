@@ -196,9 +196,8 @@ TEST_F(DwSet, ASecondReadRefreshesTheRowsFoundByColumnName) {
         EXPECT_TRUE(d.is_true.value());
         // Order kept, the grid's texts, widths and visibility back.
         EXPECT_EQ(Rows(d.dw_1), (std::vector<std::string>{kReadRows[1], kReadRows[0], kReadRows[2]}));
-        EXPECT_EQ(
-            rt::testing::Sent(d.dw_1.engine()),
-            (std::vector<std::string>{"Find: colname = 'vin'", "Find: colname = 'model'", "Find: colname = 'price'"}));
+        // Found by name in one pass, without a search per column.
+        EXPECT_TRUE(rt::testing::Sent(d.dw_1.engine()).empty());
       });
   Open(cars);
   EXPECT_TRUE(user().message_boxes().empty());

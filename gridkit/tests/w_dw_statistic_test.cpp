@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "column_grid_fixture.h"
@@ -180,6 +181,39 @@ TEST_F(StatisticsDialog, FiguresOfEachColumnTypeAsTheEngineAnswersThem) {
     if (c.distinct) script.Click("cbx_1");
     script.Click("cb_ok").Do("look", [&](rt::ui::Window& w) {
       EXPECT_EQ(Fields(Dialog(w)), c.fields) << kEntries[static_cast<size_t>(c.entry - 1)] << c.distinct;
+      rt::ui::Close(w);
+    });
+    Open();
+  }
+}
+
+TEST_F(StatisticsDialog, HugeNumbersAverageAndMedianWithoutOverflow) {
+  struct Case {
+    const char* rows;    // mileage values
+    bool distinct;
+    const char* middle;  // the median and the average
+  };
+  const std::vector<Case> cases = {
+      {"1e308\n1e308\n", false, "1e+308"},
+      {"1.5e308\n1.7e308\n1.6e308\n1.6e308\n", false, "1.6e+308"},
+      {"1.5e308\n1.7e308\n1.6e308\n1.6e308\n", true, "1.6e+308"},
+      {"-1e308\n-1e308\n", false, "-1e+308"},
+      {"-1e308\n1e308\n", false, "0"},
+  };
+  for (const Case& c : cases) {
+    std::string rows;
+    for (std::string_view rest = c.rows; !rest.empty();) {
+      const size_t end = rest.find('\n');
+      rows += "1\t1\ta\t1\t1\t\t" + std::string(rest.substr(0, end)) + "\t2020-01-05\t1\n";
+      rest.remove_prefix(end + 1);
+    }
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kFigures, rows.c_str()));
+    auto& script = user().When("w_dw_statistic").ChooseItem("ddlb_column", 6);
+    if (c.distinct) script.Click("cbx_1");
+    script.Click("cb_ok").Do("look", [&](rt::ui::Window& w) {
+      const std::vector<std::string> f = Fields(Dialog(w));
+      EXPECT_EQ(f[2], c.middle) << c.rows;
+      EXPECT_EQ(f[4], c.middle) << c.rows;
       rt::ui::Close(w);
     });
     Open();

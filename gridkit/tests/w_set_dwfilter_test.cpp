@@ -221,6 +221,8 @@ TEST_F(SetDwFilterTest, OkFiltersTheGrid) {
       {{{"seats", "=", "7"}}, " ( seats = 7 )  ", 1},
       {{{"note", "LIKE", "Bri"}}, " ( note LIKE '%Bri%')  ", 1},
       {{{"note", "NOT LIKE", "e"}}, " ( note NOT LIKE '%e%')  ", 0},
+      {{{"note", "LIKE", "%"}}, " ( Pos(note,'%') > 0 )  ", 0},
+      {{{"note", "NOT LIKE", "_"}}, " ( not (Pos(note,'_') > 0) )  ", 2},
       {{{"note", "=", "O'Brien"}}, " ( note = 'O~'Brien')  ", 1},
       {{{"note", "<>", "a~b\"c"}}, " ( note <> 'a~~b~\"c')  ", 2},
       {{{"sold", "=", "2020-1-5"}}, " (STRING(sold,'YYYY-MM-DD') = '2020-01-05')  ", 1},
@@ -228,6 +230,12 @@ TEST_F(SetDwFilterTest, OkFiltersTheGrid) {
       {{{"color", "=", "红色", "R"}}, " ( color = 'R')  ", 2},
       {{{"grade", "<>", "二类", "2"}}, " ( grade <> '2')  ", 2},
       {{{"model", "=", "PST"}}, " ( model = 'PST')  ", 1},
+      {{{"note", "IS NULL"}}, " ( IsNull(note) )  ", 1},
+      {{{"note", "IS NOT NULL"}}, " ( not IsNull(note) )  ", 2},
+      {{{"sold", "IS NULL"}}, " ( IsNull(sold) )  ", 0},
+      {{{"price", "IS NOT NULL", "", "", "AND"}, {"note", "IS NULL"}},
+       " ( not IsNull(price) ) AND  ( IsNull(note) )  ",
+       1},
       {{{"price", ">", "100000", "", "AND"}, {"seats", "=", "7", "", "OR"}, {"note", "=", "new"}},
        " ( price > 100000 ) AND  ( seats = 7 ) OR  ( note = 'new')  ",
        1},
@@ -402,9 +410,8 @@ TEST_F(SetDwFilterTest, QuotesInsideAValueAreSavedAndReadBack) {
 }
 
 TEST_F(SetDwFilterTest, ReadsStoredRowsAsTheyStand) {
-  // Old rows with the null operators the list no longer offers; the grid
-  // refuses their filter, so nothing is applied or stored and the dialog
-  // stays open, the null rows' values cleared.
+  // Old rows with the null operators the list no longer offers: they test
+  // for null, and their values are cleared.
   const std::string stored =
       "[d_test_cars]\r\nFilterString=note^tIS NULL^t^tOR^t0^t^tchar^tCARS.NOTE^r^n"
       "price^tIS NOT NULL^t5^t^t0^t5^tdeci^tCARS.PRICE\r\n";
@@ -420,19 +427,32 @@ TEST_F(SetDwFilterTest, ReadsStoredRowsAsTheyStand) {
                       (Strings{"note|IS NULL|~|OR|0|~|char|CARS.NOTE", "price|IS NOT NULL|5|~|0|5|deci|CARS.PRICE"}));
           })
       .Click("cbx_save")
-      .Click("uob_ok")
-      .Do("still open",
-          [](Window& w) {
-            EXPECT_EQ(Conditions(Dialog(w).dw_set),
-                      (Strings{"note|IS NULL|~|OR|0|~|char|CARS.NOTE", "price|IS NOT NULL|||0||deci|CARS.PRICE"}));
-          })
-      .Click("uob_cancel");
-  EXPECT_EQ(Open(), "N");
-  EXPECT_EQ(Boxes(), Strings{"提示信息|查询条件无法用于过滤，请重新输入!"});
-  EXPECT_EQ(Filters(), Strings{" ( note IS NULL  ) OR  ( price IS NOT NULL  )  "});
-  EXPECT_EQ(target.Describe("DataWindow.Table.Filter").str(), "price > 100000");
-  EXPECT_EQ(target.RowCount().value(), 2);
-  EXPECT_EQ(Profile(), rt::FromCp936(rt::ToCp936(stored)));
+      .Click("uob_ok");
+  EXPECT_EQ(Open(), "Y");
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Filters(), Strings{" ( IsNull(note) ) OR  ( not IsNull(price) )  "});
+  EXPECT_EQ(target.RowCount().value(), 3);
+  EXPECT_EQ(Profile(),
+            "[d_test_cars]\r\nFilterString=note^tIS NULL^t^tOR^t0^t^tchar^tCARS.NOTE^r^n"
+            "price^tIS NOT NULL^t^t^t0^t^tdeci^tCARS.PRICE\r\n");
+}
+
+TEST_F(SetDwFilterTest, AStoredFilterOfThousandsOfConditionsApplies) {
+  for (int count : {300, 3000}) {
+    std::string stored = "[d_test_cars]\r\nFilterString=";
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = std::to_string(i * 1000);
+      stored += "price^t>^t" + n + "^t" + (i < count ? "OR" : "") + "^t0^t" + n + "^tdeci^tCARS.PRICE" +
+                (i < count ? "^r^n" : "\r\n");
+    }
+    WriteProfile(stored);
+    target.SetFilter("");
+    target.Filter();
+    user().When("w_set_dwfilter").Click("uob_ok");
+    EXPECT_EQ(Open(), "Y") << count;
+    EXPECT_EQ(target.RowCount().value(), 3) << count;
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(SetDwFilterTest, StoredRowsCannotChangeWhatTheFilterDoes) {

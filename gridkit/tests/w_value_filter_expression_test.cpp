@@ -102,6 +102,48 @@ TEST_F(ValueFilterExpression, OkBuildsOneConditionPerRow) {
   EXPECT_TRUE(user().message_boxes().empty());
 }
 
+TEST_F(ValueFilterExpression, WildcardsTypedByTheUserMatchThemselves) {
+  const char* rows = "a_b\t1\nAXB\t1\n50%\t1\n500\t1\nx50%\t1\n";
+  struct Case {
+    Choice choice;
+    std::string filter;
+    Strings names;
+    std::string row;  // read back at the next opening
+  };
+  const std::vector<Case> cases = {
+      {{"名称", "包含", "_", ""}, "(Pos(name,'_') > 0)", {"a_b"}, "name|包含|_|_|~|char(20)||名称"},
+      {{"名称", "包含", "a_b", ""}, "(Pos(name,'a_b') > 0)", {"a_b"}, "name|包含|a_b|a_b|~|char(20)||名称"},
+      {{"名称", "左匹配", "50%", ""}, "(Pos(name,'50%') = 1)", {"50%"}, "name|左匹配|50%|50%|~|char(20)||名称"},
+      {{"名称", "右匹配", "50%", ""},
+       "(Right(name,Len('50%')) = '50%')",
+       {"50%", "x50%"},
+       "name|右匹配|50%|50%|~|char(20)||名称"},
+      {{"名称", "包含", "AX", ""}, "(name Like '%AX%')", {"AXB"}, "name|包含|AX|AX|~|char(20)||名称"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(rt::testing::Define(grid.engine(), kCars, rows));
+    grid.engine().SetTrace(true);
+    rt::ui::WindowScript& s = user().When("w_value_filter");
+    Choose(s, 1, c.choice);
+    s.Click("cb_ok");
+    Open();
+    EXPECT_EQ(LastSetFilter(), c.filter);
+    EXPECT_EQ(Names(), c.names) << c.filter;
+    user().When("w_value_filter").Do("rows", [&](Window& w) {
+      EXPECT_EQ(ConditionRows(Dialog(w)), Strings{c.row}) << c.filter;
+    });
+    Open();
+  }
+  // Written before: a like pattern reads back as the condition it was.
+  ASSERT_EQ(grid.SetFilter("(name Like '%a_b%')").value(), 1);
+  user().When("w_value_filter").Do("rows", [&](Window& w) {
+    EXPECT_EQ(ConditionRows(Dialog(w)), Strings{"name|包含|a_b|a_b|~|char(20)||名称"});
+  });
+  Open();
+  EXPECT_TRUE(user().errors().empty());
+  EXPECT_TRUE(user().message_boxes().empty());
+}
+
 TEST_F(ValueFilterExpression, RowsWithoutAColumnOrWithoutAConnectorInTheMiddleAreLeftOut) {
   grid.engine().SetTrace(true);
   rt::ui::WindowScript& s = user().When("w_value_filter");

@@ -30,14 +30,24 @@ bool Installed(const char* program) {
   return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::filesystem::path ConvertToPdf(const std::filesystem::path& document) {
+std::filesystem::path ConvertToPdf(const std::filesystem::path& document, std::string* failure) {
   const std::filesystem::path folder = document.parent_path();
+  const std::filesystem::path log = folder / (document.filename().string() + ".soffice.log");
   const std::string command = "cd " + Quoted(folder) + " && HOME=" + Quoted(folder) +
                               " soffice --headless --convert-to pdf --outdir . " + Quoted(document.filename()) +
-                              " >/dev/null 2>&1";
+                              " >" + Quoted(log) + " 2>&1";
   std::filesystem::path pdf = folder / document.filename().replace_extension(".pdf");
-  if (std::system(command.c_str()) != 0 || !std::filesystem::exists(pdf)) return {};
-  return pdf;
+  const int status = std::system(command.c_str());
+  if (status == 0 && std::filesystem::exists(pdf)) return pdf;
+  if (failure) {
+    // Without its writer LibreOffice opens no .docx, yet soffice exits 0.
+    *failure = status != 0 ? "soffice failed to convert " + document.filename().string()
+                           : "soffice converted " + document.filename().string() +
+                                 " to nothing: is LibreOffice's writer (Debian package libreoffice-writer-nogui) "
+                                 "installed?";
+    *failure += " soffice said:\n" + ReadAll(log);
+  }
+  return {};
 }
 
 std::string PdfPageText(const std::filesystem::path& pdf, int page) {

@@ -96,13 +96,13 @@ std::string InstalledFamily(std::string_view face) {
   }
   if (Contains(face, "Courier") || Contains(face, "Fixedsys") || Contains(face, "Terminal") ||
       Contains(face, "Consolas") || Contains(face, "Lucida Console"))
-    return std::string("Liberation Mono,DejaVu Sans Mono,") + kCjkFamily;
+    return std::string("Liberation Mono,DejaVu Sans Mono,").append(kCjkFamily);
   if (Contains(face, "Times") || Contains(face, "Georgia") || Contains(face, "Garamond") ||
       Contains(face, "Roman"))
-    return std::string("Liberation Serif,DejaVu Serif,") + kCjkFamily;
+    return std::string("Liberation Serif,DejaVu Serif,").append(kCjkFamily);
   if (face.empty() || Contains(face, "Arial") || Contains(face, "Sans") || Contains(face, "Tahoma") ||
       Contains(face, "Verdana") || Contains(face, "System") || Contains(face, "Helvetica"))
-    return std::string("Liberation Sans,DejaVu Sans,") + kCjkFamily;
+    return std::string("Liberation Sans,DejaVu Sans,").append(kCjkFamily);
   std::string family;
   for (char c : face) {
     if (c != ',' && c != ';') family += c;  // one family, not a list

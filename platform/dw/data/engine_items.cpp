@@ -2,6 +2,7 @@
 #include "core/convert.h"
 #include "dw/engine.h"
 #include "dw/engine_context.h"
+#include "dw/layout/layout.h"
 
 namespace rt::dw {
 
@@ -76,7 +77,10 @@ int Engine::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) 
   if (!storage_->Set(slot, c - 1, value)) return -1;
   MarkModified(slot, c - 1);
   if (buffer == Buffer::kPrimary && row == GetRow() && c == current_col_) edit_ = Edit();
+  // The layout measures again only the row's line, if anything.
+  const uint64_t before = storage_->generation();
   Changed();
+  if (layout_) layout_->ItemChanged(before, storage_->generation(), buffer == Buffer::kPrimary ? row : 0);
   return 1;
 }
 

@@ -1,7 +1,9 @@
 #include "dw/expr/expr_aggregate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "dw/expr/expr_arithmetic.h"
@@ -85,6 +87,15 @@ class AggregateNode final : public Node {
       if (env.failed()) return false;
     }
     if (streams) {
+      if (spec_.kind == AggregateKind::kAvg && count > 0 && Overflowed(sum)) {
+        std::vector<Any> again;
+        for (int64_t r = first; r <= last && !env.failed(); ++r) {
+          Any v = argument_->Eval(env, r);
+          if (!v.IsNull()) again.push_back(std::move(v));
+        }
+        out->push_back(ScaledMean(again));
+        return !env.failed();
+      }
       out->push_back(spec_.kind == AggregateKind::kSum     ? sum
                      : spec_.kind == AggregateKind::kCount ? WholeValue(count)
                      : count == 0                          ? Any()
@@ -110,7 +121,7 @@ class AggregateNode final : public Node {
     }
     if (values.empty()) return Any();
     switch (spec_.kind) {
-      case AggregateKind::kAvg: return Arithmetic(env, ArithOp::kDiv, Sum(env, values), WholeValue(count));
+      case AggregateKind::kAvg: return Average(env, values);
       case AggregateKind::kMin: return *std::min_element(values.begin(), values.end(), Less);
       case AggregateKind::kMax: return *std::max_element(values.begin(), values.end(), Less);
       case AggregateKind::kFirst: return values.front();
@@ -130,13 +141,40 @@ class AggregateNode final : public Node {
     return sum;
   }
 
+  // A double sum that left the finite range (decimals that overflow go on
+  // as doubles).
+  static bool Overflowed(const Any& sum) {
+    return sum.type() == Type::kDouble && !sum.IsNull() && !std::isfinite(sum.as<Double>().value());
+  }
+
+  static Any Average(const Env& env, const std::vector<Any>& values) {
+    const Any sum = Sum(env, values);
+    if (Overflowed(sum)) return ScaledMean(values);
+    return Arithmetic(env, ArithOp::kDiv, sum, WholeValue(static_cast<int64_t>(values.size())));
+  }
+
+  // The mean of numbers whose double sum overflows: the sum is taken over
+  // the values scaled down by a power of two no smaller than their count,
+  // which cannot overflow and rounds as the plain sum would.
+  static Any ScaledMean(const std::vector<Any>& values) {
+    if (values.empty()) return Any();
+    const int shift = std::ilogb(static_cast<double>(values.size())) + 1;
+    double sum = 0;
+    for (const Any& v : values) sum += std::ldexp(FloatOf(v), -shift);
+    return Double(std::ldexp(sum / static_cast<double>(values.size()), shift));
+  }
+
   static Any Median(const Env& env, std::vector<Any>& values) {
     if (!std::all_of(values.begin(), values.end(), [](const Any& v) { return IsNumeric(v.type()); }))
       return env.Fail("median needs numbers");
     std::sort(values.begin(), values.end(), Less);
     const size_t mid = values.size() / 2;
     if (values.size() % 2 == 1) return values[mid];
-    return Arithmetic(env, ArithOp::kDiv, Arithmetic(env, ArithOp::kAdd, values[mid - 1], values[mid]), Long(2));
+    const Any &low = values[mid - 1], &high = values[mid];
+    // Two doubles meet halfway without their sum, which may overflow.
+    if (low.type() == Type::kDouble && high.type() == Type::kDouble)
+      return Double(std::midpoint(low.as<Double>().value(), high.as<Double>().value()));
+    return Arithmetic(env, ArithOp::kDiv, Arithmetic(env, ArithOp::kAdd, low, high), Long(2));
   }
 
   static Any Mode(std::vector<Any>& values) {

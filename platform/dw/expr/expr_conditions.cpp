@@ -222,26 +222,27 @@ class CompareNode final : public ConditionNode {
 
 class AndOrNode final : public ConditionNode {
  public:
-  AndOrNode(bool is_and, NodePtr left, NodePtr right) : and_(is_and), left_(std::move(left)), right_(std::move(right)) {
-    Above(*left_);
-    Above(*right_);
+  AndOrNode(bool is_and, std::vector<NodePtr> operands) : and_(is_and), operands_(std::move(operands)) {
+    for (const NodePtr& o : operands_) Above(*o);
   }
-  // Each side keeps the rows it passes: a row passes `and` when it passes both.
+  // Each operand keeps the rows it passes: a row passes `and` when it passes all.
   void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const override {
     if (!and_) return Node::Select(context, rows);
-    left_->Select(context, rows);
-    right_->Select(context, rows);
+    for (const NodePtr& o : operands_) o->Select(context, rows);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
-    const Boolean a = left_->Truth(env, row);
-    if (!a.IsNull() && a.value() != and_) return a;
-    const Boolean b = right_->Truth(env, row);
-    return and_ ? And(a, b) : Or(a, b);
+    Boolean result(and_);
+    for (const NodePtr& o : operands_) {
+      const Boolean v = o->Truth(env, row);
+      if (!v.IsNull() && v.value() != and_) return v;
+      result = and_ ? And(result, v) : Or(result, v);
+    }
+    return result;
   }
 
  private:
   bool and_;
-  NodePtr left_, right_;
+  std::vector<NodePtr> operands_;
 };
 
 class NotNode final : public ConditionNode {
@@ -415,8 +416,15 @@ Boolean CompareAny(const Env& env, CompareOp op, const Any& a, const Any& b) {
 NodePtr MakeCompare(CompareOp op, NodePtr left, NodePtr right) {
   return std::make_unique<CompareNode>(op, std::move(left), std::move(right));
 }
-NodePtr MakeAnd(NodePtr left, NodePtr right) { return std::make_unique<AndOrNode>(true, std::move(left), std::move(right)); }
-NodePtr MakeOr(NodePtr left, NodePtr right) { return std::make_unique<AndOrNode>(false, std::move(left), std::move(right)); }
+NodePtr MakeAnd(std::vector<NodePtr> operands) {
+  if (operands.size() == 1) return std::move(operands.front());
+  return std::make_unique<AndOrNode>(true, std::move(operands));
+}
+
+NodePtr MakeOr(std::vector<NodePtr> operands) {
+  if (operands.size() == 1) return std::move(operands.front());
+  return std::make_unique<AndOrNode>(false, std::move(operands));
+}
 NodePtr MakeNot(NodePtr operand) { return std::make_unique<NotNode>(std::move(operand)); }
 NodePtr MakeLike(NodePtr subject, NodePtr pattern, bool negated) {
   return std::make_unique<LikeNode>(std::move(subject), std::move(pattern), negated);

@@ -16,9 +16,11 @@ enum class CompareOp : uint8_t { kEq, kNe, kLt, kGt, kLe, kGe };
 Boolean CompareAny(const Env& env, CompareOp op, const Any& a, const Any& b);
 
 NodePtr MakeCompare(CompareOp op, NodePtr left, NodePtr right);
-// `and` and `or` skip the right side when the left decides.
-NodePtr MakeAnd(NodePtr left, NodePtr right);
-NodePtr MakeOr(NodePtr left, NodePtr right);
+// A chain of `and` (or of `or`) as one node, evaluated left to right up to
+// the first operand that decides; one operand is answered as it is. A flat
+// chain of any length so nests one level only.
+NodePtr MakeAnd(std::vector<NodePtr> operands);
+NodePtr MakeOr(std::vector<NodePtr> operands);
 NodePtr MakeNot(NodePtr operand);
 NodePtr MakeLike(NodePtr subject, NodePtr pattern, bool negated);
 NodePtr MakeIn(NodePtr subject, std::vector<NodePtr> items, bool negated);

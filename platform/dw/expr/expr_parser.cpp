@@ -128,23 +128,20 @@ bool Parser::ParseNext(ParsedExpression* out) {
 NodePtr Parser::ParseOr() {
   Nesting nesting(nesting_);
   if (nesting.too_deep()) return Fail("expression nested too deeply");
-  NodePtr left = ParseAnd();
-  while (left && AcceptWord("or")) {
-    NodePtr right = ParseAnd();
-    if (!right) return nullptr;
-    left = Checked(MakeOr(std::move(left), std::move(right)));
-  }
-  return left;
+  // One node for the whole chain: its length is no nesting.
+  std::vector<NodePtr> operands;
+  operands.push_back(ParseAnd());
+  while (operands.back() && AcceptWord("or")) operands.push_back(ParseAnd());
+  if (!operands.back()) return nullptr;
+  return Checked(MakeOr(std::move(operands)));
 }
 
 NodePtr Parser::ParseAnd() {
-  NodePtr left = ParseNot();
-  while (left && AcceptWord("and")) {
-    NodePtr right = ParseNot();
-    if (!right) return nullptr;
-    left = Checked(MakeAnd(std::move(left), std::move(right)));
-  }
-  return left;
+  std::vector<NodePtr> operands;
+  operands.push_back(ParseNot());
+  while (operands.back() && AcceptWord("and")) operands.push_back(ParseNot());
+  if (!operands.back()) return nullptr;
+  return Checked(MakeAnd(std::move(operands)));
 }
 
 NodePtr Parser::ParseNot() {

@@ -37,6 +37,8 @@ class BandFlow {
   // The detail line of a row (0-based) and its item; -1 when out of range.
   int64_t LineOf(int64_t row) const { return row < 1 || row > rows_ ? -1 : (row - 1) / per_line_; }
   int64_t DetailItem(int64_t line) const;
+  // A detail line measured again: the item's height.
+  void SetHeight(size_t item, int height) { items_[item].height = height; }
 
  private:
   std::vector<FlowItem> items_;

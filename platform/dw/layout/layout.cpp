@@ -20,23 +20,67 @@ MeasuredHeights& Layout::heights() {
 
 void Layout::Refresh() {
   heights();
-  if (!stale_ || building_) return;
+  if (building_) return;
+  if (!stale_ && !changed_rows_.empty()) MeasureChangedRows();
+  if (!stale_) return;
   building_ = true;
   flow_.Build(engine_, heights_);
-  pages_.Build(flow_, PaperOf(engine_.definition()).printable_height(),
-               [this](int64_t first_row) { return HeaderFooter(first_row); });
   building_ = false;
   stale_ = false;
+  pages_stale_ = true;
+  changed_rows_.clear();
+}
+
+void Layout::ItemChanged(uint64_t before, uint64_t after, int64_t row) {
+  // Anything else since the last look: the next look starts over anyway.
+  if (seen_ != before || stale_) return;
+  seen_ = after;
+  if (row > 0) changed_rows_.push_back(row);
+}
+
+void Layout::MeasureChangedRows() {
+  const Definition& d = engine_.definition();
+  using Follows = MeasuredHeights::Follows;
+  bool any = !d.groups.empty();
+  for (const char* band : {"header", "footer", "summary"})
+    any = any || heights_.HeightFollows(band) != Follows::kNothing;
+  const Follows detail = heights_.HeightFollows("detail");
+  if (any || detail == Follows::kAnything) {
+    stale_ = true;
+    return;
+  }
+  if (detail == Follows::kOwnRow) {
+    building_ = true;
+    for (const int64_t row : changed_rows_) {
+      const int64_t item = flow_.DetailItem(flow_.LineOf(row));
+      if (item < 0) continue;
+      const FlowItem& line = flow_.items()[static_cast<size_t>(item)];
+      int height = 0;
+      for (int64_t r = line.first; r <= line.last; ++r) height = std::max(height, engine_.RowHeight(r));
+      if (height == line.height) continue;
+      flow_.SetHeight(static_cast<size_t>(item), height);
+      pages_stale_ = true;
+    }
+    building_ = false;
+  }
+  changed_rows_.clear();
+}
+
+const PrintPages& Layout::pages() {
+  Refresh();
+  if (pages_stale_ && !building_) {
+    building_ = true;
+    pages_.Build(flow_, PaperOf(engine_.definition()).printable_height(),
+                 [this](int64_t first_row) { return HeaderFooter(first_row); });
+    building_ = false;
+    pages_stale_ = false;
+  }
+  return pages_;
 }
 
 const BandFlow& Layout::flow() {
   Refresh();
   return flow_;
-}
-
-const PrintPages& Layout::pages() {
-  Refresh();
-  return pages_;
 }
 
 long Layout::HeaderFooter(int64_t first_row) {
@@ -47,22 +91,20 @@ int Layout::DetailHeight(int64_t row) { return heights().BandHeight("detail", ro
 
 int64_t Layout::Page(int64_t row) {
   if (building_) return 1;
-  Refresh();
-  return pages_.Number(flow_, row);
+  return pages().Number(flow_, row);
 }
 
 int64_t Layout::PageCount(int64_t row) {
   if (building_) return 1;
-  Refresh();
-  return pages_.CountFor(flow_, row);
+  return pages().CountFor(flow_, row);
 }
 
 std::pair<int64_t, int64_t> Layout::PageRows(int64_t row) {
   const int64_t all = engine_.RowCount();
   if (building_) return {1, all};
-  Refresh();
-  if (pages_.count() == 0) return {1, all};
-  const PrintPage& page = pages_.pages()[pages_.IndexOf(flow_, row)];
+  const PrintPages& cut = pages();
+  if (cut.count() == 0) return {1, all};
+  const PrintPage& page = cut.pages()[cut.IndexOf(flow_, row)];
   if (page.first_row == 0) return {1, all};
   return {page.first_row, page.last_row};
 }
@@ -83,10 +125,10 @@ bool Layout::Shown(long* body) {
 
 Viewport::Rows Layout::RowsOnPage() {
   if (preview()) {
-    Refresh();
-    if (pages_.count() == 0) return {};
-    preview_page_ = std::min(preview_page_, pages_.count() - 1);
-    const PrintPage& page = pages_.pages()[preview_page_];
+    const PrintPages& cut = pages();
+    if (cut.count() == 0) return {};
+    preview_page_ = std::min(preview_page_, cut.count() - 1);
+    const PrintPage& page = cut.pages()[preview_page_];
     return {page.first_row, page.last_row};
   }
   long body = 0;
@@ -98,7 +140,7 @@ int Layout::ScrollToRow(int64_t row) {
   Refresh();
   if (row < 1 || row > flow_.rows()) return -1;
   if (preview()) {
-    preview_page_ = pages_.IndexOf(flow_, row);
+    preview_page_ = pages().IndexOf(flow_, row);
     return 1;
   }
   long body = 0;
@@ -112,7 +154,7 @@ int Layout::ScrollToRow(int64_t row) {
 void Layout::ScrollNextPage() {
   Refresh();
   if (preview()) {
-    if (preview_page_ + 1 < pages_.count()) ++preview_page_;
+    if (preview_page_ + 1 < pages().count()) ++preview_page_;
     return;
   }
   long body = 0;
@@ -136,7 +178,7 @@ void Layout::ScrollBy(int64_t rows) {
   const int64_t top = std::max<int64_t>(TopRow(), 1);
   const int64_t to = std::clamp<int64_t>(top + rows * flow_.rows_per_line(), 1, n);
   if (preview()) {
-    preview_page_ = pages_.IndexOf(flow_, to);
+    preview_page_ = pages().IndexOf(flow_, to);
     return;
   }
   long body = 0;
@@ -147,7 +189,7 @@ int64_t Layout::TopRow() { return RowsOnPage().first; }
 
 size_t Layout::TopItem() {
   Refresh();
-  if (preview()) return pages_.count() == 0 ? 0 : std::min(preview_page_, pages_.count() - 1);
+  if (preview()) return pages().count() == 0 ? 0 : std::min(preview_page_, pages().count() - 1);
   return view_.top(flow_);
 }
 

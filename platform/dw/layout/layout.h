@@ -1,7 +1,12 @@
 // What an engine shows: the print layout (pages of its paper), the visible
 // grid of a shown owner (its height in rows, scrolled), and the heights
 // both are made of. Everything is recomputed lazily when the rows or the
-// definition change. In print preview ("print.preview=yes") the grid shows
+// definition change; the pages only when they are asked for. An item set in
+// a primary row changes the flow only where heights follow the rows'
+// values: nothing at all when no object sizes itself, that row's line when
+// only the detail's columns size themselves, the whole flow otherwise (group
+// breaks and computed fields may read any row). In print preview
+// ("print.preview=yes") the grid shows
 // printed pages and scrolls by them; a grid whose owner is never shown (a
 // data store) shows no rows: its first and last row on page are 0.
 #pragma once
@@ -10,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dw/layout/band_flow.h"
 #include "dw/layout/measured_heights.h"
@@ -65,8 +71,15 @@ class Layout {
 
   bool DescribeState(std::string_view request, std::string* answer);
 
+  // The engine set an item of `row` (0: a row of another buffer), taking
+  // the storage from generation `before` to `after`.
+  void ItemChanged(uint64_t before, uint64_t after, int64_t row);
+
  private:
   void Refresh();
+  // The lines of the rows whose items changed, measured again; or the
+  // whole flow marked for rebuilding when its heights may follow any row.
+  void MeasureChangedRows();
   long HeaderFooter(int64_t first_row);
 
   Engine& engine_;
@@ -77,7 +90,9 @@ class Layout {
   size_t preview_page_ = 0;
   uint64_t seen_ = 0;
   bool stale_ = true;
+  bool pages_stale_ = true;
   bool building_ = false;
+  std::vector<int64_t> changed_rows_;
 };
 
 }  // namespace rt::dw::layout

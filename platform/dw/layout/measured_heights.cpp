@@ -90,10 +90,15 @@ const MeasuredHeights::BandObjects& MeasuredHeights::ObjectsOf(std::string_view 
   for (const Clause& o : engine_.definition().objects) {
     if (!EqualsIgnoreCase(o.Get("band"), band) || o.Get("visible") == "0") continue;
     found.objects.push_back(&o);
-    if (IsYes(o.Get("height.autosize"))) found.sizes = true;
+    if (!IsYes(o.Get("height.autosize"))) continue;
+    found.sizes = true;
+    if (o.kind == "column" && found.follows == Follows::kNothing) found.follows = Follows::kOwnRow;
+    if (o.kind == "compute" || o.kind == "text") found.follows = Follows::kAnything;
   }
   return bands_.emplace(key, std::move(found)).first->second;
 }
+
+MeasuredHeights::Follows MeasuredHeights::HeightFollows(std::string_view band) { return ObjectsOf(band).follows; }
 
 int MeasuredHeights::BandHeight(std::string_view band, int64_t row) {
   const int design = DesignHeight(band);

@@ -38,6 +38,11 @@ class MeasuredHeights {
   int DesignHeight(std::string_view band) const;
   // Whether the band's height follows its content.
   bool SizesItself(std::string_view band) const;
+  // What the band's height follows of the rows' values: nothing (no object
+  // sizes itself), the row's own columns only, or anything (a computed
+  // field or a text that sizes itself may read any row).
+  enum class Follows { kNothing, kOwnRow, kAnything };
+  Follows HeightFollows(std::string_view band);
   // The band's height for a row (its content for that row when it sizes itself).
   int BandHeight(std::string_view band, int64_t row);
   // An object's height for a row; its designed height unless it sizes itself.
@@ -62,6 +67,7 @@ class MeasuredHeights {
   struct BandObjects {
     std::vector<const Clause*> objects;
     bool sizes = false;
+    Follows follows = Follows::kNothing;
   };
   const BandObjects& ObjectsOf(std::string_view band);
   int Units() const;

@@ -265,6 +265,42 @@ TEST(Expression, ParseErrorsAreResultsNotExceptions) {
   EXPECT_EQ(error, "expression nested too deeply");
 }
 
+TEST(Expression, FlatAndOrChainsOfAnyLengthNestOneLevel) {
+  const TableContext t = MakeTable();
+  struct Case {
+    const char* link;
+    int terms;
+    const char* at_row_2;
+  };
+  // id = 1000 <link> id = 1001 ...: `or` of many misses; `and` of many
+  // hits (id > -k); the two mixed, as a long filter joins its conditions.
+  const std::vector<Case> cases = {
+      {"or", 3000, "boolean:false"}, {"and", 3000, "boolean:true"}, {"mixed", 3000, "boolean:true"},
+      {"or", 300, "boolean:false"},  {"and", 300, "boolean:true"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    const std::string link = c.link;
+    for (int i = 0; i < c.terms; ++i) {
+      if (link == "or") text += (i ? " or " : "") + std::string("id = ") + std::to_string(1000 + i);
+      if (link == "and") text += (i ? " and " : "") + std::string("id > -") + std::to_string(i);
+      if (link == "mixed") text += (i ? (i % 2 ? " and " : " or ") : "") + std::string("(id = 2)");
+    }
+    EXPECT_EQ(Eval(t, text, 2), c.at_row_2) << c.link << " " << c.terms;
+  }
+  // A chain that decides early, and one left to the last operand.
+  ExpectAll(t, {{"id = 1 or id / 0 = 1 or id = 3", "boolean:true"},
+                {"id = 2 and note = 'x' and kind = 'A'", "boolean:false"},
+                {"note = 'x' or id = 9 or id = 1", "boolean:true"},
+                {"note = 'x' and id = 1", "null"},
+                {"note = 'x' or id = 9", "null"},
+                {"id = 1 and note = 'x' or id = 3", "null"}});
+  // Real nesting keeps its limit.
+  std::string nested = "id = 1";
+  for (int i = 0; i < 300; ++i) nested = "(" + nested + " or id = 2) and id > 0";
+  EXPECT_EQ(Eval(t, nested), "parse: expression nested too deeply");
+}
+
 TEST(Expression, ReportsColumnsAndAggregates) {
   const TableContext t = MakeTable();
   std::string error;

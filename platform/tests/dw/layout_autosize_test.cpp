@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dw/layout/layout.h"
 #include "tests/dw/layout_fixture.h"
@@ -52,6 +53,59 @@ TEST_F(SelfSizing, RowHeightsFollowTheWrappedText) {
     std::string got;
     for (int64_t r = 1; r <= 4; ++r) got += (r > 1 ? " " : "") + e->Describe("Evaluate('RowHeight()', " + std::to_string(r) + ")");
     EXPECT_EQ(got, c.heights);
+  }
+}
+
+// Each row's height and page, as the layout answers them.
+std::string Laid(Engine& e) {
+  std::string out;
+  for (int64_t r = 1; r <= e.RowCount(); ++r) {
+    const std::string row = std::to_string(r);
+    out += e.Describe("Evaluate('RowHeight()', " + row + ")") + "/" + e.Describe("Evaluate('Page()', " + row + ") ");
+  }
+  return out + e.Describe("Evaluate('PageCount()', 1)");
+}
+
+TEST_F(SelfSizing, ASetItemLaysOutAsAFreshLayoutDoes) {
+  // Pages of 200 pixels (units=1): a few rows each.
+  const std::string head =
+      "release 9;\ndatawindow(units=1 print.paper.size=256 print.custompage.width=300 print.custompage.length=200 "
+      "print.margin.top=0 print.margin.bottom=0 )\nheader(height=10 )\ndetail(height=20 )\n"
+      "table(column=(type=char(40) name=t dbname=\"t\" ) column=(type=char(10) name=k dbname=\"k\" ) )\n";
+  const std::string fixed = "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 font.height=-9 )\n";
+  const std::string sized =
+      "column(band=detail id=1 name=t x=0 y=2 width=60 height=16 height.autosize=yes font.face=\"宋体\" "
+      "font.height=-9 )\n";
+  const std::string computed =
+      "compute(band=detail name=c expression=\"t + k\" x=0 y=2 width=60 height=16 height.autosize=yes "
+      "font.face=\"宋体\" font.height=-9 )\n";
+  const std::string grouped = "group(level=1 header.height=30 trailer.height=0 by=(\"k\" ) newpage=yes )\n";
+  struct Case {
+    const char* what;
+    std::string source;
+    bool moves;  // the changes move rows to other pages
+  };
+  const std::vector<Case> cases = {
+      {"nothing sizes itself", head + fixed, false},
+      {"a column sizes itself", head + sized, true},
+      {"a computed field sizes itself", head + computed, true},
+      {"groups by a column", head + grouped + sized, true},
+  };
+  std::string rows;
+  for (int i = 0; i < 30; ++i) rows += std::string(i % 3 ? "一二" : "一二三四五六七") + "\t" + (i < 15 ? "a" : "b") + "\n";
+  for (const Case& c : cases) {
+    auto changed = ::rt::testing::MakeEngine(c.source);
+    ASSERT_NE(changed, nullptr) << c.what;
+    ASSERT_EQ(changed->ImportString(rows), 30);
+    const std::string before = Laid(*changed);  // laid out before the items change
+    ASSERT_EQ(changed->SetItem(2, "t", Any(String("一二三四五六七八九十一二三四五六"))), 1);
+    ASSERT_EQ(changed->SetItem(4, "k", Any(String("b"))), 1);
+    changed->ScrollToRow(5);
+    ASSERT_EQ(changed->SetItem(30, "t", Any(String("一"))), 1);
+    auto fresh = ::rt::testing::MakeEngine(c.source);
+    ASSERT_EQ(fresh->ImportString(changed->Describe("DataWindow.Data")), 30);
+    EXPECT_EQ(Laid(*changed), Laid(*fresh)) << c.what;
+    EXPECT_EQ(Laid(*changed) != before, c.moves) << c.what;
   }
 }
 

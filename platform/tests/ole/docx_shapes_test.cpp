@@ -317,9 +317,10 @@ TEST(DocxShapes, HostileGeometryStaysWithinTheFormat) {
 }
 
 TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
-  if (!rt::testing::Installed("soffice") || !rt::testing::Installed("pdftotext")) {
-    GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+  if (!rt::testing::Installed("soffice")) {
+    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
   }
+  if (!rt::testing::Installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
   Document doc;
   doc.body = {ParagraphBlock("bodyzero"), PageBreak(), ParagraphBlock("bodyone"), PageBreak()};
   doc.shapes = {TextBox("a", 0, 300, 500, "boxzero"), TextBox("b", 1, 300, 500, "boxone"),
@@ -333,8 +334,9 @@ TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
   doc.shapes.push_back(picture);
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
-  const std::filesystem::path pdf = rt::testing::ConvertToPdf(folder / "a.docx");
-  ASSERT_FALSE(pdf.empty());
+  std::string failure;
+  const std::filesystem::path pdf = rt::testing::ConvertToPdf(folder / "a.docx", &failure);
+  ASSERT_FALSE(pdf.empty()) << failure;
   const std::vector<std::vector<std::string>> kPages = {
       {"bodyzero", "boxzero"}, {"bodyone", "boxone"}, {"boxtwo"}, {"boxthree"}};
   for (size_t page = 0; page < kPages.size(); ++page) {
