@@ -24,6 +24,7 @@
 // export; the export dialog makes one exporter per export.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@
 #include "ui/edits.h"
 #include "uo_hprogressbar.h"
 
+class FlowTable;
+
 class nvo_dwtoword : public rt::NonVisualObject {
   RT_DECLARE_CLASS(nvo_dwtoword)
 
@@ -43,22 +46,27 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // Reports nested deeper than this below the exported grid are left out,
   // so a report that shows itself ends.
   static constexpr int kMaxReportDepth = 16;
+  // Reports one report of the exported grid may hold, itself and those
+  // nested in it, so a report that shows itself on many rows ends in
+  // reasonable time; the grid's own reports are all drawn.
+  void set_max_nested_reports(int n) { max_nested_reports_ = n; }
 
   RT_VARIABLE(rt::Ref<uo_hprogressbar>, uo_jdt);
   // The grid's bands in print order, their heights and the detail's index.
   RT_VARIABLE(rt::Array<rt::String>, is_band);
   RT_VARIABLE(rt::Array<rt::String>, is_band_dwc);
-  RT_VARIABLE(rt::Array<rt::Long>, ii_bandheight);
-  RT_VARIABLE(rt::Array<rt::Long>, ii_bandheight_dwc);
-  RT_VARIABLE(rt::Long, ii_detailnum) = rt::Long(0);
-  RT_VARIABLE(rt::Long, ii_detailnum_dwc) = rt::Long(0);
-  // How often the object in hand is placed: once, or once per row.
+  RT_VARIABLE(rt::Array<rt::Integer>, ii_bandheight);
+  RT_VARIABLE(rt::Array<rt::Integer>, ii_bandheight_dwc);
+  RT_VARIABLE(rt::Integer, ii_detailnum) = rt::Integer(0);
+  RT_VARIABLE(rt::Integer, ii_detailnum_dwc) = rt::Integer(0);
+  // How often the object in hand is placed: once, or once per row (a row
+  // count, so as wide as one).
   RT_VARIABLE(rt::Long, ii_end) = rt::Long(1);
   RT_VARIABLE(rt::Long, ii_end_dwc) = rt::Long(1);
   RT_VARIABLE(rt::Ref<rt::ole::OLEObject>, ole_object);
   RT_VARIABLE(rt::Ref<rt::ui::MultiLineEdit>, mle_dwlinecount);
   // The Word page on which the insertion point stands.
-  RT_VARIABLE(rt::Long, ii_nowpage) = rt::Long(1);
+  RT_VARIABLE(rt::Integer, ii_nowpage) = rt::Integer(1);
 
   // kernel32 GetCurrentDirectoryA: the current directory into lpbuffer.
   rt::ULong getcurrentdirectorya(rt::ULong nbufferlength, rt::String& lpbuffer);
@@ -76,7 +84,7 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // --- nested reports ---
   // Draws the retrieved report `ads` with its top left corner at (ai_x,
   // ai_y) pixels of the current Word page.
-  void uf_export_report(rt::Ref<rt::dw::DataStore> ads, rt::Long ai_x, rt::Long ai_y);
+  void uf_export_report(rt::Ref<rt::dw::DataStore> ads, rt::Integer ai_x, rt::Integer ai_y);
   // Fills `ads` (already given the report's DataObject) with the rows the
   // report object `as_report` shows for parent row `ai_row`; its row count.
   rt::Long uf_report_retrieve(rt::Ref<rt::dw::DataWindow> adw, rt::Ref<rt::dw::DataStore> ads, rt::String as_report,
@@ -118,10 +126,10 @@ class nvo_dwtoword : public rt::NonVisualObject {
   rt::Decimal uf_get_columnheight_report(rt::Ref<rt::dw::DataStore> ads, rt::Long ai_row,
                                          rt::String as_columnname, rt::String as_disptype);
   // The lines, at least 1, the object's text wraps into at its width.
-  rt::Long uf_linecount(rt::Ref<rt::dw::DataWindow> adw, rt::Long ai_row, rt::String as_columnname,
-                        rt::String as_disptype);
-  rt::Long uf_linecount_report(rt::Ref<rt::dw::DataStore> ads, rt::Long ai_row, rt::String as_columnname,
-                               rt::String as_disptype);
+  rt::Integer uf_linecount(rt::Ref<rt::dw::DataWindow> adw, rt::Long ai_row, rt::String as_columnname,
+                           rt::String as_disptype);
+  rt::Integer uf_linecount_report(rt::Ref<rt::dw::DataStore> ads, rt::Long ai_row, rt::String as_columnname,
+                                  rt::String as_disptype);
   // Double-byte characters of the text's code-page 936 form.
   rt::Long uf_cncharnum(rt::String as_string);
 
@@ -129,8 +137,9 @@ class nvo_dwtoword : public rt::NonVisualObject {
   void uf_bandsheight(rt::Ref<rt::dw::DataWindow> adw);
   void uf_bandsheight_report(rt::Ref<rt::dw::DataStore> ads);
   // How far below the page's band area the band starts for the row, in
-  // the grid's units; for the detail and group bands the grid scrolls to
-  // the row and Word's insertion point goes to the row's page.
+  // the grid's units; the grid scrolls to the row, and for the detail and
+  // the level-1 group bands Word's insertion point goes to the row's page.
+  // -1 for a group band that prints nothing for the row.
   rt::Long uf_frontbandheight(rt::Ref<rt::dw::DataWindow> adw, rt::String as_band, rt::Long ai_row);
   rt::Long uf_frontbandheight_report(rt::Ref<rt::dw::DataStore> ads, rt::String as_band, rt::Long ai_row);
 
@@ -148,23 +157,20 @@ class nvo_dwtoword : public rt::NonVisualObject {
   struct ObjectAttributes;
 
  private:
-  // Nested reports one page export draws at most, so a report that shows
-  // itself on every row ends in reasonable time.
-  static constexpr int kMaxReports = 10000;
-
   // One band table: the page's or the nested report's.
   struct Bands {
     rt::Array<rt::String>& names;
-    rt::Array<rt::Long>& heights;
-    rt::Long& detail;
+    rt::Array<rt::Integer>& heights;
+    rt::Integer& detail;
   };
   Bands PageBands() { return {is_band, ii_bandheight, ii_detailnum}; }
   Bands ReportBands() { return {is_band_dwc, ii_bandheight_dwc, ii_detailnum_dwc}; }
   static void FillBands(rt::dw::DataWindowMembers& dw, const Bands& bands);
-  // The bands above `band` in the table and the rows above `row` from
-  // `first_row` on.
-  static long BandOffset(rt::dw::DataWindowMembers& dw, const Bands& bands, const std::string& band, int64_t row,
-                         int64_t first_row);
+  // Where `band` starts for `row` in the page's (paged) or the nested
+  // report's band table; none when it prints nothing for the row. `flow`,
+  // when given, keeps the print layout from one call to the next.
+  std::optional<long> FrontBand(rt::dw::DataWindowMembers& dw, bool paged, const std::string& band, int64_t row,
+                                FlowTable* flow);
 
   // What the grid and data store forms share (nvo_dwtoword_values.cpp).
   static std::string Visible(rt::dw::DataWindowMembers& dw, int64_t row, const std::string& visible);
@@ -179,8 +185,8 @@ class nvo_dwtoword : public rt::NonVisualObject {
   // The objects of a report and their places (nvo_dwtoword_walk.cpp).
   static void ListObjects(Frame& frame);
   void MeasureDetail(Frame& frame, const Bands& bands);
-  // The object drawn for the row, unless `visible` (its ".Visible") hides it.
-  void DrawRow(Frame& frame, const std::string& name, const std::string& visible, int64_t row);
+  // The object drawn for the row, unless its visibility hides it there.
+  void DrawRow(Frame& frame, const std::string& name, int64_t row);
   // False when the object's band prints nothing for the row.
   bool Place(Frame& frame, const std::string& name, int64_t row, Placement* at);
   long PixelsOf(const Frame& frame, long length, const char* axis);
@@ -223,7 +229,8 @@ class nvo_dwtoword : public rt::NonVisualObject {
   void CloseProgress();
 
   int depth_ = 0;           // nested reports being drawn
-  int reports_ = 0;         // nested reports drawn in this export
+  int reports_ = 0;         // reports drawn for the current report of the grid
+  int max_nested_reports_ = 10000;
   bool exporting_ = false;  // a page export is filling ole_object's document
   // The nested report in hand's corner in points, for its picture.
   rt::Decimal report_left_, report_top_;

@@ -89,19 +89,8 @@ std::string nvo_dwtoword::Attribute(rt::dw::DataWindowMembers& dw, std::string_v
   return WithDefault(DescribeText(dw, std::string(object) + std::string(property)), property);
 }
 
-const std::string& nvo_dwtoword::Frame::Ask(const std::string& name, std::string_view suffix) {
-  std::string request = name;
-  request += suffix;
-  auto it = answers_.find(request);
-  if (it == answers_.end()) {
-    std::string answer = DescribeText(dw, request);
-    it = answers_.emplace(std::move(request), std::move(answer)).first;
-  }
-  return it->second;
-}
-
 std::string nvo_dwtoword::Frame::Attribute(const std::string& name, std::string_view suffix) {
-  return WithDefault(Ask(name, suffix), suffix);
+  return WithDefault(Property(dw, name, suffix), suffix);
 }
 
 std::string nvo_dwtoword::WithDefault(std::string answer, std::string_view property) {

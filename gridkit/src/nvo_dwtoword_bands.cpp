@@ -1,8 +1,10 @@
-// A report's bands in print order and where a band starts for a row. The
-// detail band of a report without groups, and the page header, follow the
-// band table and the row heights; the group bands and the summary come
-// from the grid's own print layout, which knows where each group starts
-// and ends and which page a band falls on.
+// A report's bands in print order and where a band starts for a row: the
+// bands above it in the band table, the detail counted as the row, and the
+// rows above the row on its page. In a report with groups the detail, the
+// level-1 group bands and the summary come from the grid's own print
+// layout instead, which knows where each group starts and ends and which
+// page a band falls on: the row arithmetic would put them a group band
+// off.
 #include <algorithm>
 #include <optional>
 
@@ -13,11 +15,14 @@
 #include "nvo_dwtoword_frame.h"
 
 using rt::Any;
+using rt::Integer;
 using rt::Long;
 using rt::Ref;
 using rt::String;
 
 namespace {
+
+Long L(long n) { return Long(static_cast<int32_t>(n)); }
 
 // "header.2" -> 2; 0 for a band of no group.
 int GroupLevel(const std::string& band) {
@@ -64,7 +69,9 @@ long RowHeight(rt::dw::DataWindowMembers& dw, int64_t row) {
 
 }  // namespace
 
-bool IsFlowBand(const std::string& band) { return band == "detail" || band == "summary" || IsGroupBand(band); }
+bool IsFlowBand(const std::string& band) {
+  return band == "detail" || band == "summary" || (IsGroupBand(band) && RepeatsWithRows(band));
+}
 
 // Every item's page and its top, the page's header and the items before
 // it on the page added up: one pass over the flow.
@@ -129,12 +136,12 @@ void nvo_dwtoword::FillBands(rt::dw::DataWindowMembers& dw, const Bands& bands) 
   std::stable_sort(names.begin(), names.end(),
                    [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
   bands.names = rt::Array<String>();
-  bands.heights = rt::Array<Long>();
-  bands.detail = Long(0);
+  bands.heights = rt::Array<Integer>();
+  bands.detail = Integer(0);
   for (const std::string& name : names) {
     bands.names.Append(String(name));
-    bands.heights.Append(Long(TextToLong(DescribeText(dw, "DataWindow." + name + ".Height"))));
-    if (name == "detail") bands.detail = Long(static_cast<int32_t>(bands.names.size()));
+    bands.heights.Append(rt::ToInteger(String(DescribeText(dw, "DataWindow." + name + ".Height"))));
+    if (name == "detail") bands.detail = Integer(static_cast<int16_t>(bands.names.size()));
   }
 }
 
@@ -143,62 +150,56 @@ void nvo_dwtoword::uf_bandsheight_report(Ref<rt::dw::DataStore> ads) { FillBands
 
 // --- band offsets ---
 
-// The bands above `band` in the table, the detail counted as the row's
-// height, and the rows printed above the row on its page. Exact where no
-// group bands lie between the rows.
-long nvo_dwtoword::BandOffset(rt::dw::DataWindowMembers& dw, const Bands& bands, const std::string& band,
-                              int64_t row, int64_t first_row) {
+// The grid (paged) scrolls to the row, and for the detail and the level-1
+// group bands Word's insertion point goes to the row's page; a data store
+// prints its rows from the first on, unpaged.
+std::optional<long> nvo_dwtoword::FrontBand(rt::dw::DataWindowMembers& dw, bool paged, const std::string& band,
+                                            int64_t row, FlowTable* flow) {
+  const Bands bands = paged ? PageBands() : ReportBands();
+  const bool moves_page = paged && RepeatsWithRows(band);
+  if (paged) dw.ScrollToRow(band == "summary" ? dw.RowCount() : L(row));
+  if (IsFlowBand(band) && HasGroupBands(bands.names)) {
+    FlowTable local;
+    FlowTable& table = flow ? *flow : local;
+    if (!table.built()) table.Build(dw.engine(), paged);
+    const std::optional<FlowSpot> spot = table.Find(band, row);
+    if (!spot) return std::nullopt;
+    if (moves_page) GoToPage(static_cast<long>(spot->page) + 1);
+    return spot->top;
+  }
+  if (moves_page) {
+    GoToPage(rt::ToInteger(String(DescribeText(dw, "evaluate('Page()'," + std::to_string(row) + ")"))).value());
+  }
+  const int64_t first = rt::ToInteger(String(DescribeText(dw, "datawindow.firstRowOnpage"))).value();
   long offset = 0;
-  for (size_t i = 1; i <= bands.names.size(); ++i) {
+  for (int64_t i = 1; i <= bands.names.UpperBound().value(); ++i) {
     const std::string name = bands.names[i].str();
     if (name == band) break;
     offset += name == "detail" ? RowHeight(dw, row) : bands.heights[i].value();
   }
-  if (band != "detail") return offset;
-  for (int64_t r = std::max<int64_t>(first_row, 1); r < row; ++r) offset += RowHeight(dw, r);
+  if (!RepeatsWithRows(band) && band != "summary") return offset;
+  // The group bands' share of the rows above needs groups, which take the
+  // print layout above; the rows above on the page, from its first.
+  for (int64_t r = std::max<int64_t>(first, 1); r < row; ++r) offset += RowHeight(dw, r);
   return offset;
 }
 
 Long nvo_dwtoword::uf_frontbandheight(Ref<rt::dw::DataWindow> adw, String as_band, Long ai_row) {
-  rt::dw::DataWindow& dw = *adw;
-  const std::string band = as_band.IsNull() ? std::string() : as_band.str();
-  const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
-  dw.ScrollToRow(band == "summary" ? dw.RowCount() : Long(static_cast<int32_t>(row)));
-  const bool flows = IsFlowBand(band);
-  if (!flows) return Long(static_cast<int32_t>(BandOffset(dw, PageBands(), band, row, 1)));
-  long page = 0, offset = 0;
-  if (band == "summary" || HasGroupBands(is_band)) {
-    FlowTable table;
-    table.Build(dw.engine(), true);
-    const std::optional<FlowSpot> spot = table.Find(band, row);
-    if (!spot) return Long(-1);
-    page = static_cast<long>(spot->page) + 1;
-    offset = spot->top;
-  } else {
-    page = TextToLong(DescribeText(dw, "evaluate('Page()'," + std::to_string(row) + ")"));
-    offset = BandOffset(dw, PageBands(), band, row, TextToLong(DescribeText(dw, "datawindow.firstRowOnpage")));
-  }
-  GoToPage(page);
-  return Long(static_cast<int32_t>(offset));
+  const std::optional<long> top =
+      FrontBand(*adw, true, as_band.IsNull() ? std::string() : as_band.str(), ai_row.IsNull() ? 0 : ai_row.value(),
+                nullptr);
+  return top ? L(*top) : Long(-1);
+}
+
+Long nvo_dwtoword::uf_frontbandheight_report(Ref<rt::dw::DataStore> ads, String as_band, Long ai_row) {
+  const std::optional<long> top =
+      FrontBand(*ads, false, as_band.IsNull() ? std::string() : as_band.str(), ai_row.IsNull() ? 0 : ai_row.value(),
+                nullptr);
+  return top ? L(*top) : Long(-1);
 }
 
 void nvo_dwtoword::GoToPage(long page) {
   if (page == ii_nowpage.value()) return;
-  WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(static_cast<int32_t>(page)))});
-  ii_nowpage = Long(static_cast<int32_t>(page));
-}
-
-Long nvo_dwtoword::uf_frontbandheight_report(Ref<rt::dw::DataStore> ads, String as_band, Long ai_row) {
-  rt::dw::DataStore& ds = *ads;
-  const std::string band = as_band.IsNull() ? std::string() : as_band.str();
-  const int64_t row = ai_row.IsNull() ? 0 : ai_row.value();
-  const bool flows = IsFlowBand(band);
-  if (flows && (band == "summary" || HasGroupBands(is_band_dwc))) {
-    FlowTable table;
-    table.Build(ds.engine(), false);
-    const std::optional<FlowSpot> spot = table.Find(band, row);
-    return spot ? Long(static_cast<int32_t>(spot->top)) : Long(-1);
-  }
-  // A data store prints all its rows from the first, unpaged.
-  return Long(static_cast<int32_t>(BandOffset(ds, ReportBands(), band, row, 1)));
+  WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(L(page))});
+  ii_nowpage = Integer(static_cast<int16_t>(page));
 }

@@ -29,6 +29,9 @@ const Decimal kEightTenths = *Decimal::Parse("0.8");
 
 Any Dec(const Decimal& d) { return Any(d); }
 
+// The runtime's conversion of a decimal to an integer.
+Integer WholeInteger(const Decimal& d) { return Integer(static_cast<int16_t>(d.RoundToInt64())); }
+
 }  // namespace
 
 // The object's attributes every placement reads, whatever it draws.
@@ -86,7 +89,7 @@ void nvo_dwtoword::PenStyle(const std::string& pen_style) {
 
 void nvo_dwtoword::Draw(Frame& frame, const std::string& name, int64_t row, const Placement& at) {
   const ObjectAttributes attributes = ReadAttributes(frame, name);
-  const std::string& type = at.type;
+  const std::string type = LowerTrim(Property(frame.dw, name, ".Type"));
   if (IsTextual(type)) {
     TextBox(frame, name, type, row, at, attributes);
   } else if (type == "bitmap") {
@@ -103,7 +106,7 @@ void nvo_dwtoword::Draw(Frame& frame, const std::string& name, int64_t row, cons
 void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::string& type, int64_t row,
                            const Placement& at, const ObjectAttributes& a) {
   rt::dw::DataWindowMembers& dw = frame.dw;
-  const String text = type == "text" ? String(frame.Ask(name, ".Text")) : Value(dw, row, name);
+  const String text = type == "text" ? String(Property(dw, name, ".Text")) : Value(dw, row, name);
 
   WordCall("activedocument.shapes.addtextbox", {Any(Long(1)), Dec(at.x), Dec(at.y), Dec(at.width), Dec(at.height)})
       .object()
@@ -125,8 +128,7 @@ void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::str
   if (height < 0) height = std::abs(height) + 1;
   // The page export scales its sizes by 0.9 (0.8 + 0.1); the nested
   // reports keep the grown height as the size.
-  const int64_t size =
-      frame.nested ? height : (Decimal(height) * kNineTenths).RoundToInt64();
+  const int64_t size = frame.nested ? height : (Decimal(height) * kNineTenths).RoundToInt64();
   WordSet("selection.font.size", Any(Integer(static_cast<int16_t>(size))));
   WordSet("selection.paragraphformat.linespacingrule", Any(Long(4)));
   const int64_t spacing = (Decimal(height) * kEightTenths).RoundToInt64() + 2;
@@ -141,7 +143,7 @@ void nvo_dwtoword::TextBox(Frame& frame, const std::string& name, const std::str
 }
 
 void nvo_dwtoword::Picture(Frame& frame, const std::string& name, const Placement& at) {
-  const std::string file = frame.Ask(name, ".Filename");
+  const std::string file = Property(frame.dw, name, ".Filename");
   if (!rt::FileExists(String(file)).value()) return;
   WordCall("activedocument.shapes.addpicture", {Any(String(file)), Any(Boolean(false)), Any(Boolean(true)), Dec(at.x),
                                                 Dec(at.y), Dec(at.width), Dec(at.height)});
@@ -149,13 +151,16 @@ void nvo_dwtoword::Picture(Frame& frame, const std::string& name, const Placemen
 
 void nvo_dwtoword::Line(Frame& frame, const std::string& name, const Placement& at, const std::string& back_color) {
   const auto x = [&](const char* p) {
-    return Decimal(PixelsOf(frame, TextToLong(frame.Ask(name, p)) + frame.offset_x, "X") + frame.left_px) *
+    return Decimal(PixelsOf(frame, TextToLong(Property(frame.dw, name, p)) + frame.offset_x, "X") + frame.left_px) *
            kPointsPerPixel;
   };
   const auto y = [&](const char* p) {
-    return Decimal(TopPixels(frame, at, TextToLong(frame.Ask(name, p)))) * kPointsPerPixel;
+    return Decimal(TopPixels(frame, at, TextToLong(Property(frame.dw, name, p)))) * kPointsPerPixel;
   };
-  const Decimal x1 = x(".X1"), x2 = x(".X2"), y1 = y(".Y1"), y2 = y(".Y2");
+  const Decimal x1 = x(".X1");
+  const Decimal x2 = x(".X2");
+  const Decimal y1 = y(".Y1");
+  const Decimal y2 = y(".Y2");
   const std::string pen_color = frame.Attribute(name, ".Pen.Color");
   const std::string pen_style = frame.Attribute(name, ".Pen.Style");
   WordCall("activedocument.shapes.addline", {Dec(x1), Dec(y1), Dec(x2), Dec(y2)}).object()->Call("select");
@@ -179,12 +184,12 @@ void nvo_dwtoword::AutoShape(Frame& frame, const std::string& name, const std::s
 
 // The report object's rows for this row, drawn at its corner in pixels.
 void nvo_dwtoword::Report(Frame& frame, const std::string& name, int64_t row, const Placement& at) {
-  if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
+  if (depth_ >= kMaxReportDepth || (depth_ > 0 && reports_ >= max_nested_reports_)) return;
   rt::dw::DataStore& child = *frame.children;
-  child.SetDataObject(String(frame.Ask(name, ".DataObject")));
+  child.SetDataObject(String(Property(frame.dw, name, ".DataObject")));
   Retrieve(frame.dw, child, name, row);
-  const Long left(static_cast<int32_t>((at.x / kPointsPerPixel).RoundToInt64()));
-  const Long top(static_cast<int32_t>((at.y / kPointsPerPixel).RoundToInt64()));
+  const Integer left = WholeInteger(at.x / kPointsPerPixel);
+  const Integer top = WholeInteger(at.y / kPointsPerPixel);
   if (!frame.nested) {
     uf_export_report(frame.children, left, top);
     return;
@@ -192,13 +197,15 @@ void nvo_dwtoword::Report(Frame& frame, const std::string& name, int64_t row, co
   // The nested reports share one band table: a report inside a report
   // leaves its parent's as it found it.
   const rt::Array<String> bands = is_band_dwc;
-  const rt::Array<Long> heights = ii_bandheight_dwc;
-  const Long detail = ii_detailnum_dwc, end = ii_end_dwc;
+  const rt::Array<Integer> heights = ii_bandheight_dwc;
+  const Integer detail = ii_detailnum_dwc;
+  const Long end = ii_end_dwc;
   struct Restore {
     nvo_dwtoword& self;
     const rt::Array<String>& bands;
-    const rt::Array<Long>& heights;
-    Long detail, end;
+    const rt::Array<Integer>& heights;
+    Integer detail;
+    Long end;
     ~Restore() {
       self.is_band_dwc = bands;
       self.ii_bandheight_dwc = heights;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/decimal.h"
@@ -39,16 +38,15 @@ class FlowTable {
   std::vector<FlowSpot> spots_;
 };
 
-// The detail, the summary and the group bands: the bands of the flow.
+// The bands a report with groups places from its print layout: the
+// detail, the level-1 group bands and the summary.
 bool IsFlowBand(const std::string& band);
 
 struct nvo_dwtoword::Frame {
   Frame(rt::dw::DataWindowMembers& d, bool in_report) : dw(d), nested(in_report) {}
 
-  // An object's property as the report describes it. The report does not
-  // change while it is drawn, so each is asked once.
-  const std::string& Ask(const std::string& name, std::string_view suffix);
-  // The same, a property it holds no value for as the grid draws it.
+  // An object's property: the report's answer, or for a property it holds
+  // no value for the value the grid draws with. Each is asked when needed.
   std::string Attribute(const std::string& name, std::string_view suffix);
 
   rt::dw::DataWindowMembers& dw;
@@ -65,16 +63,12 @@ struct nvo_dwtoword::Frame {
   long repeating = 0;                // how many of them repeat with the rows
   rt::Ref<rt::dw::DataStore> children;  // for the reports inside this one
   FlowTable flow;                       // built when first needed
-
- private:
-  std::unordered_map<std::string, std::string> answers_;
 };
 
 // One placement of an object: its box on the Word page in points, and the
 // top of its band in the report's units (for the footer in pixels from the
 // page's top, the band hanging from the page's bottom).
 struct nvo_dwtoword::Placement {
-  std::string band, type;  // lower case
   rt::Decimal x, y, width, height;
   long band_top = 0;
   bool band_top_in_pixels = false;
@@ -87,7 +81,8 @@ std::string Property(rt::dw::DataWindowMembers& dw, const std::string& name, std
 std::string LowerTrim(const std::string& text);
 // The runtime's conversions of a text to a whole number (0 for no number).
 long TextToLong(const std::string& text);
-// Bands whose objects are placed once per row.
+// Bands whose objects are placed once per row: the detail and the bands
+// whose name ends in 1 (the group header and trailer of level 1).
 bool RepeatsWithRows(const std::string& band);
 // Group header or trailer bands, of any level ("header.1", "trailer.2").
 bool IsGroupBand(const std::string& band);
@@ -96,9 +91,11 @@ bool IsTextual(const std::string& type);
 // A colour text as Word takes it: a system colour as its colour, any other
 // number by its three low bytes; nullopt for transparent.
 std::optional<int32_t> ColorOf(const std::string& text);
-// The grid's answer to an expression for a row; its quotes and tildes are
-// escaped, so any expression reaches the grid as written.
-std::string EvaluateText(rt::dw::DataWindowMembers& dw, const std::string& expression, int64_t row);
+// The grid's answer to `function`('expression',row); the expression's
+// quotes and tildes are escaped, so any expression reaches the grid as
+// written.
+std::string EvaluateText(rt::dw::DataWindowMembers& dw, const std::string& expression, int64_t row,
+                         std::string_view function = "Evaluate");
 
 // A data store the export makes, destroyed when the export ends.
 class OwnedStore {

@@ -121,7 +121,6 @@ void nvo_dwtoword::uf_datawindow_to_word(Ref<rt::dw::DataWindow> adw) {
   ExportScope scope(*this, &dw);
   scope.BusyPointer();
   if (dw.RowCount().value() == 0) return;
-  reports_ = 0;
   scope.Preview();
   scope.ClosesProgress();
   uf_setposition(adw);
@@ -173,31 +172,30 @@ void nvo_dwtoword::SetUpDocument(rt::dw::DataWindow& dw, Frame& page) {
     WordSet("activedocument.background.fill.visible", Any(Boolean(false)));
   }
 
-  const long pages = TextToLong(DescribeText(dw, "evaluate('pagecount()',1)"));
+  const long pages = static_cast<int16_t>(TextToLong(DescribeText(dw, "evaluate('pagecount()',1)")));
   for (long p = 2; p <= pages; ++p) WordCall("selection.insertbreak", {Any(Long(1))});
   if (pages > 1) WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(Long(1))});
-  ii_nowpage = Long(1);
+  ii_nowpage = rt::Integer(1);
 }
 
 void nvo_dwtoword::WalkPage(rt::dw::DataWindow& dw, Frame& page) {
   uo_jdt->st_info.Text = "正在生成WORD文档....";
   int64_t placed = 0;
   for (const std::string& name : page.objects) {
-    const std::string band = rt::ToLowerAscii(page.Ask(name, ".Band"));
+    const std::string band = rt::ToLowerAscii(Property(dw, name, ".Band"));
     long first = 1, last = 1;
     ii_end = Long(1);
     if (RepeatsWithRows(band)) {
       ii_end = dw.RowCount();
     } else {
-      const long pages = TextToLong(DescribeText(dw, "evaluate('pagecount()',1)"));
+      const long pages = rt::ToInteger(String(DescribeText(dw, "evaluate('pagecount()',1)"))).value();
       last = pages;
       if (band == "summary") first = pages;
     }
-    const std::string visible = page.Ask(name, ".Visible");
     for (long page_no = first; page_no <= last; ++page_no) {
       if (page_no != ii_nowpage.value()) {
         WordCall("selection.goto", {Any(Long(1)), Any(Long(1)), Any(L(page_no))});
-        ii_nowpage = L(page_no);
+        ii_nowpage = rt::Integer(static_cast<int16_t>(page_no));
         dw.ScrollNextPage();
       }
       for (int64_t row = 1; row <= ii_end.value(); ++row) {
@@ -206,7 +204,7 @@ void nvo_dwtoword::WalkPage(rt::dw::DataWindow& dw, Frame& page) {
           const int64_t total = static_cast<int64_t>(page.objects.size()) - repeating + dw.RowCount().value() * repeating;
           Progress(static_cast<double>(++placed) / static_cast<double>(total));
         }
-        DrawRow(page, name, visible, row);
+        DrawRow(page, name, row);
       }
     }
   }

@@ -8,9 +8,12 @@
 #include "core/strings.h"
 #include "db/transaction.h"
 #include "dw/datawindowchild.h"
+#include "dw/engine.h"
+#include "dw/syntax/definition.h"
 #include "nvo_dwtoword_frame.h"
 
 using rt::Any;
+using rt::Integer;
 using rt::Long;
 using rt::Ref;
 using rt::String;
@@ -37,22 +40,74 @@ struct Argument {
   Any value;
 };
 
+// The arguments=( list of the table block of a syntax text, parentheses
+// included, or "" when the table declares none. Quoted texts are skipped, so
+// the word "arguments" in a retrieve, a text or a stored row is passed over.
+std::string TableArguments(const std::string& syntax) {
+  int depth = 0;
+  bool in_table = false;
+  for (size_t i = 0; i < syntax.size(); ++i) {
+    const char c = syntax[i];
+    if (c == '"') {
+      for (++i; i < syntax.size() && syntax[i] != '"'; ++i) {
+        if (syntax[i] == '~') ++i;
+      }
+      continue;
+    }
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0 && in_table) return "";
+    } else if (std::isalpha(static_cast<unsigned char>(c)) && (i == 0 || !std::isalnum(static_cast<unsigned char>(syntax[i - 1])))) {
+      size_t j = i;
+      while (j < syntax.size() && (std::isalnum(static_cast<unsigned char>(syntax[j])) || syntax[j] == '_' || syntax[j] == '.')) ++j;
+      const std::string word = rt::ToLowerAscii(syntax.substr(i, j - i));
+      size_t k = j;
+      while (k < syntax.size() && (syntax[k] == ' ' || syntax[k] == '\t' || syntax[k] == '\r' || syntax[k] == '\n')) ++k;
+      if (depth == 0 && word == "table" && k < syntax.size() && syntax[k] == '(') in_table = true;
+      if (depth == 1 && in_table && word == "arguments" && k < syntax.size() && syntax[k] == '=') {
+        const size_t open = syntax.find('(', k);
+        if (open == std::string::npos) return "";
+        int inner = 0;
+        for (size_t m = open; m < syntax.size(); ++m) {
+          if (syntax[m] == '"') {
+            for (++m; m < syntax.size() && syntax[m] != '"'; ++m) {
+              if (syntax[m] == '~') ++m;
+            }
+            continue;
+          }
+          if (syntax[m] == '(') ++inner;
+          if (syntax[m] == ')' && --inner == 0) return syntax.substr(open, m - open + 1);
+        }
+        return syntax.substr(open);
+      }
+      i = j - 1;
+    }
+  }
+  return "";
+}
+
+// The parent's declared retrieval arguments, each valued for row 1 when its
+// type is one of the five the export takes: the entries of the table
+// block's arguments list, each a quoted name, a comma and a type word.
 std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
   std::vector<Argument> out;
-  const std::string table = DescribeText(parent, "DataWindow.Table.Arguments");
-  if (table == "?" || table == "!") return out;
-  for (size_t start = 0; start < table.size();) {
-    size_t end = table.find('\n', start);
-    if (end == std::string::npos) end = table.size();
-    const std::string line = table.substr(start, end - start);
-    start = end + 1;
-    const size_t tab = line.find('\t');
+  std::string s = TableArguments(DescribeText(parent, "DataWindow.Syntax"));
+  const auto drop = [&s](size_t k) { s = k >= s.size() ? std::string() : s.substr(k); };
+  size_t p;
+  while ((p = s.find('"')) != std::string::npos) {
+    drop(p + 1);
+    const size_t close = s.find('"');
+    const size_t len = close == std::string::npos ? s.size() : close;
     Argument a;
-    a.name = rt::Trim(String(line.substr(0, tab))).str();
-    const std::string type = tab == std::string::npos ? std::string() : LowerTrim(line.substr(tab + 1));
-    const bool known = type == "number" || type == "string" || type == "date" || type == "time" || type == "datetime";
-    if (known) {
-      const String v(EvaluateText(parent, a.name, 1));
+    a.name = rt::Trim(String(s.substr(0, len))).str();
+    drop(len + 1);
+    const size_t comma = s.find(',');
+    drop(comma == std::string::npos ? 0 : comma + 1);
+    const size_t paren = s.find(')');
+    const std::string type = LowerTrim(s.substr(0, paren == std::string::npos ? s.size() : paren));
+    if (type == "number" || type == "string" || type == "date" || type == "time" || type == "datetime") {
+      const String v(EvaluateText(parent, a.name, 1, "evaluate"));
       if (type == "number") a.value = rt::ToDec(v);
       if (type == "string") a.value = v;
       if (type == "date") a.value = rt::ToDate(v);
@@ -60,18 +115,18 @@ std::vector<Argument> ParentArguments(rt::dw::DataWindowMembers& parent) {
       if (type == "datetime") a.value = rt::ToDateTime(v);
     }
     out.push_back(std::move(a));
+    if (paren == std::string::npos) break;
+    drop(paren + 1);
   }
   return out;
 }
 
-// A name of the parent's columns (an expression is none, whatever its words).
+// A column or computed field of the parent, by the parent's own definition.
 bool IsColumn(rt::dw::DataWindowMembers& dw, const std::string& name) {
-  if (name.empty()) return false;
-  for (const char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$' && c != '#') return false;
-  }
-  const std::string type = Property(dw, name, ".coltype");
-  return type != "!" && type != "?" && !type.empty();
+  const rt::dw::Definition& definition = dw.engine().definition();
+  if (definition.ColumnIndex(name) > 0) return true;
+  const rt::dw::Clause* object = definition.FindObject(name);
+  return object && (object->kind == "column" || object->kind == "compute");
 }
 
 // A filter text as it stands between the single quotes of a Modify.
@@ -97,7 +152,7 @@ long nvo_dwtoword::Retrieve(rt::dw::DataWindowMembers& parent, rt::dw::DataStore
     } else if (IsColumn(parent, item)) {
       args.push_back(TypedValue(parent, row, item));
     } else {
-      args.push_back(Any(String(EvaluateText(parent, item, row))));  // an expression of the row
+      args.push_back(Any(String(EvaluateText(parent, item, row))));  // an expression, for the row
     }
   }
   if (DescribeText(ads, "DataWindow.Table.Select") != "!") {
@@ -131,22 +186,28 @@ Long nvo_dwtoword::uf_childreport_retrieve(Ref<rt::dw::DataStore> afds, Ref<rt::
   return Long(static_cast<int32_t>(Retrieve(*afds, *ads, as_report.str(), ai_row.value())));
 }
 
-void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long ai_y) {
+void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Integer ai_x, Integer ai_y) {
   rt::dw::DataStore& ds = *ads;
-  if (depth_ >= kMaxReportDepth || reports_ >= kMaxReports) return;
+  if (depth_ == 0) reports_ = 0;  // each of the grid's reports has a budget of its own
+  if (depth_ >= kMaxReportDepth || reports_ >= max_nested_reports_) return;
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   } depth(depth_);
   ++reports_;
-  OwnedStore children;
   Frame report(ds, true);
   report.store = ads;
-  report.children = children.get();
   report.units = DescribeText(ds, "DataWindow.Units");
-  report.offset_x = uf_zhuanhuan(String("1"), String(report.units), ai_x, String("x")).value();
-  report.offset_y = uf_zhuanhuan(String("1"), String(report.units), ai_y, String("y")).value();
+  OwnedStore children;
+  report.children = children.get();
+  // The corner in the report's own units, as the integers it came in.
+  const auto own_units = [&](const Integer& pixels, const char* axis) {
+    const Long n = uf_zhuanhuan(String("1"), String(report.units), Long(pixels.value()), String(axis));
+    return static_cast<int16_t>(n.value());
+  };
+  report.offset_x = own_units(ai_x, "x");
+  report.offset_y = own_units(ai_y, "y");
   const std::string processing = DescribeText(ds, "DataWindow.Processing");
   if (processing != "0" && processing != "1") {
     report_left_ = rt::Decimal(ai_x.value()) * kPointsPerPixel;
@@ -161,9 +222,8 @@ void nvo_dwtoword::uf_export_report(Ref<rt::dw::DataStore> ads, Long ai_x, Long 
   uf_bandsheight_report(ads);
   MeasureDetail(report, ReportBands());
   for (const std::string& name : report.objects) {
-    const std::string band = rt::ToLowerAscii(report.Ask(name, ".Band"));
+    const std::string band = rt::ToLowerAscii(Property(ds, name, ".Band"));
     ii_end_dwc = RepeatsWithRows(band) ? ds.RowCount() : Long(1);
-    const std::string visible = report.Ask(name, ".Visible");
-    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) DrawRow(report, name, visible, row);
+    for (int64_t row = 1; row <= ii_end_dwc.value(); ++row) DrawRow(report, name, row);
   }
 }

@@ -17,10 +17,10 @@ std::string NotConnected(int result) { return "OLE无法连接!错误号:" + std
 
 struct TableColumn {
   std::string name, tag;
-  bool computed;
 };
 
-// The detail band's columns and computed fields but "asd", in the grid's order.
+// The detail band's columns and computed fields but "asd", in the grid's
+// order; each object's type and band are both asked.
 std::vector<TableColumn> Columns(rt::dw::DataWindowMembers& dw) {
   std::vector<TableColumn> out;
   const std::string list = rt::Trim(String(DescribeText(dw, "datawindow.Objects"))).str();
@@ -30,8 +30,9 @@ std::vector<TableColumn> Columns(rt::dw::DataWindowMembers& dw) {
     const std::string name = list.substr(start, tab - start);
     start = tab + 1;
     const std::string type = Property(dw, name, ".type");
-    if ((type != "column" && type != "compute") || Property(dw, name, ".band") != "detail" || name == "asd") continue;
-    out.push_back({name, Property(dw, name, ".tag"), type == "compute"});
+    const bool detail = Property(dw, name, ".band") == "detail";
+    if ((type != "column" && type != "compute") || !detail || name == "asd") continue;
+    out.push_back({name, Property(dw, name, ".tag")});
   }
   return out;
 }
@@ -63,12 +64,13 @@ Integer nvo_dwtoword::uf_grid_to_word(Ref<rt::dw::DataWindow> adw) {
   scope.RedrawOff();
   WordCall("selection.moveleft", {Any(Long(12))});
   uo_jdt->st_info.Text = "正在生成WORD文档....";
+  std::string value;
   for (int64_t i = 2; i <= height; ++i) {
     for (int64_t j = 1; j <= width; ++j) {
       Progress(static_cast<double>((i - 2) * width + j) / static_cast<double>(height * width));
-      const TableColumn& c = columns[static_cast<size_t>(j - 1)];
-      const std::string expression = c.computed ? Property(dw, c.name, ".expression") : "LookupDisplay(" + c.name + ")";
-      const std::string value = EvaluateText(dw, expression, i - 1);
+      const std::string& name = columns[static_cast<size_t>(j - 1)].name;
+      if (Property(dw, name, ".type") == "column") value = EvaluateText(dw, "LookupDisplay(" + name + ")", i - 1);
+      if (Property(dw, name, ".type") == "compute") value = EvaluateText(dw, Property(dw, name, ".expression"), i - 1);
       WordCall("selection.moveright", {Any(Long(12))});
       WordCall("selection.typetext", {Any(String(value))});
     }

@@ -31,12 +31,29 @@ std::string Quoted(const std::string& expression) {
   return out;
 }
 
+// A visibility expression between those quotes: its single quotes become
+// double quotes, its tildes are escaped.
+std::string DoubleQuoted(const std::string& expression) {
+  std::string out;
+  out.reserve(expression.size() + 8);
+  for (const char c : expression) {
+    if (c == '~') out += '~';
+    out += c == '\'' ? '"' : c;
+  }
+  return out;
+}
+
 
 // The data type word of a column: "char(20)" is "char".
 std::string TypeWord(rt::dw::DataWindowMembers& dw, const std::string& name) {
   std::string type = Property(dw, name, ".coltype");
   if (const size_t paren = type.find('('); paren != std::string::npos) type.erase(paren);
   return rt::ToLowerAscii(type);
+}
+
+bool IsCompute(rt::dw::DataWindowMembers& dw, const std::string& name) {
+  const rt::dw::Clause* object = dw.engine().definition().FindObject(name);
+  return object && object->kind == "compute";
 }
 
 bool DropDown(rt::dw::DataWindowMembers& dw, const std::string& name) {
@@ -59,8 +76,9 @@ String Text(const Any& v) {
 
 }  // namespace
 
-std::string EvaluateText(rt::dw::DataWindowMembers& dw, const std::string& expression, int64_t row) {
-  return DescribeText(dw, "Evaluate('" + Quoted(expression) + "'," + std::to_string(row) + ")");
+std::string EvaluateText(rt::dw::DataWindowMembers& dw, const std::string& expression, int64_t row,
+                         std::string_view function) {
+  return DescribeText(dw, std::string(function) + "('" + Quoted(expression) + "'," + std::to_string(row) + ")");
 }
 
 // --- visibility and computed expressions ---
@@ -71,7 +89,7 @@ std::string nvo_dwtoword::Visible(rt::dw::DataWindowMembers& dw, int64_t row, co
   const Long tab = rt::Pos(text, String("\t"));
   text = rt::Right(text, Long(rt::Len(text).value() - tab.value()));
   text = rt::Left(text, Long(rt::Len(text).value() - 1));
-  return EvaluateText(dw, text.str(), row);
+  return DescribeText(dw, "Evaluate('" + DoubleQuoted(text.str()) + "'," + std::to_string(row) + ")");
 }
 
 std::string nvo_dwtoword::Compute(rt::dw::DataWindowMembers& dw, int64_t row, const std::string& name) {
@@ -119,7 +137,7 @@ Any nvo_dwtoword::TypedValue(rt::dw::DataWindowMembers& dw, int64_t row, const s
     value = dw.GetItemTime(r, column);
   } else if (type == "char") {
     value = dw.GetItemString(r, column);
-  } else if (LowerTrim(Property(dw, name, ".type")) == "compute" && row >= 1 && row <= dw.engine().RowCount()) {
+  } else if (IsCompute(dw, name) && row >= 1 && row <= dw.engine().RowCount()) {
     // A computed field whose type the grid does not report: its value.
     value = dw.engine().GetItem(row, name);
   }
@@ -194,10 +212,13 @@ Decimal nvo_dwtoword::uf_get_columnheight_report(Ref<rt::dw::DataStore> ads, Lon
                                                  String as_disptype) {
   return ColumnHeight(*ads, ai_row.value(), as_columnname.str(), as_disptype.str());
 }
-Long nvo_dwtoword::uf_linecount(Ref<rt::dw::DataWindow> adw, Long ai_row, String as_columnname, String as_disptype) {
-  return Long(static_cast<int32_t>(LineCount(*adw, ai_row.value(), as_columnname.str(), as_disptype.str())));
-}
-Long nvo_dwtoword::uf_linecount_report(Ref<rt::dw::DataStore> ads, Long ai_row, String as_columnname,
+rt::Integer nvo_dwtoword::uf_linecount(Ref<rt::dw::DataWindow> adw, Long ai_row, String as_columnname,
                                        String as_disptype) {
-  return Long(static_cast<int32_t>(LineCount(*ads, ai_row.value(), as_columnname.str(), as_disptype.str())));
+  const long lines = LineCount(*adw, ai_row.value(), as_columnname.str(), as_disptype.str());
+  return rt::Integer(static_cast<int16_t>(lines));
+}
+rt::Integer nvo_dwtoword::uf_linecount_report(Ref<rt::dw::DataStore> ads, Long ai_row, String as_columnname,
+                                              String as_disptype) {
+  const long lines = LineCount(*ads, ai_row.value(), as_columnname.str(), as_disptype.str());
+  return rt::Integer(static_cast<int16_t>(lines));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,8 @@ TEST_F(WordExportBands, GroupBandsStandWhereThePrintLayoutPutsThem) {
   Call("uf_bandsheight", {Any(DwRef())});
   // header 30 | h1 8 | h2 4 | row1 10 | row2 10 | t2 3 | h2 4 | row3 10 | t2 3 | t1 6 | h1 8 | h2 4 | row4 ...
   EXPECT_EQ(Front("header.1", 1), 30);
-  EXPECT_EQ(Front("header.2", 1), 38);
   EXPECT_EQ(Front("detail", 1), 42);
   EXPECT_EQ(Front("detail", 2), 52);
-  EXPECT_EQ(Front("trailer.2", 2), 62);
-  EXPECT_EQ(Front("header.2", 3), 65);
   EXPECT_EQ(Front("detail", 3), 69);
   EXPECT_EQ(Front("trailer.1", 3), 82);
   EXPECT_EQ(Front("header.1", 4), 88);
@@ -115,6 +113,32 @@ TEST_F(WordExportBands, GroupBandsStandWhereThePrintLayoutPutsThem) {
   // Rows that start or end no group have no group band.
   EXPECT_EQ(Front("header.1", 2), -1);
   EXPECT_EQ(Front("trailer.1", 1), -1);
+  // A deeper group band lies below the bands above it in the table, the
+  // detail counted as the row, whatever the row.
+  EXPECT_EQ(Front("header.2", 1), 38);
+  EXPECT_EQ(Front("header.2", 3), 38);
+  EXPECT_EQ(Front("trailer.2", 2), 52);
+}
+
+// Objects of a level-2 group band are placed once a page, like a page
+// header's, and count once in the progress.
+TEST_F(WordExportBands, ADeeperGroupBandIsPlacedOnceAPage) {
+  ASSERT_TRUE(Grid(kGroups, kGroupRows));
+  ASSERT_EQ(dw().Modify(String("create text(band=header.2 text=\"车型\" x=\"10\" y=\"0\" height=\"4\" width=\"100\" "
+                               "name=t_model )"))
+                .str(),
+            "");
+  const std::vector<std::string> bar = WatchingTheBar([&] { Export(); });
+  const std::vector<std::string> calls = Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("selection.typetext(\"车型\")")), 1);
+  // Four rows, the two groups' headers, and the model's header once, below
+  // the header's 30 and the level-1 header's 8.
+  const std::vector<std::string> boxes = Calls("shapes.addtextbox");
+  ASSERT_EQ(boxes.size(), 7u);
+  EXPECT_EQ(boxes[6], "shapes.addtextbox(1, 7.48, 28.424, 74.8, 2.992)");
+  // Nine placements in all: one for the model's header.
+  EXPECT_EQ(bar[1], "11% 155");
+  EXPECT_EQ(bar.back(), "100% 1399");
 }
 
 }  // namespace

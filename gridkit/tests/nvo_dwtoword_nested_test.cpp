@@ -22,37 +22,6 @@ using rt::Long;
 using rt::String;
 using Lines = std::vector<std::string>;
 
-class NestedExport : public WordExportTest {
- protected:
-  void SetUp() override {
-    WordExportTest::SetUp();
-    word_ = runtime().Create("oleobject");
-    std::vector<Any> args = {Any(String("word.application"))};
-    ASSERT_EQ(rt::ToWholeValue(word_->Call("connecttonewobject", args)), 0);
-    rt::ole::CallPath(word_, "documents.add");
-    exporter_->SetProperty("ole_object", Any(word_));
-    store_ = runtime().Create<rt::dw::DataStore>();
-    ClearCalls();
-  }
-  void TearDown() override {
-    runtime().Destroy(store_);
-    runtime().Destroy(word_);
-    WordExportTest::TearDown();
-  }
-  // The report `source` with `rows`, exported at (100, 200) pixels.
-  Lines Exported(const std::string& source, const std::string& rows = "x\n") {
-    EXPECT_TRUE(rt::testing::Define(store_->engine(), source, rows));
-    Call("uf_export_report", {Any(store_), Any(Long(100)), Any(Long(200))});
-    return Actions();
-  }
-  static std::string Report(const std::string& objects, const std::string& bands = "header(height=40 )\ndetail(height=20 )\n") {
-    return "release 9;\ndatawindow(units=1 processing=0 )\n" + bands +
-           "table(column=(type=char(10) name=a dbname=\"t.a\" ) )\n" + objects;
-  }
-  rt::Ref<rt::PowerObject> word_;
-  rt::Ref<rt::dw::DataStore> store_;
-};
-
 // A column in pixels at (10, 5), 80 x 20, right aligned, underlined
 // border, bold 宋体 of 14 points, in a header whose top is 0.
 TEST_F(NestedExport, ATextBoxAtTheReportsCorner) {

@@ -111,14 +111,15 @@ class NestedRetrieval : public NestedReports {
   }
   // The grid's report object r_1 with these nest arguments, retrieved
   // with "X" and 7.
-  void Parent(const std::string& nest) {
+  void Parent(const std::string& nest,
+              const std::string& retrieve = "SELECT vin, km FROM vehicle WHERE vin <> :pvin ORDER BY vin") {
     ASSERT_TRUE(Grid(R"src(release 9;
 datawindow(units=1 processing=0 )
 header(height=20 )
 detail(height=60 )
 table(column=(type=char(20) name=vin dbname="vehicle.vin" )
  column=(type=long name=km dbname="vehicle.km" )
- retrieve="SELECT vin, km FROM vehicle WHERE vin <> :pvin ORDER BY vin" arguments=(("pvin", string),("pmax", number)) )
+ retrieve=")src" + retrieve + R"src(" arguments=(("pvin", string),("pmax", number)) )
 report(band=detail dataobject="d_t_echo" x="100" y="5" height="50" width="300" )src" +
                      (nest.empty() ? std::string() : "nest_arguments=" + nest) + R"src( name=r_1 )
 )src"));
@@ -143,6 +144,14 @@ report(band=detail dataobject="d_t_echo" x="100" y="5" height="50" width="300" )
 TEST_F(NestedRetrieval, ArgumentsFromTheParentsArgumentsColumnsAndExpressions) {
   Parent(R"n((("pvin"),("vin"),("km * 2"),("'fine'"),("vin + '-' + string(km)")))n");
   EXPECT_EQ(Row(2), (std::vector<std::string>{"X", "V2", "500", "fine", "V2-250"}));
+}
+
+// The declarations come from the table block's arguments list, not from
+// the first "arguments" in the syntax (here inside the retrieve text).
+TEST_F(NestedRetrieval, TheParentsArgumentsComeFromItsTableBlock) {
+  Parent(R"n((("pvin"),("pmax")))n",
+         "SELECT vin, km FROM vehicle WHERE 'arguments=((zz, string))' <> :pvin AND :pmax > 0 ORDER BY vin");
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"X", "7", "<null>", "<null>", "<null>"}));
 }
 
 TEST_F(NestedRetrieval, FiveArgumentsGoAndTheRestAreNull) {
@@ -194,6 +203,31 @@ report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" n
                    "V1\n"));
   Export();
   EXPECT_EQ(Calls("shapes.addtextbox").size(), static_cast<size_t>(nvo_dwtoword::kMaxReportDepth));
+}
+
+// The budget of nested reports holds for each report of the grid: a report
+// that shows itself cuts its own tree short, never the next row's report.
+TEST_F(NestedReports, EachReportOfTheGridHasABudgetOfItsOwn) {
+  runtime().DefineObject("d_t_self", R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=12 )
+detail(height=10 )
+table(column=(type=char(20) name=vin dbname="visit.vin" )
+ retrieve="SELECT vin FROM visit WHERE vin = 'V2'" )
+column(band=detail id=1 x="0" y="0" height="10" width="80" name=vin )
+report(band=header dataobject="d_t_self" x="2" y="1" height="10" width="80" name=r_self )
+)src");
+  ASSERT_TRUE(Grid(R"src(release 9;
+datawindow(units=1 processing=0 )
+header(height=20 )
+detail(height=60 )
+table(column=(type=char(20) name=vin dbname="vehicle.vin" ) )
+report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" name=r_1 )
+)src",
+                   "V1\nV2\nV3\n"));
+  static_cast<nvo_dwtoword&>(*exporter_).set_max_nested_reports(5);
+  Export();
+  EXPECT_EQ(Calls("shapes.addtextbox").size(), 15u);  // five for each row's report
 }
 
 // A report in a nested report's header leaves its parent's bands alone:

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "ole/automation_server.h"
+#include "ole/member_path.h"
 #include "ole/word/application_object.h"
 #include "ole/word/word_output.h"
 #include "testing/grid.h"
@@ -108,6 +109,34 @@ std::vector<std::string> WordExportTest::Actions() {
 const rt::ole::word::Document& WordExportTest::LastDocument() const {
   if (written_.empty()) throw std::runtime_error("no document was written");
   return written_.back().doc;
+}
+
+void NestedExport::SetUp() {
+  WordExportTest::SetUp();
+  word_ = runtime().Create("oleobject");
+  std::vector<rt::Any> args = {rt::Any(rt::String("word.application"))};
+  ASSERT_EQ(rt::ToWholeValue(word_->Call("connecttonewobject", args)), 0);
+  rt::ole::CallPath(word_, "documents.add");
+  exporter_->SetProperty("ole_object", rt::Any(word_));
+  store_ = runtime().Create<rt::dw::DataStore>();
+  ClearCalls();
+}
+
+void NestedExport::TearDown() {
+  runtime().Destroy(store_);
+  runtime().Destroy(word_);
+  WordExportTest::TearDown();
+}
+
+std::vector<std::string> NestedExport::Exported(const std::string& source, const std::string& rows) {
+  EXPECT_TRUE(rt::testing::Define(store_->engine(), source, rows));
+  Call("uf_export_report", {rt::Any(store_), rt::Any(rt::Integer(100)), rt::Any(rt::Integer(200))});
+  return Actions();
+}
+
+std::string NestedExport::Report(const std::string& objects, const std::string& bands) {
+  return "release 9;\ndatawindow(units=1 processing=0 )\n" + bands +
+         "table(column=(type=char(10) name=a dbname=\"t.a\" ) )\n" + objects;
 }
 
 }  // namespace gridkit_test

@@ -83,4 +83,20 @@ class WordExportTest : public rt::testing::ScriptedUserTest {
   bool write_packages_ = false;
 };
 
+// A nested report exported by itself, on a Word the test connects and
+// hands the exporter as its ole_object.
+class NestedExport : public WordExportTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The report `source` with `rows`, exported at (100, 200) pixels; the
+  // automation calls it made.
+  std::vector<std::string> Exported(const std::string& source, const std::string& rows = "x\n");
+  // A report in pixels with a text column `a` and these objects and bands.
+  static std::string Report(const std::string& objects,
+                            const std::string& bands = "header(height=40 )\ndetail(height=20 )\n");
+  rt::Ref<rt::PowerObject> word_;
+  rt::Ref<rt::dw::DataStore> store_;
+};
+
 }  // namespace gridkit_test
