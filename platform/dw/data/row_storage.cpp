@@ -501,6 +501,11 @@ void RowStorage::Reserve(size_t rows) {
   Resize(rows);
 }
 
+void RowStorage::ReserveMore(size_t rows) {
+  if (slots_ + rows <= status_.size()) return;
+  Reserve(std::max(slots_ + rows, status_.size() + status_.size() / 2));
+}
+
 void RowStorage::Resize(size_t rows) {
   for (ColumnData& c : columns_) c.Resize(rows);
   Fit(status_, rows);

@@ -147,8 +147,9 @@ class RowStorage {
 
   // Room for `rows` slots, so that a retrieval of a known size grows once.
   void Reserve(size_t rows);
-  // Room for `rows` slots more than there are.
-  void ReserveMore(size_t rows) { Reserve(slots_ + rows); }
+  // Room for `rows` slots more than there are, growing by half at least,
+  // as Allocate grows, so that many small copies resize rarely.
+  void ReserveMore(size_t rows);
   // After many rows arrived: gives back the room for slots beyond a
   // sixteenth more than there are.
   void Settle();

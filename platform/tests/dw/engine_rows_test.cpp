@@ -191,6 +191,24 @@ table(column=(type=char(10) name=name ) column=(type=decimal(4) name=price ) col
   EXPECT_EQ(ToString(source->GetItem(2, "price", Buffer::kFilter)).str(), "2.0001");  // kept exactly
 }
 
+// Rows copied one at a time make the target's storage grow in steps, not
+// by one slot per copy (which would make such a loop quadratic).
+TEST(EngineRows, CopiesOneAtATimeGrowTheStorageInSteps) {
+  auto source = MakeEngine();
+  ASSERT_EQ(source->ImportString("Audi\t1.5\t1\n"), 1);
+  auto target = MakeEngine();
+  size_t last = target->storage().MemoryUsage();
+  int growths = 0;
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(source->RowsCopy(1, 1, Buffer::kPrimary, *target, 0, Buffer::kPrimary), 1);
+    const size_t now = target->storage().MemoryUsage();
+    growths += now != last;
+    last = now;
+  }
+  EXPECT_EQ(target->RowCount(), 2000);
+  EXPECT_LT(growths, 100);
+}
+
 TEST(EngineRows, ResetEmptiesEveryBuffer) {
   auto e = MakeRetrieved();
   e->DeleteRow(1);

@@ -24,7 +24,18 @@ column(band=detail id=3 name=rate dddw.name=d_lookup_kinds dddw.datacolumn=rate 
 column(band=detail id=4 name=grade dddw.name=d_lookup_kinds dddw.datacolumn=kind_id dddw.displaycolumn=kind_name )
 )src";
 
-const EmbeddedObject kObjects[] = {{"d_lookup_kinds", kKinds}, {"", {}}};
+// Long display texts sharing a prefix, sorted by their ranks among the
+// few distinct ones.
+constexpr std::string_view kClasses = R"src(release 9;
+table(column=(type=long name=class_id ) column=(type=char(40) name=class_name ) )
+)src";
+
+constexpr std::string_view kFleet = R"src(release 9;
+table(column=(type=char(10) name=vin ) column=(type=long name=class ) )
+column(band=detail id=2 name=class dddw.name=d_lookup_classes dddw.datacolumn=class_id dddw.displaycolumn=class_name )
+)src";
+
+const EmbeddedObject kObjects[] = {{"d_lookup_kinds", kKinds}, {"d_lookup_classes", kClasses}, {"", {}}};
 const ObjectResources kRegistered(kObjects);
 
 // lookupdisplay(column) for every row, "|"-joined, through Evaluate.
@@ -104,6 +115,33 @@ TEST_F(LookupDisplay, FollowsTheDefinition) {
   EXPECT_EQ(e->Modify("kind.name=stock_kind kind_t.x=1"), "Unknown object name: kind_t");  // the rename stays
   EXPECT_EQ(Shown(*e, "Stock_Kind"), "2|1|Seven||3");
   EXPECT_EQ(Shown(*e, "kind"), "!|!|!|!|!");
+}
+
+// Code page 936 order (ASCII, upper case first, then Chinese), ties in
+// their order, a null item as "" and an item the child lacks as itself.
+TEST(LookupDisplaySort, LongDisplayTextsInCodePage936Order) {
+  struct Case {
+    const char* sort;
+    const char* vins;
+  };
+  const Case cases[] = {
+      {"lookupdisplay(class) A", "v4|v5|v3|v8|v1|v6|v7|v2|v9"},
+      {"lookupdisplay(class) D", "v2|v9|v7|v1|v6|v3|v8|v5|v4"},
+      {"lookupdisplay(class) A, vin D", "v4|v5|v8|v3|v6|v1|v7|v9|v2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sort);
+    auto e = testing::MakeEngine(kFleet);
+    Engine* child = e->GetChild("class");
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(child->ImportString("1\tVehicle class 中 premium\n2\tVehicle class alpha\n3\tVehicle class Alpha\n"
+                                  "4\tVehicle class 中 basic\n"),
+              4);
+    ASSERT_EQ(e->ImportString("v1\t2\nv2\t1\nv3\t3\nv4\t\nv5\t7\nv6\t2\nv7\t4\nv8\t3\nv9\t1\n"), 9);
+    ASSERT_EQ(e->SetSort(c.sort), 1);
+    ASSERT_EQ(e->Sort(), 1);
+    EXPECT_EQ(Vins(*e), c.vins);
+  }
 }
 
 }  // namespace
