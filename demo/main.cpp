@@ -1,9 +1,7 @@
 // The sample dealership application: opens (creating when missing) its
-// database in a folder of the user's choosing, loads the five class
-// libraries by name, plays its scenes and tells what happened. Nothing is
-// written outside that folder.
-#include <sqlite3.h>
-
+// database in a folder of the user's choosing, or on a PostgreSQL server,
+// loads the five class libraries by name, plays its scenes and tells what
+// happened. Nothing is written outside that folder (and the server).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 
 #include "core/library.h"
 #include "core/runtime.h"
+#include "database.h"
 #include "db/transaction.h"
 #include "scenes.h"
 #include "win32/path_map.h"
@@ -26,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHelp =
-    "usage: dealerdemo [--data-dir FOLDER]\n"
+    "usage: dealerdemo [--data-dir FOLDER] [--postgresql]\n"
     "\n"
     "Plays the sample dealership application's scenes with a scripted user and\n"
     "tells what the user did and was shown.\n"
@@ -34,6 +33,9 @@ constexpr const char* kHelp =
     "  --data-dir FOLDER  where the database (dealer.db), the toolbar images and\n"
     "                     the pictures go; made when missing (default:\n"
     "                     $XDG_DATA_HOME/dealerdemo or ~/.local/share/dealerdemo)\n"
+    "  --postgresql       keep the database on the PostgreSQL server that libpq's\n"
+    "                     environment names (PGHOST, PGPORT, PGDATABASE, PGUSER,\n"
+    "                     PGPASSWORD or ~/.pgpass) instead of dealer.db\n"
     "  -h, --help         print this help and exit\n";
 
 fs::path DefaultDataFolder() {
@@ -43,7 +45,8 @@ fs::path DefaultDataFolder() {
 }
 
 int BadUsage(const std::string& problem) {
-  std::fprintf(stderr, "dealerdemo: %s\nusage: dealerdemo [--data-dir FOLDER]   (--help explains)\n", problem.c_str());
+  std::fprintf(stderr, "dealerdemo: %s\nusage: dealerdemo [--data-dir FOLDER] [--postgresql]   (--help explains)\n",
+               problem.c_str());
   return 2;
 }
 
@@ -67,66 +70,18 @@ bool ReadSchema(std::string& text) {
   return true;
 }
 
-// Runs `sql` on `db`; false with the reason printed when it fails.
-bool Exec(sqlite3* db, const fs::path& file, const char* what, const std::string& sql) {
-  char* error = nullptr;
-  // Switching the journal can answer busy at once, without the busy
-  // handler, while another demo switches it: try again for up to 5 s.
-  int rc = SQLITE_BUSY;
-  for (int attempt = 0; attempt < 100 && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED); ++attempt) {
-    if (attempt) sqlite3_sleep(50);
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_free(error);
-    error = nullptr;
-    rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  }
-  if (rc == SQLITE_OK) return true;
-  std::fprintf(stderr, "dealerdemo: cannot %s %s: %s\n", what, file.c_str(), error ? error : sqlite3_errmsg(db));
-  sqlite3_free(error);
-  return false;
-}
-
-// Makes the tables and sample rows that are missing. Another demo on the
-// same folder is waited for: its writes, like the runtime's connection's,
-// wait on a busy database, and with the write-ahead log its readers never
-// block a writer.
-bool SetUpDatabase(const fs::path& file, const std::string& schema) {
-  const bool created = !fs::exists(file);
-  sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-    std::fprintf(stderr, "dealerdemo: cannot open %s: %s\n", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
-    sqlite3_close(db);
-    return false;
-  }
-  sqlite3_busy_timeout(db, 5000);
-  bool ok = Exec(db, file, "use the write-ahead log in", "PRAGMA journal_mode=WAL") &&
-            Exec(db, file, "set up", "BEGIN IMMEDIATE;" + schema + ";COMMIT");
-  int vehicles = -1;
-  sqlite3_stmt* count = nullptr;
-  if (ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM vehicle", -1, &count, nullptr) == SQLITE_OK &&
-      sqlite3_step(count) == SQLITE_ROW) {
-    vehicles = sqlite3_column_int(count, 0);
-  }
-  sqlite3_finalize(count);
-  if (ok && vehicles < 0) {
-    std::fprintf(stderr, "dealerdemo: cannot count the vehicles in %s: %s\n", file.c_str(), sqlite3_errmsg(db));
-    ok = false;
-  }
-  sqlite3_close(db);
-  if (ok) {
-    std::printf("%s the database %s, which holds %d vehicles\n", created ? "created" : "opened", file.c_str(),
-                vehicles);
-  }
-  return ok;
-}
-
 int Run(int argc, char** argv) {
   fs::path folder = DefaultDataFolder();
+  bool server = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kHelp, stdout);
       return 0;
+    }
+    if (arg == "--postgresql") {
+      server = true;
+      continue;
     }
     if (arg != "--data-dir") return BadUsage("unknown option " + arg);
     if (i + 1 == argc) return BadUsage("the option --data-dir needs a folder");
@@ -143,8 +98,7 @@ int Run(int argc, char** argv) {
   }
   std::printf("data folder %s\n", folder.c_str());
   rt::PathMap::Get().AllowHostFolder(folder);  // the toolbar's images are read from it
-  const fs::path database = folder / "dealer.db";
-  if (!SetUpDatabase(database, schema)) return 1;
+  if (!(server ? demo::OpenServerDatabase(schema) : demo::OpenFileDatabase(folder / "dealer.db", schema))) return 1;
 
   rt::Runtime& runtime = rt::Runtime::Get();
   runtime.Register(rt::LocalClasses(), "demo");
@@ -166,12 +120,6 @@ int Run(int argc, char** argv) {
   std::fflush(stdout);
 
   rt::db::Transaction& sqlca = rt::db::sqlca();
-  sqlca.Database = database.string();
-  if (sqlca.Connect().value() != 0) {
-    std::fprintf(stderr, "dealerdemo: cannot connect to %s: %s\n", database.c_str(), sqlca.SQLErrText.c_str());
-    return 1;
-  }
-  demo::Wrote(database);
   struct Scene {
     const char* name;
     bool passed;
@@ -185,7 +133,7 @@ int Run(int argc, char** argv) {
   };
   run("login", demo::RunLoginScene(std::cout));
   run("vehicle list", demo::RunVehicleScene(std::cout));
-  run("code selection", demo::RunSelectCodeScene(std::cout, database));
+  run("code selection", demo::RunSelectCodeScene(std::cout));
   run("linked drop-downs", demo::RunLinkageScene(std::cout));
   run("toolbar", demo::RunToolbarScene(std::cout, folder));
   run("grid tools", demo::RunGridToolsScene(std::cout));

@@ -50,9 +50,9 @@ const std::vector<std::filesystem::path>& WrittenFiles();
 // message box.
 bool RunVehicleScene(std::ostream& out);
 // A model column given a drop-down at run time and a model chosen through
-// the code-selection dialog, saved to the database in `database` and read
-// back from it.
-bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database);
+// the code-selection dialog, saved to the database and read back from it on
+// a connection of its own.
+bool RunSelectCodeScene(std::ostream& out);
 // The grid tools on the vehicle list: sorted, a column hidden, the price
 // figures, a filter, and the employee's column layout saved and read back.
 bool RunGridToolsScene(std::ostream& out);

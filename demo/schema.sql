@@ -1,4 +1,6 @@
--- The sample dealership database.
+-- The sample dealership database, for SQLite and PostgreSQL alike: every
+-- statement ends with ";" at the end of a line, and {identity key} stands
+-- for each database's own key that it numbers itself.
 CREATE TABLE IF NOT EXISTS customer (
   cust_id    INTEGER PRIMARY KEY,
   cust_name  TEXT NOT NULL,
@@ -21,7 +23,7 @@ CREATE TABLE IF NOT EXISTS pbcatcol (
 -- Column layout schemes: one row per column of an operator's (czy) scheme
 -- for one DataWindow object (dwname), in the numeric order of xh.
 CREATE TABLE IF NOT EXISTS dwset (
-  id         INTEGER PRIMARY KEY AUTOINCREMENT,
+  id         {identity key},
   xh         VARCHAR(10),
   czy        VARCHAR(10),
   dwname     VARCHAR(50),
@@ -30,12 +32,12 @@ CREATE TABLE IF NOT EXISTS dwset (
   colwidth   VARCHAR(10),
   colvisible VARCHAR(1)
 );
-INSERT OR IGNORE INTO customer VALUES (1, '张伟', '13800000001'), (2, '李娜', '13900000002');
-INSERT OR IGNORE INTO vehicle VALUES
+INSERT INTO customer VALUES (1, '张伟', '13800000001'), (2, '李娜', '13900000002') ON CONFLICT DO NOTHING;
+INSERT INTO vehicle VALUES
   ('LSVAU2180N2000001', '帕萨特', 1, 189000.00, '2026-03-15'),
-  ('LSVAU2180N2000002', '途观', 2, 226500.50, '2026-06-01');
-INSERT OR IGNORE INTO pbcatcol (pbc_tnam, pbc_cnam, pbc_hdr) VALUES
-  ('vehicle', 'vin', '车架号'), ('vehicle', 'model', '车型'), ('vehicle', 'price', '价格');
+  ('LSVAU2180N2000002', '途观', 2, 226500.50, '2026-06-01') ON CONFLICT DO NOTHING;
+INSERT INTO pbcatcol (pbc_tnam, pbc_cnam, pbc_hdr) VALUES
+  ('vehicle', 'vin', '车架号'), ('vehicle', 'model', '车型'), ('vehicle', 'price', '价格') ON CONFLICT DO NOTHING;
 -- The models a vehicle can be, for the drop-down of the vehicle grid.
 CREATE TABLE IF NOT EXISTS vehicle_model (
   model_name TEXT PRIMARY KEY,
@@ -55,9 +57,9 @@ CREATE TABLE IF NOT EXISTS pbcatedt (
   pbe_work   TEXT,
   PRIMARY KEY (pbe_name, pbe_seqn)
 );
-INSERT OR IGNORE INTO vehicle_model VALUES
-  ('帕萨特', '大众'), ('途观', '大众'), ('迈腾', '大众'), ('凯美瑞', '丰田'), ('雅阁', '本田');
-INSERT OR IGNORE INTO pbcatedt (pbe_name, pbe_edit, pbe_type, pbe_seqn, pbe_work) VALUES
+INSERT INTO vehicle_model VALUES
+  ('帕萨特', '大众'), ('途观', '大众'), ('迈腾', '大众'), ('凯美瑞', '丰田'), ('雅阁', '本田') ON CONFLICT DO NOTHING;
+INSERT INTO pbcatedt (pbe_name, pbe_edit, pbe_type, pbe_seqn, pbe_work) VALUES
   ('车型', 'd_vehicle_model', 88, 1, NULL),
   ('车型', 'model_name', 88, 2, NULL),
   ('车型', 'model_name', 88, 3, '120,'),
@@ -68,7 +70,7 @@ INSERT OR IGNORE INTO pbcatedt (pbe_name, pbe_edit, pbe_type, pbe_seqn, pbe_work
   ('颜色', '红色', 87, 2, NULL),
   ('颜色', 'R', 87, 3, NULL),
   ('颜色', '白色', 87, 4, NULL),
-  ('颜色', 'W', 87, 5, NULL);
+  ('颜色', 'W', 87, 5, NULL) ON CONFLICT DO NOTHING;
 -- Programs: ids of 3 characters per level, a child's id beginning with its
 -- parent's. A program's add, modify and delete rights are its children
 -- named 新增, 修改 and 删除.
@@ -114,7 +116,7 @@ CREATE TABLE IF NOT EXISTS sys_group_security (
   security     INTEGER,
   PRIMARY KEY (group_id, application, menu, menuitem)
 );
-INSERT OR IGNORE INTO sys_program VALUES
+INSERT INTO sys_program VALUES
   ('001', NULL, '销售管理'),
   ('001001', '001', '车辆销售'),
   ('001001001', '001001', '新增'),
@@ -129,27 +131,27 @@ INSERT OR IGNORE INTO sys_program VALUES
   ('002001002', '002001', '修改'),
   ('002001003', '002001', '删除'),
   ('003', NULL, '系统管理'),
-  ('003001', '003', '权限设置');
-INSERT OR IGNORE INTO sys_employee VALUES ('E001', '张伟'), ('E002', '李娜');
-INSERT OR IGNORE INTO sys_right VALUES
+  ('003001', '003', '权限设置') ON CONFLICT DO NOTHING;
+INSERT INTO sys_employee VALUES ('E001', '张伟'), ('E002', '李娜') ON CONFLICT DO NOTHING;
+INSERT INTO sys_right VALUES
   ('001', '张伟'), ('001001', '张伟'), ('001001001', '张伟'), ('001001002', '张伟'),
   ('001002', '张伟'), ('002', '张伟'), ('002001', '张伟'), ('002001001', '张伟'),
-  ('002', '李娜'), ('002001', '李娜'), ('002001002', '李娜');
-INSERT OR IGNORE INTO sys_user VALUES (1, 'dbo', 1, 1), (2, 'clerk', 2, 0);
-INSERT OR IGNORE INTO sys_user_security VALUES
+  ('002', '李娜'), ('002001', '李娜'), ('002001002', '李娜') ON CONFLICT DO NOTHING;
+INSERT INTO sys_user VALUES (1, 'dbo', 1, 1), (2, 'clerk', 2, 0) ON CONFLICT DO NOTHING;
+INSERT INTO sys_user_security VALUES
   (1, 'dealer', 'm_dealer_main', 'm_system', 1),
-  (2, 'dealer', 'm_dealer_main', 'm_system', 0);
-INSERT OR IGNORE INTO sys_group_security VALUES
+  (2, 'dealer', 'm_dealer_main', 'm_system', 0) ON CONFLICT DO NOTHING;
+INSERT INTO sys_group_security VALUES
   (1, 'dealer', 'm_dealer_main', 'm_sales', 1),
   (1, 'dealer', 'm_dealer_main', 'm_repair', 1),
   (2, 'dealer', 'm_dealer_main', 'm_sales', 1),
-  (2, 'dealer', 'm_dealer_main', 'm_repair', 0);
+  (2, 'dealer', 'm_dealer_main', 'm_repair', 0) ON CONFLICT DO NOTHING;
 CREATE TABLE IF NOT EXISTS table_sms (
   id INTEGER PRIMARY KEY,
   smsuser VARCHAR(40),
   smspassword VARCHAR(40)
 );
-INSERT OR IGNORE INTO table_sms VALUES (101, ' dealer_sms ', 'demo-sms-2027');
+INSERT INTO table_sms VALUES (101, ' dealer_sms ', 'demo-sms-2027') ON CONFLICT DO NOTHING;
 -- Service visits of the vehicles: the Word export's nested report.
 CREATE TABLE IF NOT EXISTS service_visit (
   visit_id   INTEGER PRIMARY KEY,
@@ -157,7 +159,7 @@ CREATE TABLE IF NOT EXISTS service_visit (
   visit_on   DATE NOT NULL,
   work       TEXT
 );
-INSERT OR IGNORE INTO service_visit VALUES
+INSERT INTO service_visit VALUES
   (1, 'LSVAU2180N2000001', '2026-04-20', '首次保养'),
   (2, 'LSVAU2180N2000001', '2026-10-18', '更换机油和机滤'),
-  (3, 'LSVAU2180N2000002', '2026-07-01', '首次保养');
+  (3, 'LSVAU2180N2000002', '2026-07-01', '首次保养') ON CONFLICT DO NOTHING;

@@ -1,9 +1,6 @@
 // The vehicle grid whose model column gets the stored drop-down style at
 // run time; the user picks a model for a vehicle in the code-selection
 // dialog; the model is saved and read back from the database.
-#include <sqlite3.h>
-
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +10,8 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "core/runtime.h"
+#include "database.h"
+#include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "ui/grid_input.h"
 #include "scenes.h"
@@ -89,33 +88,29 @@ RT_DEFINE_NAMED_CLASS(w_selectcode_vehicles::model_button, "w_selectcode_vehicle
 
 namespace {
 
-// The model the database file holds for `vin`, read on a connection of its
-// own; the error text instead when it cannot be read.
-std::string StoredModel(const std::filesystem::path& database, const char* vin) {
-  sqlite3* db = nullptr;
-  std::string model;
-  if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT model FROM vehicle WHERE vin = ?", -1, &query, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(query, 1, vin, -1, SQLITE_STATIC);
-      const int rc = sqlite3_step(query);
-      if (rc == SQLITE_ROW) model = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-      else model = rc == SQLITE_DONE ? "no such vehicle" : sqlite3_errmsg(db);
-    } else {
-      model = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(query);
-  } else {
-    model = db ? sqlite3_errmsg(db) : "cannot open the database";
-  }
-  sqlite3_close(db);
-  return model;
+// The model the database holds for `vin`, read on a connection of its own
+// made as sqlca's; the error text instead when it cannot be read.
+std::string StoredModel(const char* vin) {
+  const rt::db::Transaction& sqlca = rt::db::sqlca();
+  rt::db::Transaction own;
+  own.DBMS = sqlca.DBMS;
+  own.Database = sqlca.Database;
+  own.ServerName = sqlca.ServerName;
+  own.LogID = sqlca.LogID;
+  own.LogPass = sqlca.LogPass;
+  own.DBParm = sqlca.DBParm;
+  own.AutoCommit = true;
+  if (own.Connect().value() != 0) return own.SQLErrText.str();
+  String model;
+  const int32_t rc = rt::db::SelectIntoVars(own, "SELECT model FROM vehicle WHERE vin = ?", {String(vin)}, model).value();
+  const std::string found = rc == 0 ? model.str() : rc == 100 ? "no such vehicle" : own.SQLErrText.str();
+  own.Disconnect();
+  return found;
 }
 
 }  // namespace
 
-bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database) {
+bool RunSelectCodeScene(std::ostream& out) {
   out << "-- scene: model chosen by code selection\n";
   rt::ui::ScriptedUser user;
   Story story(out, user);
@@ -138,8 +133,8 @@ bool RunSelectCodeScene(std::ostream& out, const std::filesystem::path& database
       .CloseBox();
   user.When("w_dwselectcode").Type("sle_curr", "迈").Click("cb_query").Click("cb_ok");
   if (!RunWindow(story, user, "w_selectcode_vehicles")) return false;
-  const std::string stored = StoredModel(database, vin);
-  story.Tell("read back from " + database.string() + ": " + vin + " is a " + stored);
+  const std::string stored = StoredModel(vin);
+  story.Tell("read back from " + DatabasePlace() + ": " + vin + " is a " + stored);
   return story.Check(stored == "迈腾", "the database to hold the model 迈腾 for " + std::string(vin), stored);
 }
 

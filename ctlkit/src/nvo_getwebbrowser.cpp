@@ -25,6 +25,7 @@ constexpr const char* kProbe = "dummy.html";
 
 // The probe made empty, or -1; a link in its place is refused, not followed.
 int OpenProbe(const std::string& path) {
+  const rt::DriveRootForWrite drive(path);
   const std::optional<std::filesystem::path> entry = rt::PathMap::Get().EntryOnHost(path);
   if (!entry) return -1;
   const int fd = rt::OpenRegularFile(*entry, O_WRONLY | O_CREAT, 0600);

@@ -30,13 +30,15 @@ namespace {
 String GlobalString(const char* name) { return rt::ArgTraits<String>::From(rt::runtime().GetGlobal(name)); }
 
 // The children one level below the program, the program's id tested as a
-// prefix by value: a "_" or "%" in it is an ordinary character.
-constexpr const char* kRightsSql =
-    "SELECT sys_program.program_name FROM sys_right, sys_program"
-    " WHERE substr(sys_right.program_id, 1, length(?)) = ?"
-    " AND length(CAST(trim(sys_right.program_id) AS BLOB)) = length(CAST(trim(?) AS BLOB)) + 3"
-    " AND sys_right.program_id = sys_program.program_id"
-    " AND sys_right.emp_id = ?";
+// prefix by value: a "_" or "%" in it is an ordinary character. Byte
+// lengths are written as the connection's database writes them.
+std::string RightsSql(const rt::db::Dialect& sql) {
+  return "SELECT sys_program.program_name FROM sys_right, sys_program"
+         " WHERE substr(sys_right.program_id, 1, length(?)) = ?"
+         " AND " + sql.ByteLength("trim(sys_right.program_id)") + " = " + sql.ByteLength("trim(?)") + " + 3"
+         " AND sys_right.program_id = sys_program.program_id"
+         " AND sys_right.emp_id = ?";
+}
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void u_xsv_privileges::uf_getright(const String& as_program_id, rt::Array<Boolea
     for (int64_t k = 1; k <= ab_ret.UpperBound().value(); ++k) ab_ret[k] = Boolean(true);
     return;
   }
-  rt::db::Cursor cur_right(rt::db::sqlca(), kRightsSql);
+  rt::db::Cursor cur_right(rt::db::sqlca(), RightsSql(rt::db::sqlca().dialect()));
   cur_right.Open({Any(as_program_id), Any(as_program_id), Any(as_program_id), Any(GlobalString("gs_employee_name"))});
   String ls_program_name;
   while (cur_right.FetchVars(ls_program_name).value() == 0) {

@@ -37,7 +37,7 @@ inline const char* kBrandSource = R"src(release 9;
 datawindow(units=0 processing=1 )
 detail(height=60 )
 table(column=(type=char(30) name=name dbname="brand.name" key=yes update=yes )
- retrieve="SELECT name FROM brand ORDER BY rowid" update="brand" updatewhere=0 )
+ retrieve="SELECT name FROM brand ORDER BY name" update="brand" updatewhere=0 )
 column(band=detail id=1 x="0" y="0" height="60" width="200" name=name )
 )src";
 

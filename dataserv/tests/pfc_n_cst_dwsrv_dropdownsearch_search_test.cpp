@@ -162,10 +162,14 @@ TEST_F(DropDownTypingTest, StoringAddsTheTypedTextWhenNoEntryEqualsIt) {
   EXPECT_EQ(brand->GetItemString(Long(6), "name").str(), "apple");
 }
 
-TEST_F(DropDownTypingTest, UpdateWritesAndCommitsThroughSqlca) {
+class DropDownStoring : public DropDownTypingTest, public ::testing::WithParamInterface<rt::testing::DatabaseKind> {};
+RT_ON_EVERY_DATABASE(DropDownStoring);
+
+TEST_P(DropDownStoring, UpdateWritesAndCommitsThroughSqlca) {
+  RT_SKIP_UNAVAILABLE(GetParam());
   rt::db::Transaction& sqlca = rt::db::sqlca();
   rt::testing::TempDatabase database(sqlca);
-  ASSERT_TRUE(database.Connect());
+  ASSERT_TRUE(database.Connect(GetParam()));
   database.Exec("CREATE TABLE brand (name TEXT PRIMARY KEY)");
   database.Exec("INSERT INTO brand VALUES ('Apple'), ('About')");
 

@@ -1,5 +1,6 @@
 // A grid whose model column takes its code from a drop-down grid over a
-// small code table in an in-memory sqlca, for the code-selection tests.
+// small code table on sqlca (in memory, unless the suite runs on every
+// database), for the code-selection tests.
 // Protect is set explicitly: the engine answers "?" for an unset one.
 #pragma once
 
@@ -27,7 +28,7 @@ detail(height=80 )
 table(column=(type=char(6) name=code dbname="model_codes.code" )
  column=(type=char(20) name=name dbname="model_codes.name" )
  column=(type=long name=seats dbname="model_codes.seats" )
- retrieve="SELECT code, name, seats FROM model_codes ORDER BY rowid" )
+ retrieve="SELECT code, name, seats FROM model_codes ORDER BY seq" )
 text(band=header text="编码" x="9" y="8" height="64" width="200" name=code_t )
 text(band=header text="名称" x="220" y="8" height="64" width="300" name=name_t )
 column(band=detail id=1 x="9" y="8" height="64" width="200" name=code tabsequence=10 )
@@ -62,13 +63,15 @@ class g_t_orders : public rt::dw::DataWindow {
 
 class SelectCodeTest : public rt::testing::RuntimeTest {
  protected:
+  virtual rt::testing::DatabaseKind kind() const { return rt::testing::DatabaseKind::kSqlite; }
   void SetUp() override {
+    RT_SKIP_UNAVAILABLE(kind());
     ASSERT_NO_FATAL_FAILURE(rt::testing::LoadLibraries({"dataserv"}));
     rt::Runtime::Get().DefineObject("d_code_list", kCodeList);
-    ASSERT_TRUE(sqlca_db.Connect());
-    sqlca_db.Run("create table model_codes (code text, name text, seats integer)");
-    sqlca_db.Run("insert into model_codes values ('PST', '帕萨特', 5), ('TG', '途观', 5), ('MT', '迈腾', 5), "
-                 "('tgx', '途观X', 7)");
+    ASSERT_TRUE(sqlca_db.Connect(kind()));
+    sqlca_db.Run("create table model_codes (seq integer, code text, name text, seats integer)");
+    sqlca_db.Run("insert into model_codes values (1, 'PST', '帕萨特', 5), (2, 'TG', '途观', 5), (3, 'MT', '迈腾', 5), "
+                 "(4, 'tgx', '途观X', 7)");
     Reload();
   }
   void TearDown() override {

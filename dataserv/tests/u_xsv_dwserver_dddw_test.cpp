@@ -32,15 +32,17 @@ column(band=detail id=2 x="220" y="8" height="64" width="200" name=model dddw.na
 column(band=detail id=3 x="430" y="8" height="64" width="200" name=seven dddw.name=d_codes_by_seats dddw.datacolumn=code dddw.displaycolumn=name )
 )src";
 
-class DropDownRetrieval : public SelectCodeTest {
+// The model child's own connection is an in-memory one beside sqlca.
+class DropDownRetrieval : public rt::testing::OnEveryDatabase<SelectCodeTest> {
  protected:
   void SetUp() override {
     SelectCodeTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     rt::Runtime::Get().DefineObject("d_codes_by_seats", kCodesBySeats);
     ASSERT_TRUE(rt::testing::Define(dw.engine(), kTwoDropDowns));
     ASSERT_TRUE(other_db.Connect());
-    other_db.Run("create table model_codes (code text, name text, seats integer)");
-    other_db.Run("insert into model_codes values ('CR', '凯美瑞', 5)");
+    other_db.Run("create table model_codes (seq integer, code text, name text, seats integer)");
+    other_db.Run("insert into model_codes values (1, 'CR', '凯美瑞', 5)");
   }
   void TearDown() override {
     other_db.Disconnect();
@@ -58,7 +60,9 @@ class DropDownRetrieval : public SelectCodeTest {
   rt::testing::TempDatabase other_db{other};
 };
 
-TEST_F(DropDownRetrieval, CatalogueDropDownsThroughSqlca) {
+RT_ON_EVERY_DATABASE(DropDownRetrieval);
+
+TEST_P(DropDownRetrieval, CatalogueDropDownsThroughSqlca) {
   Child("model").engine().SetTransObject(&other);
   Mark("seven");
   rt::ui::ScriptedUser user;
@@ -72,7 +76,7 @@ TEST_F(DropDownRetrieval, CatalogueDropDownsThroughSqlca) {
   EXPECT_TRUE(user.message_boxes().empty());
 }
 
-TEST_F(DropDownRetrieval, RefreshSkipsChildrenThatNeedArguments) {
+TEST_P(DropDownRetrieval, RefreshSkipsChildrenThatNeedArguments) {
   Child("model").engine().SetTransObject(&other);
   Mark("seven");
   dw.engine().SetTrace(true);
@@ -87,7 +91,7 @@ TEST_F(DropDownRetrieval, RefreshSkipsChildrenThatNeedArguments) {
                                             "#2.Name", "#3.DDDW.DataColumn", "#3.Name"}));
 }
 
-TEST_F(DropDownRetrieval, GridsWithoutDropDowns) {
+TEST_P(DropDownRetrieval, GridsWithoutDropDowns) {
   ASSERT_EQ(dw.engine().SetDefinition(kVehicleSource), 1);  // a code table, no drop-down grid
   EXPECT_EQ(svc.uf_dwc_retrieve(grid).value(), 0);
   EXPECT_EQ(svc.uf_refreshdddws(grid).value(), 0);

@@ -75,11 +75,12 @@ TEST_F(DwServerTest, ModifyAnswersTheQuotedAttemptsError) {
   EXPECT_EQ(answer.str(), dw.Modify("nosuchobject.nosuchproperty= '1'").str());
 }
 
-class HeaderLabels : public DwServerTest {
+class HeaderLabels : public DwServerTest, public ::testing::WithParamInterface<rt::testing::DatabaseKind> {
  protected:
   void SetUp() override {
+    RT_SKIP_UNAVAILABLE(GetParam());
     DwServerTest::SetUp();
-    ASSERT_TRUE(sqlca_db.Connect());
+    ASSERT_TRUE(sqlca_db.Connect(GetParam()));
     sqlca_db.Run("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
     sqlca_db.Run("insert into pbcatcol values ('vehicle', 'price', '价格'), ('vehicle', 'vin', '  ')");
   }
@@ -90,7 +91,9 @@ class HeaderLabels : public DwServerTest {
   rt::testing::TempDatabase sqlca_db{rt::db::sqlca()};
 };
 
-TEST_F(HeaderLabels, HeaderTextThenTagThenCatalogueThenName) {
+RT_ON_EVERY_DATABASE(HeaderLabels);
+
+TEST_P(HeaderLabels, HeaderTextThenTagThenCatalogueThenName) {
   ASSERT_EQ(dw.Modify("vin_t.text=' 车架号 '").str(), "");
   struct Case {
     const char* column;

@@ -34,13 +34,14 @@ table(column=(type=char(30) name=pbe_name dbname="pbcatedt.pbe_name" )
  arguments=(("as_name", string)) )
 )src";
 
-class EditStyleTest : public DwServerTest {
+class EditStyles : public DwServerTest, public ::testing::WithParamInterface<rt::testing::DatabaseKind> {
  protected:
   void SetUp() override {
+    RT_SKIP_UNAVAILABLE(GetParam());
     DwServerTest::SetUp();
     rt::Runtime::Get().DefineObject("d_model_list", kModelList);
     rt::Runtime::Get().DefineObject("d_editstyle", kEditStyle);
-    ASSERT_TRUE(sqlca_db.Connect());
+    ASSERT_TRUE(sqlca_db.Connect(GetParam()));
     sqlca_db.Run("create table vehicle_model (model_name text, brand text)");
     sqlca_db.Run("insert into vehicle_model values ('途观', '大众'), ('帕萨特', '大众')");
     sqlca_db.Run("create table pbcatedt (pbe_name text, pbe_edit text, pbe_type integer, pbe_seqn integer, "
@@ -75,10 +76,12 @@ class EditStyleTest : public DwServerTest {
   rt::Ref<rt::dw::DwObject> model = dw.ObjectOf("model");
 };
 
+RT_ON_EVERY_DATABASE(EditStyles);
+
 const std::vector<std::string> kPlainEdit = {"model.Edit.AutoHScroll=yes", "model.Edit.Required='no'",
                                              "model.Required=no"};
 
-TEST_F(EditStyleTest, PlainEditTextsWhateverTheFlag) {
+TEST_P(EditStyles, PlainEditTextsWhateverTheFlag) {
   struct Case {
     const char* function;
     Boolean flag;
@@ -102,7 +105,7 @@ TEST_F(EditStyleTest, PlainEditTextsWhateverTheFlag) {
   EXPECT_EQ(Prop("edit.style"), "edit");
 }
 
-TEST_F(EditStyleTest, DropDownGridFromTheRecordIsRetrieved) {
+TEST_P(EditStyles, DropDownGridFromTheRecordIsRetrieved) {
   record.is_percentwidth = "80";
   record.is_limit = "";
   EXPECT_EQ(svc.uf_add_dddw(grid, "model", record, true).value(), 1);
@@ -121,7 +124,7 @@ TEST_F(EditStyleTest, DropDownGridFromTheRecordIsRetrieved) {
   EXPECT_EQ(child->engine().transaction(), &rt::db::sqlca());
 }
 
-TEST_F(EditStyleTest, DropDownGridLeftAtItsFixedValuesAndUnknownColumns) {
+TEST_P(EditStyles, DropDownGridLeftAtItsFixedValuesAndUnknownColumns) {
   EXPECT_EQ(svc.uf_add_dddw(grid, "model", record, true).value(), 1);
   EXPECT_EQ(Prop("dddw.percentwidth"), "100");
   EXPECT_EQ(Prop("dddw.limit"), "10");
@@ -138,7 +141,7 @@ TEST_F(EditStyleTest, DropDownGridLeftAtItsFixedValuesAndUnknownColumns) {
   EXPECT_EQ(dw.GetChild("vin", child).value(), -1);
 }
 
-TEST_F(EditStyleTest, DropDownListFromTheRecord) {
+TEST_P(EditStyles, DropDownListFromTheRecord) {
   struct Case {
     const char* values;
     const char* sent;
@@ -159,7 +162,7 @@ TEST_F(EditStyleTest, DropDownListFromTheRecord) {
   }
 }
 
-TEST_F(EditStyleTest, ColumnObjectDropDowns) {
+TEST_P(EditStyles, ColumnObjectDropDowns) {
   ASSERT_EQ(dw.Modify("model.dddw.percentwidth=70").str(), "");
   EXPECT_EQ(svc.uf_setdwodddw(model, "d_model_list", "brand", "model_name").value(), 0);
   EXPECT_EQ(Prop("dddw.name"), "d_model_list");
@@ -180,7 +183,7 @@ TEST_F(EditStyleTest, ColumnObjectDropDowns) {
   EXPECT_THROW(svc.uf_setdwodddw(dw.ObjectOf("model_t"), "d_model_list", "brand", "model_name"), rt::RuntimeError);
 }
 
-TEST_F(EditStyleTest, StoredStyles) {
+TEST_P(EditStyles, StoredStyles) {
   Store("车型", {{"d_model_list", ""}, {"model_name", ""}, {"brand", "60,9"}}, 88);
   Store("无宽度", {{"d_model_list", ""}, {"model_name", ""}, {"brand", "60"}}, 88);
   Store("是否", {{"是", ""}, {"Y", ""}, {"N", ""}}, 85);
@@ -225,7 +228,7 @@ TEST_F(EditStyleTest, StoredStyles) {
   }
 }
 
-TEST_F(EditStyleTest, StoredStylesThatFail) {
+TEST_P(EditStyles, StoredStylesThatFail) {
   Store("短勾选", {{"是", ""}, {"Y", ""}}, 85);
   Store("短下拉", {{"d_model_list", ""}, {"model_name", ""}}, 88);
   for (const char* style : {"短勾选", "短下拉"}) {

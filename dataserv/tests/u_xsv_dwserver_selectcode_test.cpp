@@ -18,7 +18,10 @@ namespace {
 using rt::Long;
 using rt::String;
 
-TEST_F(SelectCodeTest, ColumnsThatDoNotQualifyOpenNothing) {
+class SelectCode : public rt::testing::OnEveryDatabase<SelectCodeTest> {};
+RT_ON_EVERY_DATABASE(SelectCode);
+
+TEST_P(SelectCode, ColumnsThatDoNotQualifyOpenNothing) {
   struct Case {
     const char* object;
     const char* modify;
@@ -45,7 +48,7 @@ TEST_F(SelectCodeTest, ColumnsThatDoNotQualifyOpenNothing) {
   EXPECT_TRUE(dw.changes.empty());
 }
 
-TEST_F(SelectCodeTest, TheParameterRecordAndText) {
+TEST_P(SelectCode, TheParameterRecordAndText) {
   struct Case {
     String value;
     const char* text;
@@ -72,7 +75,7 @@ TEST_F(SelectCodeTest, TheParameterRecordAndText) {
   }
 }
 
-TEST_F(SelectCodeTest, ACodeChosenIsWrittenAndRaisesItemChanged) {
+TEST_P(SelectCode, ACodeChosenIsWrittenAndRaisesItemChanged) {
   for (int round = 0; round < 2; ++round) {
     rt::ui::ScriptedUser user;
     if (round == 0) {
@@ -89,7 +92,7 @@ TEST_F(SelectCodeTest, ACodeChosenIsWrittenAndRaisesItemChanged) {
   EXPECT_EQ(dw.GetColumnName().str(), "model");  // the dialog made it current
 }
 
-TEST_F(SelectCodeTest, CancelAndFailuresLeaveTheCell) {
+TEST_P(SelectCode, CancelAndFailuresLeaveTheCell) {
   dw.SetItem(1, String("model"), String("TG"));
   dw.ResetUpdate();
   {

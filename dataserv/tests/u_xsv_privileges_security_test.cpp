@@ -213,8 +213,11 @@ TEST_F(MenuSecurityTest, ReachableByName) {
 namespace dataserv_test {
 namespace {
 
-TEST_F(PrivilegesTest, TheSampleDatabasesRowsWork) {
-  for (const std::string& sql : Statements(rt::testing::DemoSchema())) ASSERT_NO_FATAL_FAILURE(database.Run(sql));
+class SampleRights : public rt::testing::OnEveryDatabase<PrivilegesTest> {};
+RT_ON_EVERY_DATABASE(SampleRights);
+
+TEST_P(SampleRights, TheSampleDatabasesRowsWork) {
+  ASSERT_NO_FATAL_FAILURE(RunDemoSchema());
   Employee("张伟", "E001");
   u_xsv_privileges& s = NewService();
   EXPECT_EQ(s.ids_program->RowCount().value(), 2);

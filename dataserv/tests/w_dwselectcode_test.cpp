@@ -19,7 +19,7 @@ namespace {
 using rt::Any;
 using rt::String;
 
-class SelectCodeDialog : public SelectCodeTest {
+class SelectCodeDialog : public rt::testing::OnEveryDatabase<SelectCodeTest> {
  protected:
   // Opens the dialog with a parameter text and answers what it closed with.
   std::string OpenWithText(const std::string& value, const char* column = "code") {
@@ -41,7 +41,9 @@ class SelectCodeDialog : public SelectCodeTest {
   }
 };
 
-TEST_F(SelectCodeDialog, WindowAndControls) {
+RT_ON_EVERY_DATABASE(SelectCodeDialog);
+
+TEST_P(SelectCodeDialog, WindowAndControls) {
   rt::ui::ScriptedUser user;
   user.When("w_dwselectcode").Do("look", [](rt::ui::Window& w) {
     w_dwselectcode& d = Dialog(w);
@@ -75,7 +77,7 @@ TEST_F(SelectCodeDialog, WindowAndControls) {
   EXPECT_TRUE(user.errors().empty());
 }
 
-TEST_F(SelectCodeDialog, CurrentValueSearchedWhenOpening) {
+TEST_P(SelectCodeDialog, CurrentValueSearchedWhenOpening) {
   struct Case {
     const char* value;
     std::vector<std::string> rows;
@@ -105,7 +107,7 @@ TEST_F(SelectCodeDialog, CurrentValueSearchedWhenOpening) {
   EXPECT_TRUE(user.message_boxes().empty());
 }
 
-TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
+TEST_P(SelectCodeDialog, QueryTextsSentToTheList) {
   struct Case {
     const char* typed;
     const char* filter;
@@ -144,7 +146,7 @@ TEST_F(SelectCodeDialog, QueryTextsSentToTheList) {
   }
 }
 
-TEST_F(SelectCodeDialog, ChoosingInTheList) {
+TEST_P(SelectCodeDialog, ChoosingInTheList) {
   rt::ui::ScriptedUser user;
   user.When("w_dwselectcode")
       .Then(rt::ui::GridClick("dw_source", 0))  // the header: nothing happens
@@ -175,7 +177,7 @@ TEST_F(SelectCodeDialog, ChoosingInTheList) {
   EXPECT_TRUE(user.errors().empty());
 }
 
-TEST_F(SelectCodeDialog, FailuresWhileOpening) {
+TEST_P(SelectCodeDialog, FailuresWhileOpening) {
   rt::ui::ScriptedUser user;
   EXPECT_EQ(OpenWithText("", "seats"), "|-1");  // a number column is never offered
   ASSERT_EQ(user.message_boxes().size(), 1u);
@@ -198,7 +200,7 @@ TEST_F(SelectCodeDialog, FailuresWhileOpening) {
   EXPECT_EQ(user.message_boxes().size(), 1u);
 }
 
-TEST_F(SelectCodeDialog, RecordModeCopiesTheChildRows) {
+TEST_P(SelectCodeDialog, RecordModeCopiesTheChildRows) {
   rt::Ref<rt::dw::DataWindowChild> child;
   dw.GetChild("model", child);
   child->SetItem(1, String("code"), String("PST2"));  // only in the child, not in the database

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "db/embedded_sql.h"
 #include "testing/database.h"
-#include "testing/office.h"
+#include "testing/file_readers.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -91,6 +94,36 @@ TEST_F(DealerDemo, TwoAtOnceOnOneFolderBothSucceed) {
       << Read(dir_ / "one.out") << "\n----\n" << Read(dir_ / "two.out");
 }
 
+// The whole demo on the test server, in a database of its own: the grid
+// services save and read back there, and no database file is written.
+TEST_F(DealerDemo, RunsOnAPostgreSqlServer) {
+  RT_SKIP_UNAVAILABLE(rt::testing::DatabaseKind::kPostgres);
+  rt::db::Transaction admin;
+  rt::testing::UseTestServer(admin);
+  admin.AutoCommit = true;
+  ASSERT_EQ(admin.Connect().value(), 0) << admin.SQLErrText.str();
+  const std::string name = "dealerdemo_" + std::to_string(getpid());
+  ASSERT_EQ(rt::db::Execute(admin, "DROP DATABASE IF EXISTS " + name).value(), 0) << admin.SQLErrText.str();
+  ASSERT_EQ(rt::db::Execute(admin, "CREATE DATABASE " + name).value(), 0) << admin.SQLErrText.str();
+  const std::string server = admin.ServerName.str();
+  setenv("PGHOST", server.substr(0, server.rfind(':')).c_str(), 1);
+  setenv("PGPORT", server.substr(server.rfind(':') + 1).c_str(), 1);
+  setenv("PGUSER", admin.LogID.c_str(), 1);
+  setenv("PGDATABASE", name.c_str(), 1);
+  const Outcome run = Start(Data() + " --postgresql");
+  for (const char* setting : {"PGHOST", "PGPORT", "PGUSER", "PGDATABASE"}) unsetenv(setting);
+  rt::db::Execute(admin, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+  ASSERT_EQ(run.exit, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("opened the PostgreSQL database " + name + ", which holds 2 vehicles\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("read back from the PostgreSQL database " + name + ": LSVAU2180N2000002 is a 迈腾"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" scenes ran as expected\n"), std::string::npos) << run.out;  // every one of them
+  EXPECT_EQ(run.out.find("failed scenes"), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "dealer.db"));
+}
+
 TEST_F(DealerDemo, HelpExplainsTheOptions) {
   const Outcome run = Start("--help");
   EXPECT_EQ(run.exit, 0);
@@ -141,25 +174,24 @@ std::string Output(const std::string& command) {
 // The Word scene's document as LibreOffice lays it out: one page, the table
 // below the shapes, the toolbar's picture as wide for its height as the PNG.
 TEST_F(DealerDemo, TheWordDocumentKeepsThePicturesProportionsAndStartsTheTableOnTheFirstPage) {
-  if (!rt::testing::Installed("soffice")) {
-    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
-  }
   for (const char* tool : {"pdfinfo", "pdfimages", "pdftotext"}) {
-    if (!rt::testing::Installed(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
+    if (!rt::testing::HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
   }
   const Outcome run = Start(Data());
   ASSERT_EQ(run.exit, 0) << run.out << run.err;
-  std::string failure;
-  const fs::path pdf = rt::testing::ConvertToPdf(dir_ / "data" / "document-0001.docx", &failure);
-  ASSERT_FALSE(pdf.empty()) << failure;
+  std::string why;
+  const auto converted = rt::testing::LibreOfficePdf(dir_ / "data" / "document-0001.docx", &why);
+  if (!converted) GTEST_SKIP() << why;
+  const fs::path& pdf = *converted;
   std::istringstream info(Output("pdfinfo '" + pdf.string() + "'"));
   std::string pages;
   for (std::string word; info >> word;) {
     if (word == "Pages:") info >> pages;
   }
   EXPECT_EQ(pages, "1");
-  const std::string text = rt::testing::PdfPageText(pdf, 1);
-  EXPECT_NE(text.find("LSVAU2180N2000002"), std::string::npos) << text;
+  const auto text = rt::testing::PdfPages(pdf, &why);
+  ASSERT_TRUE(text && !text->empty()) << why;
+  EXPECT_NE(text->front().find("LSVAU2180N2000002"), std::string::npos) << text->front();
   // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
   std::istringstream images(Output("pdfimages -list '" + pdf.string() + "'"));
   std::string line, picture;

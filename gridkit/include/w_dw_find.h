@@ -176,6 +176,24 @@ class w_dw_find : public rt::ui::Window {
   };
   // Whether a step of the last wf_cb_find came back to a visited row.
   bool repeated_ = false;
+  // One click's steps: `step` (one match; true when its cell is to be
+  // skipped) runs once, and again while it skips, until a row comes back;
+  // the first step's result.
+  template <class Step>
+  rt::Long Steps(Step step);
+  // Whether `found` was found before in this click or run (the search then
+  // makes no progress); it counts as found from here on.
+  bool CameBack(const rt::Long& found);
+  // "在“<column list's text>”中没有找到符合要求的“<search text>”。"
+  rt::String NotFoundText() const;
+  // The end of a pass: `done_text` under `done_title` when it matched
+  // before (focus to the grid unless its last match could not be edited),
+  // else the not-found text under `not_found_title` (focus to the search
+  // text; with `forget`, the next search starts afresh).
+  void ReportEnd(const char* done_title, const char* done_text, const char* not_found_title, bool forget);
+  // Null, empty or blanks only.
+  static bool Blank(const rt::String& s);
+  static rt::String Num(int64_t n);
   // The value escaped for a quoted literal of a find expression.
   rt::String Escaped(const rt::String& value);
   // The cell's value as text, by the column's type.
@@ -191,3 +209,14 @@ class w_dw_find : public rt::ui::Window {
   // edited is to be skipped.
   bool FindStep(rt::Long& found);
 };
+
+template <class Step>
+rt::Long w_dw_find::Steps(Step step) {
+  if (!in_run_) visited_.clear();
+  repeated_ = false;
+  rt::Long first;
+  bool go_on = step(first);
+  // Skipped cells: the next match at once, until a row comes back.
+  for (rt::Long next; go_on;) go_on = step(next);
+  return first;
+}

@@ -25,10 +25,6 @@ namespace {
 
 w_dw_find& Dialog(const rt::ui::GraphicObject& control) { return dynamic_cast<w_dw_find&>(*control.GetParent()); }
 
-bool Blank(const String& s) { return s.IsNull() || rt::Trim(s).empty(); }
-
-String Num(int64_t n) { return String(std::to_string(n)); }
-
 // The window that holds the control: up through its parents to the first window.
 Ref<rt::ui::Window> WindowOf(rt::ui::WindowObject& control) {
   rt::ui::Window* w = control.ParentWindow();
@@ -160,6 +156,10 @@ Long w_dw_find::open() {
   return Long(0);
 }
 
+bool w_dw_find::Blank(const String& s) { return s.IsNull() || rt::Trim(s).empty(); }
+
+String w_dw_find::Num(int64_t n) { return String(std::to_string(n)); }
+
 bool w_dw_find::DirectionChosen() const {
   return rb_up.Checked.value() || rb_down.Checked.value() || rb_all.Checked.value();
 }
@@ -280,21 +280,10 @@ bool w_dw_find::FindStep(Long& found) {
     return false;
   }
   if (found == Long(0)) {
-    if (is_all_replace != String("no")) return false;
-    if (rt::Left(is_search, 2) == String("ok")) {
-      rt::ui::MessageBox("查找完成", "全部记录已经搜索完毕！");
-      if (rt::Right(is_search, 1) != String("1")) grid->SetFocus();
-    } else {
-      rt::ui::MessageBox("查找完成", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
-      sle_value.SetFocus();
-    }
+    if (is_all_replace == String("no")) ReportEnd("查找完成", "全部记录已经搜索完毕！", "查找完成", false);
     return false;
   }
-  // A row that comes back: the search makes no progress, so it ends here.
-  if (!visited_.insert(found.value()).second) {
-    repeated_ = true;
-    return false;
-  }
+  if (CameBack(found)) return false;
   grid->ScrollToRow(found);
   grid->SetColumn(rt::Any(is_column));
   is_search = "ok";
@@ -326,14 +315,30 @@ Long w_dw_find::wf_cb_find(Ref<rt::ui::Window> win) {
   w_dw_find* target = dynamic_cast<w_dw_find*>(win.get());
   if (!target) target = this;
   if (target != this) return target->wf_cb_find(win);
-  if (!in_run_) visited_.clear();
-  repeated_ = false;
-  Long first;
-  bool go_on = FindStep(first);
-  // Skipped cells: the next match at once, until a row comes back.
-  for (Long next; go_on;) go_on = FindStep(next);
+  const Long first = Steps([this](Long& found) { return FindStep(found); });
   is_all_replace = "no";
   return first;
+}
+
+bool w_dw_find::CameBack(const Long& found) {
+  if (visited_.insert(found.value()).second) return false;
+  repeated_ = true;
+  return true;
+}
+
+String w_dw_find::NotFoundText() const {
+  return "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。";
+}
+
+void w_dw_find::ReportEnd(const char* done_title, const char* done_text, const char* not_found_title, bool forget) {
+  if (rt::Left(is_search, 2) == String("ok")) {
+    rt::ui::MessageBox(done_title, done_text);
+    if (rt::Right(is_search, 1) != String("1") && idw_active.get()) idw_active->SetFocus();
+    return;
+  }
+  rt::ui::MessageBox(not_found_title, NotFoundText());
+  if (forget) il_currrow = Long(-1);
+  sle_value.SetFocus();
 }
 
 void w_dw_find::wf_rb() {
@@ -361,12 +366,8 @@ void w_dw_find::CountAll() {
   }
   // The engine has reported a search that cannot run.
   if (found < Long(0)) return;
-  if (ii_counter < Long(1) && rt::Left(is_search, 2) == String("ok")) {
-    rt::ui::MessageBox("查找完成", "全部记录已经搜索完毕！");
-    if (rt::Right(is_search, 1) != String("1") && idw_active.get()) idw_active->SetFocus();
-  } else if (ii_counter < Long(1)) {
-    rt::ui::MessageBox("查找完成", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
-    sle_value.SetFocus();
+  if (ii_counter < Long(1)) {
+    ReportEnd("查找完成", "全部记录已经搜索完毕！", "查找完成", false);
   } else {
     rt::ui::MessageBox("查找", "查找完成，共找到了 " + Num(ii_counter.value()) + " 条记录。");
     if (idw_active.get()) idw_active->SetFocus();

@@ -26,10 +26,6 @@ namespace {
 
 w_dw_replace& Dialog(const rt::ui::GraphicObject& control) { return dynamic_cast<w_dw_replace&>(*control.GetParent()); }
 
-bool Blank(const String& s) { return s.IsNull() || rt::Trim(s).empty(); }
-
-String Num(int64_t n) { return String(std::to_string(n)); }
-
 Integer Code(const Long& rc) { return Integer(static_cast<int16_t>(rc.IsNull() ? -1 : rc.value())); }
 
 void SelectAll(rt::ui::TextEdit& edit) { edit.SelectText(Long(1), rt::Len(edit.Text)); }
@@ -211,9 +207,9 @@ Long w_dw_replace::open() {
 
 void w_dw_replace::EnableFindButtons() {
   w_dw_find::EnableFindButtons();
-  const bool any = !Blank(sle_value.Text);
-  cb_replace.Enabled = any;
-  cb_replaceall.Enabled = any;
+  // By the same rule as the find buttons.
+  cb_replace.Enabled = cb_ok.Enabled;
+  cb_replaceall.Enabled = cb_ok.Enabled;
 }
 
 void w_dw_replace::FindTextFocused() { SelectAll(sle_value); }
@@ -225,13 +221,7 @@ Long w_dw_replace::wf_cb_replace() {
     rt::ui::MessageBox("提示", "请选择查找方向!");
     return Long(-9);
   }
-  if (!in_run_) visited_.clear();
-  repeated_ = false;
-  Long result;
-  bool go_on = ReplaceStep(result);
-  // Skipped cells: the next match at once, until a row comes back.
-  for (Long next; go_on;) go_on = ReplaceStep(next);
-  return result;
+  return Steps([this](Long& result) { return ReplaceStep(result); });
 }
 
 bool w_dw_replace::ReplaceStep(Long& result) {
@@ -247,25 +237,14 @@ bool w_dw_replace::ReplaceStep(Long& result) {
     return false;
   }
   if (found == Long(0)) {
-    if (is_all_replace == String("no")) {
-      if (rt::Left(is_search, 2) == String("ok")) {
-        rt::ui::MessageBox("替换完成", "全部记录已经替换完毕！");
-        if (rt::Right(is_search, 1) != String("1")) grid->SetFocus();
-      } else {
-        rt::ui::MessageBox("替换", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
-        il_currrow = Long(-1);
-        sle_value.SetFocus();
-      }
-    }
+    if (is_all_replace == String("no")) ReportEnd("替换完成", "全部记录已经替换完毕！", "替换", true);
     is_all_replace = "no";
     outcome_ = Outcome::kNoMatch;
     result = Long(0);
     return false;
   }
   result = found;
-  // A row that comes back: the search makes no progress, so it ends here.
-  if (!visited_.insert(found.value()).second) {
-    repeated_ = true;
+  if (CameBack(found)) {
     outcome_ = Outcome::kNoMatch;
     return false;
   }
@@ -418,7 +397,7 @@ void w_dw_replace::ReplaceAll() {
   // A problem the step has reported ends the run without a summary.
   if (outcome_ == Outcome::kProblem) return;
   if (ii_counter < Long(1)) {
-    rt::ui::MessageBox("替换", "在“" + ddlb_column.Text + "”中没有找到符合要求的“" + sle_value.Text + "”。");
+    rt::ui::MessageBox("替换", NotFoundText());
     sle_value.SetFocus();
     il_currrow = Long(-1);
   } else {

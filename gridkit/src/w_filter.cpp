@@ -8,6 +8,7 @@
 #include "core/strings.h"
 #include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
+#include "plain_number.h"
 #include "dw/syntax/column_type.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
@@ -36,23 +37,6 @@ String Element(const rt::Array<String>& a, int64_t i) {
 bool NumericColumn(DataWindow& grid, const String& code) {
   const auto type = rt::dw::ColumnType::Parse(grid.Describe(code + ".coltype").str());
   return type && type->is_numeric();
-}
-
-// Digits with at most one decimal point and an optional sign: a number the
-// expression reads as written and nothing else.
-bool PlainNumber(const std::string& s) {
-  size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
-  bool digit = false, point = false;
-  for (; i < s.size(); ++i) {
-    if (s[i] >= '0' && s[i] <= '9') {
-      digit = true;
-    } else if (s[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
 }
 
 }  // namespace
@@ -160,7 +144,7 @@ bool w_filter::Condition(const Long& row, String& condition) {
   const bool numeric = NumericColumn(*idw_filter, code);
   if (numeric) {
     value = rt::Trim(value);
-    if (!PlainNumber(value.str())) {
+    if (!gridkit_detail::PlainNumber(value.str())) {
       const String name = TextOr(dw_2.GetItemString(row, String("name")), code);
       rt::ui::MessageBox("警告",
                          "第" + String(std::to_string(row.value())) + "行“" + name + "”是数字列，值必须是数字！",

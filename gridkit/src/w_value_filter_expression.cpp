@@ -15,6 +15,7 @@
 #include "core/strings.h"
 #include "dw/expr/literal_match.h"
 #include "dw/expr/quoted_text.h"
+#include "plain_number.h"
 #include "ui/message_box.h"
 #include "w_value_filter.h"
 
@@ -44,24 +45,6 @@ bool Blank(const String& s) { return s.IsNull() || s.empty(); }
 
 bool EndsWith(const String& s, const String& end) {
   return rt::Len(s) >= rt::Len(end) && rt::Right(s, rt::Len(end)) == end;
-}
-
-// Digits with at most one decimal point and an optional sign: what can
-// stand bare in the filter as a number.
-bool PlainNumber(const std::string& s) {
-  size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  bool digit = false;
-  bool point = false;
-  for (; i < s.size(); ++i) {
-    if (s[i] >= '0' && s[i] <= '9') {
-      digit = true;
-    } else if (s[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
 }
 
 // The match a like operator text stands for.
@@ -186,7 +169,7 @@ Integer w_value_filter::of_buildfilterstr() {
     if (op == String(" RLike ")) value = "%" + value;
     if (op == String(" LRLike ")) value = "%" + value + "%";
     if (rt::Pos(op, String("Like")) > Long(0)) op = String(" Like ");
-    if (kind == TypeClass::kNumeric && format.empty() && !PlainNumber(value.str())) {
+    if (kind == TypeClass::kNumeric && format.empty() && !gridkit_detail::PlainNumber(value.str())) {
       Refuse(row, kNotNumber);
       return Integer(-1);
     }
@@ -303,7 +286,7 @@ std::optional<Condition> ReadCondition(w_value_filter& w, const std::string& t) 
     const std::optional<std::string> text = Unquoted(value);
     if (!text) return std::nullopt;
     value = *text;
-  } else if (!PlainNumber(value)) {
+  } else if (!gridkit_detail::PlainNumber(value)) {
     return std::nullopt;
   }
   const bool starts = !value.empty() && value.front() == '%';

@@ -1,15 +1,23 @@
 // The grid dialogs as the user drives them, through gridkit loaded by name
-// and the scripted user: Replace All against Count All over one text
-// column whose every row matches (RT_BENCH_DIALOG_ROWS, default 100,000),
-// a pair that shows Replace All as linear as the count; and the dialogs
-// that list a grid's columns opened on a grid of RT_BENCH_DIALOG_COLUMNS
-// columns (default 10,000) with a header and a computed field per ten,
-// and a layout scheme of as many columns read and saved.
+// and the scripted user. Pairs (bench/pair_ratios.py prints their ratios):
+// FindAll_Replace against FindAll_Count, Replace All and Count All over one
+// text column whose every row matches (RT_BENCH_DIALOG_ROWS, default
+// 100,000), which shows Replace All growing as the count does, and the same
+// pair on the grid grouped by that column (GroupedFindAll); and for each
+// dialog that lists a grid's columns, and a layout scheme read and saved,
+// <Name>_Full on RT_BENCH_DIALOG_COLUMNS columns (default 10,000, a
+// computed field with a header after every tenth) against <Name>_Tenth;
+// SortedSortDialog opens the sort dialog on the grid sorted by every column.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "bench_grid.h"
+#include "core/library.h"
 #include "core/runtime.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
@@ -29,6 +37,13 @@ class w_bench_host : public rt::ui::Window {
 };
 RT_DEFINE_CLASS(w_bench_host, "window") {}
 
+}  // namespace
+
+// The program's own classes (the host window), registered by Desk.
+RT_MODULE_CLASSES()
+
+namespace {
+
 long Setting(const char* name, long fallback) {
   const char* v = std::getenv(name);
   return v ? std::strtol(v, nullptr, 10) : fallback;
@@ -38,6 +53,7 @@ long Setting(const char* name, long fallback) {
 class Desk {
  public:
   Desk() {
+    if (rt::Runtime::Get().Register(rt::LocalClasses(), "bench") != 1) std::abort();
     for (const char* lib : {"toolbar", "gridkit"}) {
       if (rt::Runtime::Get().LoadLibrary(lib) != 1) std::abort();
     }
@@ -51,7 +67,7 @@ class Desk {
     grid.engine().ImportString(rows);
     return grid;
   }
-  // Opens `dialog` on the grid and lets `user` play its script.
+  // Opens `dialog` on the grid; the current user plays its script.
   static void Open(rt::dw::DataWindow& grid, const char* dialog) {
     rt::Ref<rt::ui::Window> w;
     rt::ui::OpenWithParm(w, rt::Any(rt::RefOf<rt::PowerObject>(grid)), dialog);
@@ -76,14 +92,18 @@ text(band=header text="姓名" x="9" y="8" height="64" width="200" name=name_t )
 column(band=detail id=1 x="9" y="8" height="64" width="200" name=name tabsequence=10 )
 )src";
 
+// The same grid grouped by the column, so that every replacement moves
+// the group breaks.
+const std::string kGroupedNames = std::string(kNames) + "group(level=1 header.height=40 trailer.height=0 by=(\"name\" ) )\n";
+
 // `count`: Count All (查找统计) instead of Replace All.
-void FindAll(benchmark::State& state, bool count) {
+void FindAll(benchmark::State& state, const std::string& source, bool count) {
   const long n = Setting("RT_BENCH_DIALOG_ROWS", 100000);
   std::string rows;
   for (long r = 0; r < n; ++r) rows += "apple\n";
   for (auto _ : state) {
     state.PauseTiming();
-    rt::dw::DataWindow& grid = TheDesk().Grid(kNames, rows);
+    rt::dw::DataWindow& grid = TheDesk().Grid(source, rows);
     rt::ui::ScriptedUser user;
     user.When("w_dw_replace")
         .Type("sle_value", "apple")
@@ -97,85 +117,111 @@ void FindAll(benchmark::State& state, bool count) {
   state.counters["rows"] = static_cast<double>(n);
 }
 
-void BM_CountAll(benchmark::State& state) { FindAll(state, true); }
-void BM_ReplaceAll(benchmark::State& state) { FindAll(state, false); }
+void FindAll_Replace(benchmark::State& state) { FindAll(state, kNames, false); }
+void FindAll_Count(benchmark::State& state) { FindAll(state, kNames, true); }
+void GroupedFindAll_Replace(benchmark::State& state) { FindAll(state, kGroupedNames, false); }
+void GroupedFindAll_Count(benchmark::State& state) { FindAll(state, kGroupedNames, true); }
 
-BENCHMARK(BM_CountAll)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Columns c1 .. cN with headers, and a computed field with a header after
-// every tenth column.
+// The engine benchmarks' wide grid, and a computed field with a header
+// after every tenth column.
 std::string WideSource(long columns) {
-  std::string table = "table(", objects;
-  for (long i = 1; i <= columns; ++i) {
-    const std::string c = "c" + std::to_string(i), x = std::to_string(i * 10);
-    table += "column=(type=char(10) name=" + c + " dbname=\"" + c + "\" ) ";
-    objects += "text(band=header text=\"列" + std::to_string(i) + "\" x=\"" + x + "\" y=\"4\" height=\"64\" " +
-               "width=\"100\" name=" + c + "_t )\n";
-    objects += "column(band=detail id=" + std::to_string(i) + " x=\"" + x + "\" y=\"4\" height=\"64\" " +
-               "width=\"100\" name=" + c + " tabsequence=" + std::to_string(i) + " )\n";
-    if (i % 10 != 0) continue;
-    objects += "compute(band=detail expression=\"len(" + c + ")\" x=\"" + x + "\" y=\"4\" height=\"64\" " +
-               "width=\"100\" name=k" + std::to_string(i) + " )\n";
-    objects += "text(band=header text=\"计" + std::to_string(i) + "\" x=\"" + x + "\" y=\"4\" height=\"64\" " +
-               "width=\"100\" name=k" + std::to_string(i) + "_t )\n";
+  std::string source = rt_bench::WideSource(static_cast<int>(columns));
+  for (long k = 10; k <= columns; k += 10) {
+    const std::string name = "k" + std::to_string(k), x = std::to_string(k * 110);
+    source += "compute(band=detail name=" + name + " expression=\"c" + std::to_string(k) + " * 2\" x=" + x +
+              " y=0 width=100 height=60 )\n";
+    source += "text(band=header name=" + name + "_t text=\"计" + std::to_string(k) + "\" x=" + x +
+              " y=0 width=100 height=60 )\n";
   }
-  return "release 9;\ndatawindow(units=0 )\nheader(height=72 )\ndetail(height=80 )\n" + table + ")\n" + objects;
+  return source;
 }
 
 std::string WideRows(long columns) {
   std::string row;
-  for (long i = 1; i <= columns; ++i) row += (i > 1 ? "\t" : "") + std::string("v");
+  for (long i = 1; i <= columns; ++i) row += (i > 1 ? "\t" : "") + std::to_string(i);
   return row + "\n" + row + "\n";
 }
 
-// Opening `dialog` on the wide grid; `script` what the user does there.
-void OpenWide(benchmark::State& state, const char* dialog, void (*script)(rt::ui::WindowScript&)) {
-  const long n = Setting("RT_BENCH_DIALOG_COLUMNS", 10000);
-  const std::string source = WideSource(n), rows = WideRows(n);
+// "cN A, cN-1 D, ..." over every column, the last listed first.
+std::string SortByEveryColumn(long columns) {
+  std::string sort;
+  for (long i = columns; i >= 1; --i) sort += (i < columns ? ", c" : "c") + std::to_string(i) + (i % 2 ? " A" : " D");
+  return sort;
+}
+
+// Opening `dialog` on a grid of `columns` columns (sorted by each of them
+// with `sorted`); `script` what the user does there.
+void OpenWide(benchmark::State& state, const char* dialog, void (*script)(rt::ui::WindowScript&), long columns,
+              bool sorted) {
+  const std::string source = WideSource(columns), rows = WideRows(columns);
+  const std::string sort = sorted ? SortByEveryColumn(columns) : "";
   for (auto _ : state) {
     state.PauseTiming();
     rt::dw::DataWindow& grid = TheDesk().Grid(source, rows);
+    grid.SetSort(rt::String(sort));
     rt::ui::ScriptedUser user;
     script(user.When(dialog));
     state.ResumeTiming();
     Desk::Open(grid, dialog);
   }
-  state.counters["columns"] = static_cast<double>(n);
+  state.counters["columns"] = static_cast<double>(columns);
 }
 
 void Close(rt::ui::WindowScript& s) { s.CloseBox(); }
 
-void BM_OpenSortDialog(benchmark::State& state) { OpenWide(state, "w_set_dwsort", Close); }
-void BM_OpenColumnDialog(benchmark::State& state) { OpenWide(state, "w_set_dwcolumn", Close); }
-void BM_OpenFindDialog(benchmark::State& state) { OpenWide(state, "w_dw_find", Close); }
-void BM_OpenStatisticsDialog(benchmark::State& state) { OpenWide(state, "w_dw_statistic", Close); }
-void BM_OpenSavedFilterDialog(benchmark::State& state) { OpenWide(state, "w_set_dwfilter", Close); }
+// 读取 twice (append, then refresh by name) and 保存, then 取消.
+void ReadAndSave(rt::ui::WindowScript& s) { s.Click("cb_1").Click("cb_1").Click("cb_2").Click("cb_4"); }
 
-// 读取 twice (append, then refresh by name) and 保存, in a database of its own.
-void BM_LayoutSchemeReadAndSave(benchmark::State& state) {
+// The layout scheme's table, empty, in a database of the run's own.
+void FreshSchemes() {
   rt::db::Transaction& sqlca = rt::db::sqlca();
-  sqlca.DBMS = "SQLite";
-  sqlca.Database = "";
-  if (!sqlca.IsConnected()) sqlca.Connect();
-  rt::db::Execute(sqlca,
-                  "create table if not exists dwset (id integer primary key autoincrement, xh varchar(10), "
-                  "czy varchar(10), dwname varchar(50), colname varchar(50), coltext varchar(50), "
-                  "colwidth varchar(10), colvisible varchar(1))",
-                  {});
-  rt::Runtime::Get().SetGlobal("gs_userid", rt::Any(rt::String("u01")));
-  OpenWide(state, "w_dw_set", [](rt::ui::WindowScript& s) {
-    s.Click("cb_1").Click("cb_1").Click("cb_2").Click("cb_4");
-  });
+  if (!sqlca.IsConnected()) {
+    sqlca.DBMS = "SQLite";
+    sqlca.Database = "";
+    sqlca.Connect();
+    rt::db::Execute(sqlca,
+                    "create table dwset (id integer primary key autoincrement, xh varchar(10), czy varchar(10), "
+                    "dwname varchar(50), colname varchar(50), coltext varchar(50), colwidth varchar(10), "
+                    "colvisible varchar(1))",
+                    {});
+    rt::Runtime::Get().SetGlobal("gs_userid", rt::Any(rt::String("u01")));
+  }
   rt::db::Execute(sqlca, "delete from dwset", {});
   sqlca.Commit();
 }
 
-BENCHMARK(BM_OpenSortDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenColumnDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenFindDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenStatisticsDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenSavedFilterDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LayoutSchemeReadAndSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Each dialog at the full width (RT_BENCH_DIALOG_COLUMNS, default 10,000)
+// and at a tenth of it: a pair whose ratio near 10 shows the work growing
+// with the columns, not with their square.
+void RegisterWide(const std::string& name, const char* dialog, void (*script)(rt::ui::WindowScript&),
+                  bool sorted = false) {
+  const long full = Setting("RT_BENCH_DIALOG_COLUMNS", 10000);
+  for (const auto& [side, columns, runs] : {std::tuple{"_Full", full, 1}, std::tuple{"_Tenth", full / 10, 3}}) {
+    benchmark::RegisterBenchmark((name + side).c_str(),
+                                 [=, columns = columns](benchmark::State& state) {
+                                   FreshSchemes();
+                                   OpenWide(state, dialog, script, columns, sorted);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(runs)
+        ->UseRealTime()
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  }
+}
+
+const bool registered = [] {
+  rt_bench::Register("FindAll_Replace", FindAll_Replace, 3, true);
+  rt_bench::Register("FindAll_Count", FindAll_Count, 3, true);
+  rt_bench::Register("GroupedFindAll_Replace", GroupedFindAll_Replace, 3, true);
+  rt_bench::Register("GroupedFindAll_Count", GroupedFindAll_Count, 3, true);
+  RegisterWide("SortDialog", "w_set_dwsort", Close);
+  RegisterWide("SortedSortDialog", "w_set_dwsort", Close, true);
+  RegisterWide("ColumnDialog", "w_set_dwcolumn", Close);
+  RegisterWide("FindDialog", "w_dw_find", Close);
+  RegisterWide("StatisticsDialog", "w_dw_statistic", Close);
+  RegisterWide("SavedFilterDialog", "w_set_dwfilter", Close);
+  RegisterWide("LayoutScheme", "w_dw_set", ReadAndSave);
+  return true;
+}();
 
 }  // namespace

@@ -106,6 +106,7 @@ std::string Pad(int v, int width) {
 template <class F>
 std::string FloatText(F v) {
   if (v == 0) return "0";
+  if (const char* text = NonFiniteText(v)) return text;
   char buf[400];
   const F a = std::fabs(v);
   const auto fmt = (a >= F(1e-4) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
@@ -242,6 +243,19 @@ std::optional<Time> ScanAnyTime(std::string_view s) {
 }
 
 }  // namespace
+
+const char* NonFiniteText(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  return nullptr;
+}
+
+std::optional<double> NonFiniteValue(std::string_view text) {
+  if (text == "inf") return std::numeric_limits<double>::infinity();
+  if (text == "-inf") return -std::numeric_limits<double>::infinity();
+  if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+  return std::nullopt;
+}
 
 String ToString(const Any& v) {
   if (v.IsNull()) return String::Null();

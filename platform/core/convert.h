@@ -12,6 +12,9 @@
 // - Null in, null out.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/value.h"
 
 namespace rt {
@@ -54,6 +57,12 @@ Time ToTime(const DateTime& dt);
 DateTime ToDateTime(const Date& d, const Time& t = Time());
 // A date-time text, or a date text alone (time 00:00:00).
 DateTime ToDateTime(const String& text);
+
+// The text ToString gives a double or real that is no finite number:
+// "inf", "-inf" or "nan"; nullptr for a finite one.
+const char* NonFiniteText(double v);
+// The value of such a text (exactly as written); nullopt for any other.
+std::optional<double> NonFiniteValue(std::string_view text);
 
 Boolean IsNumber(const String& text);
 Boolean IsDate(const String& text);

@@ -178,12 +178,28 @@ int Cp936Width(char32_t cp) {
   return (table[cp >> 3] >> (cp & 7) & 1) ? 2 : 1;
 }
 
-std::string ToCp936(std::string_view utf8) {
+namespace {
+Iconv& Utf8ToCp936() {
   thread_local Iconv cd("CP936", "UTF-8");
-  return cd.Convert(utf8, [&](size_t at, std::string& out) {
+  return cd;
+}
+}  // namespace
+
+std::string ToCp936(std::string_view utf8) {
+  return Utf8ToCp936().Convert(utf8, [&](size_t at, std::string& out) {
     out += '?';
     return Utf8At(utf8, at).len;
   });
+}
+
+std::optional<std::string> ToCp936Exactly(std::string_view utf8) {
+  bool lost = false;
+  std::string out = Utf8ToCp936().Convert(utf8, [&](size_t at, std::string&) {
+    lost = true;
+    return Utf8At(utf8, at).len;
+  });
+  if (lost) return std::nullopt;
+  return out;
 }
 
 std::string FromCp936(std::string_view bytes) {

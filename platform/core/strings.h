@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,9 @@ Long Asc(const String& s);
 // hold become '?'; undecodable bytes become U+FFFD.
 std::string ToCp936(std::string_view utf8);
 std::string FromCp936(std::string_view bytes);
+// The code page 936 form only when every character has one (a byte that
+// starts no UTF-8 character has none).
+std::optional<std::string> ToCp936Exactly(std::string_view utf8);
 
 // Bytes that one UTF-8 character (given by its code point) takes in code
 // page 936: 1 or 2.

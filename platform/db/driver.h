@@ -1,6 +1,6 @@
 // The driver interface a transaction works through: one connection to a
-// database and the statements prepared on it. SQLite is the one driver
-// (sqlite_driver.h); a server database would be another.
+// database and the statements prepared on it. SQLite is the embedded one
+// (sqlite_driver.h), PostgreSQL the server one (postgres_driver.h).
 //
 // A failed call answers false (or null) and leaves its code and text in
 // ErrorCode() and ErrorText() until the next failure. Statements must be
@@ -18,8 +18,27 @@
 
 namespace rt::db {
 
-// The type a value of a row has in the database.
-enum class ValueKind { kNull, kInteger, kFloat, kText, kBlob };
+// The type a value of a row has in the database. An exact number (a
+// server's numeric) is read as its text.
+enum class ValueKind { kNull, kInteger, kFloat, kDecimal, kText, kBlob };
+
+// The SQL that differs between the databases: generated SQL asks its
+// connection's dialect instead of writing one database's form.
+class Dialect {
+ public:
+  virtual ~Dialect() = default;
+  // The length in bytes of the text expression `text`.
+  virtual std::string ByteLength(std::string_view text) const = 0;
+  // What ends an INSERT so that it answers the identity column `quoted` as
+  // its row (LastIdentity reads it); "" where the database keeps the last
+  // identity itself.
+  virtual std::string ReturnIdentity(std::string_view quoted) const = 0;
+  // A column definition: a whole-number primary key the database numbers.
+  virtual std::string IdentityKey() const = 0;
+};
+
+// The embedded database's dialect, the default.
+const Dialect& SqliteDialect();
 
 class DriverStatement {
  public:
@@ -82,6 +101,8 @@ class Driver {
 
   virtual int ErrorCode() const = 0;
   virtual std::string ErrorText() const = 0;
+
+  virtual const Dialect& dialect() const { return SqliteDialect(); }
 };
 
 }  // namespace rt::db

@@ -85,6 +85,7 @@ Any Statement::Column(int index, Type want) const {
           return LongLong(v);
         }
         case ValueKind::kFloat: return Double(stmt.Float(index));
+        case ValueKind::kDecimal: return ToDec(String(TextOf(stmt, index)));
         case ValueKind::kBlob: return BlobOf(stmt, index);
         default: return String(TextOf(stmt, index));
       }

@@ -6,8 +6,8 @@
 //
 // Values read back convert to the type of the variable they land in (a
 // decimal column read into a rt::Decimal is exact); an unset Any takes the
-// column's own type: integer columns long, real columns double, text string,
-// blob blob, NULL a null.
+// column's own type: integer columns long, real columns double, a server's
+// numeric decimal, text string, blob blob, NULL a null.
 #pragma once
 
 #include <memory>

@@ -76,6 +76,15 @@ class ColumnOrigins {
   NameFn origin_ = nullptr;
 };
 
+class SqliteSql final : public Dialect {
+ public:
+  std::string ByteLength(std::string_view text) const override {
+    return "length(CAST(" + std::string(text) + " AS BLOB))";
+  }
+  std::string ReturnIdentity(std::string_view) const override { return ""; }  // last_insert_rowid
+  std::string IdentityKey() const override { return "INTEGER PRIMARY KEY AUTOINCREMENT"; }
+};
+
 class SqliteDriver;
 
 class SqliteStatement final : public DriverStatement {
@@ -208,6 +217,11 @@ bool SqliteStatement::Step() {
 }
 
 }  // namespace
+
+const Dialect& SqliteDialect() {
+  static const SqliteSql dialect;
+  return dialect;
+}
 
 std::unique_ptr<Driver> OpenSqlite(const std::string& file, int* code, std::string* text) {
   sqlite3* db = nullptr;

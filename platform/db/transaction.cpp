@@ -6,6 +6,7 @@
 #include "core/library.h"
 #include "core/names.h"
 #include "db/embedded_sql.h"
+#include "db/postgres_driver.h"
 #include "db/sqlite_driver.h"
 
 namespace rt::db {
@@ -69,9 +70,21 @@ void Transaction::Fail(int db_code, const std::string& text) {
   SQLNRows = 0;
 }
 
+namespace {
+
+bool IsSqlite(const std::string& dbms) { return dbms == "sqlite" || dbms == "sqlite3" || dbms == "sql"; }
+bool IsPostgres(const std::string& dbms) { return dbms == "postgresql" || dbms == "pgsql" || dbms == "pg"; }
+
+}  // namespace
+
+const Dialect& Transaction::dialect() const {
+  if (driver_) return driver_->dialect();
+  return IsPostgres(ToLowerAscii(DBMS.str())) ? PostgresDialect() : SqliteDialect();
+}
+
 Long Transaction::Connect() {
-  std::string dbms = ToLowerAscii(DBMS.str());
-  if (dbms != "sqlite" && dbms != "sqlite3" && dbms != "sql") {
+  const std::string dbms = ToLowerAscii(DBMS.str());
+  if (!IsSqlite(dbms) && !IsPostgres(dbms)) {
     Fail(-1, "DBMS " + DBMS.str() + " is not supported");
     return SQLCode;
   }
@@ -81,7 +94,10 @@ Long Transaction::Connect() {
   }
   int code = 0;
   std::string text;
-  std::unique_ptr<Driver> driver = OpenSqlite(Database.empty() ? ":memory:" : Database.str(), &code, &text);
+  std::unique_ptr<Driver> driver =
+      IsSqlite(dbms) ? OpenSqlite(Database.empty() ? ":memory:" : Database.str(), &code, &text)
+                     : OpenPostgres({ServerName.str(), Database.str(), LogID.str(), LogPass.str(), DBParm.str()},
+                                    &code, &text);
   if (!driver) {
     Fail(code, text);
     return SQLCode;

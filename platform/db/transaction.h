@@ -4,7 +4,10 @@
 // SQLDBCode and SQLErrText from the database and SQLNRows the rows touched.
 //
 // DBMS "SQLite" (the default; also "SQL", "SQLite3") opens the file named by
-// Database, or an in-memory database for "" or ":memory:". With AutoCommit
+// Database, or an in-memory database for "" or ":memory:". DBMS
+// "PostgreSQL" ("PGSQL", "PG"; any case) connects to the server ServerName
+// ("host" or "host:port"), database Database, as LogID with LogPass, with
+// the further settings of DBParm (postgres_driver.h). With AutoCommit
 // off, the first statement after a Connect, Commit or Rollback begins a
 // transaction that lasts until the next Commit or Rollback.
 //
@@ -69,6 +72,8 @@ class Transaction : public NonVisualObject {
   bool Prepare();
   // The connection's driver; null when not connected.
   Driver* driver() const { return driver_.get(); }
+  // The SQL dialect of the connection, or of DBMS when not connected.
+  const Dialect& dialect() const;
 
   // Sets the codes of the last statement.
   void Succeed(int64_t rows = 0);

@@ -33,7 +33,8 @@
 //   the rows (and are shared by grids that share data); the current row,
 //   the edit and the trace belong to each grid.
 // - AcceptText checks the text against the column type and its validation
-//   rule first (itemerror when it fails), then raises itemchanged.
+//   rule first (itemerror when it fails, or when the rule is no valid
+//   expression), then raises itemchanged.
 // - Retrieve runs the table's `retrieve` SQL (see sql_arguments.h for the
 //   arguments), a PBSELECT translated to SQL first (pbselect.h). Result
 //   columns fill the table columns by position (extra ones are ignored,
@@ -61,7 +62,8 @@
 //   one elsewhere serves every row. Retrieve retrieves them after its own
 //   rows, each with the report's nest_arguments (one quoted expression per
 //   declared argument of the nested object, missing ones null) evaluated
-//   for its row, through the nested report's transaction, else this one.
+//   for its row, through the nested report's transaction, else this one;
+//   each nested report runs its retrieval when first asked for.
 //   A nested failure, or a bad argument expression (that report stays
 //   without rows), does not fail the parent. Reports nest at most
 //   kReportDepth deep, so an object that shows itself ends.
@@ -308,8 +310,9 @@ class Engine : public PropertyHost {
   // Report objects nest at most this many levels below the top grid.
   static constexpr int kReportDepth = 4;
   // What report object `report` shows for a primary row: an engine with
-  // its DataObject and the rows Retrieve gave it (made without rows on
-  // first request). A report outside the detail band answers the same
+  // its DataObject and the rows for the arguments Retrieve evaluated for
+  // the row (retrieved on this first request; without rows for a row that
+  // came after). A report outside the detail band answers the same
   // engine for every row, row 0 included. nullptr for no such report, an
   // unknown DataObject, a bad row, or a report nested past the bound.
   Engine* NestedReport(std::string_view report, int64_t row);
@@ -352,10 +355,17 @@ class Engine : public PropertyHost {
     std::string object;  // the dddw.name it was made from
     std::unique_ptr<Engine> engine;
   };
-  // The engine of a report object for one parent row.
+  // The engine of a report object for one parent row, made when first
+  // asked for. Retrieve only notes the arguments of the rows it gave; the
+  // nested rows are retrieved when the report is first asked for, so the
+  // work follows the reports shown, not the rows below every level.
   struct Nested {
     std::string object;  // the dataobject it was made from
-    bool retrieved = false;
+    bool retrieved = false;  // its rows came, or are due
+    bool due = false;        // to be retrieved when asked for
+    std::vector<Any> args;   // each nest argument as evaluated for the row
+    std::vector<bool> bad;   // and whether that evaluation failed
+    Ref<db::Transaction> trans;  // the parent's, unless the report has its own
     std::unique_ptr<Engine> engine;
   };
   // By report name (lower case) and the parent row's storage key (0 for a
@@ -396,12 +406,14 @@ class Engine : public PropertyHost {
   int64_t ReadRows(db::Transaction& trans, const BoundSql& select);
   // False when a child's events destroyed this engine.
   bool RetrieveChildren(db::Transaction& trans, int depth);
-  // Retrieves the nested reports of rows that have none retrieved yet;
-  // false when a nested report's events destroyed this engine.
-  bool RetrieveReports(db::Transaction& trans);
-  // The report object's entry for a parent row key, made without rows when
-  // missing; nullptr when it cannot be made.
+  // Notes the nest arguments of rows whose nested reports have none
+  // retrieved yet, to retrieve each through `trans` when first asked for.
+  void NoteReportArguments(db::Transaction& trans);
+  // The report object's entry for a parent row key, its engine made without
+  // rows when missing; nullptr when it cannot be made.
   Nested* ReportFor(const Clause& report, uint64_t row);
+  // Retrieves a due entry with the arguments noted for it.
+  void RetrieveDue(Nested& nested);
   Engine* ReportEngine(const Clause& report, uint64_t row);
   // The report object of that name; nullptr for none.
   const Clause* FindReport(std::string_view name) const;

@@ -1,5 +1,6 @@
-// Drive-path mapping: never a crash; a mapped path stays inside the drives'
-// folder, and a path in Windows form maps as the path it came from.
+// Drive-path mapping: never a crash, and nothing made by looking up; a
+// mapped path stays inside the drives' folder, and a path in Windows form
+// maps as the path it came from.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -22,6 +23,12 @@ bool Host(const std::string& path) {
   return !path.empty() && path[0] == '/' && (path.size() < 2 || path[1] != '/');
 }
 
+size_t Entries(const std::filesystem::path& folder) {
+  size_t n = 0;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder); it != decltype(it)(); ++it) ++n;
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,9 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   const std::string directory = in.ConsumeRandomLengthString(64);
   const std::string path = in.ConsumeRemainingBytesAsString();
+  const size_t entries = Entries(root.path());
   if (!Host(directory)) map.ChangeDirectory(directory);
   const auto windows = map.Absolute(path);
   const auto host = map.ToHost(path);
+  map.EntryOnHost(path);
+  if (Entries(root.path()) != entries) __builtin_trap();  // looking up makes nothing
   if (Host(path)) return 0;
   if (host && !Inside(*host, root.path())) __builtin_trap();
   // An empty path is the current directory to Absolute only.

@@ -1,9 +1,11 @@
-// Profile files: reading any file never crashes, and a key that
-// SetProfileString wrote reads back.
+// Profile files: reading any file never crashes, a key that
+// SetProfileString wrote reads back, and a refused write leaves the file's
+// bytes as they were.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "temp_root.h"
@@ -35,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const rt::String path("C:\\fuzz.ini");
   rt::ProfileString(path, section, key, "default");
   rt::ProfileInt(path, section, key, rt::Integer(-7));
-  if (rt::SetProfileString(path, section, key, value).value() == 1 && Plain(section) && Plain(key) && Plain(value)) {
+  const int written = rt::SetProfileString(path, section, key, value).value();
+  if (written == 1 && Plain(section) && Plain(key) && Plain(value)) {
     if (rt::ProfileString(path, section, key, "").str() != value) __builtin_trap();
+  }
+  if (written != 1) {
+    std::ifstream in(root.path() / "c" / "fuzz.ini", std::ios::binary);
+    if (std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) != file) __builtin_trap();
   }
   rt::ProfileString(path, "", "", "");
   return 0;

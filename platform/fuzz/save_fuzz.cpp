@@ -1,12 +1,14 @@
 // SaveAs of fuzzed rows, a fuzzed SELECT and a fuzzed file name in every
 // format, and the Excel workbooks with a fuzzed display format of a date:
-// never a crash; a save answering 1 leaves the file, one answering -1
-// leaves nothing, and no temporary file is ever left behind.
+// never a crash; a save answering 1 leaves the file (and the folder of a
+// drive not made before), one answering -1 leaves nothing, not even a
+// drive's folder, and no temporary file is ever left behind.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "dw/engine.h"
 #include "dw/save/save_as.h"
@@ -41,8 +43,12 @@ size_t Entries(const std::filesystem::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& root = rt::fuzz::Root();
   root.MapDrives();
-  std::filesystem::remove_all(root.path() / "c");
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root.path(), ec)) {
+    std::filesystem::remove_all(entry.path(), ec);
+  }
   std::filesystem::create_directories(root.path() / "c");
+  std::filesystem::create_directories(root.path() / "d");
   FuzzedDataProvider in(data, size);
   const std::string select = in.ConsumeRandomLengthString(200);
   const std::string file = in.ConsumeBool() ? "C:\\out.file" : in.ConsumeRandomLengthString(40);
@@ -60,10 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char c : format) dated += c == '\'' ? std::string("~'") : std::string(1, c);
   engine.Modify(dated + "'");
   const auto check = [&](auto save) {
+    // A save that works may make its drive's folder too.
+    const auto drive = rt::PathMap::Get().DriveRootOf(file);
+    const size_t made = drive && !std::filesystem::exists(*drive, ec) ? 2 : 1;
     const size_t before = Entries(root.path());
     const int rc = save();
     const size_t after = Entries(root.path());
-    if (rc == 1 ? after > before + 1 : after != before) __builtin_trap();
+    if (rc == 1 ? after > before + made : after != before) __builtin_trap();
   };
   for (const char* ending : {".xls", ".xlsx"}) check([&] { return rt::dw::SaveWorkbook(engine, file + ending); });
   for (const auto type : {rt::dw::SaveAsType::kText, rt::dw::SaveAsType::kHtmlTable, rt::dw::SaveAsType::kXml,

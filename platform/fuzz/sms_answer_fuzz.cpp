@@ -1,5 +1,6 @@
 // SMS gateway answers: any body reads without crashing; a success holds one
-// line, a failure always says why, and what it keeps is valid UTF-8.
+// line, a failure always says why in at most 200 characters without a
+// control character, and what it keeps is valid UTF-8.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,17 @@ bool ValidUtf8(const std::string& s) {
   return true;
 }
 
+// Whether a valid UTF-8 text reads on one line: no control character, at
+// most 200 characters.
+bool Readable(const std::string& s) {
+  size_t characters = 0;
+  for (size_t i = 0; i < s.size(); i += rt::Utf8At(s, i).len, ++characters) {
+    const char32_t cp = rt::Utf8At(s, i).cp;
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return false;
+  }
+  return characters <= 200;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (a.ok && (a.value.find('\n') != std::string::npos || !a.error.empty())) __builtin_trap();
   if (!a.ok && a.error.empty()) __builtin_trap();
   if (!ValidUtf8(a.value) || !ValidUtf8(a.error)) __builtin_trap();
+  if (!Readable(a.error)) __builtin_trap();
   return 0;
 }

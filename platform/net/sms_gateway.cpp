@@ -32,6 +32,7 @@ Gateway& State() {
 
 constexpr std::string_view kSuffix = "/cgi/";
 constexpr size_t kMaxToken = 128;
+constexpr size_t kMaxErrorCharacters = 200;
 
 bool ValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
@@ -45,6 +46,31 @@ bool ValidUtf8(std::string_view s) {
 bool TokenChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
          c == '.' || c == '~';
+}
+
+// A refusal's text as a window may show it: each run of blanks and
+// control characters (line breaks and tabs too) one blank, none at the
+// ends, at most kMaxErrorCharacters characters. `text` is valid UTF-8.
+std::string Readable(std::string_view text) {
+  std::string out;
+  size_t characters = 0;
+  bool gap = false;
+  for (size_t i = 0; i < text.size(); i += Utf8At(text, i).len) {
+    const Utf8Char c = Utf8At(text, i);
+    if (c.cp <= 0x20 || (c.cp >= 0x7F && c.cp < 0xA0)) {
+      gap = !out.empty();
+      continue;
+    }
+    if (characters + (gap ? 2 : 1) > kMaxErrorCharacters) break;
+    if (gap) {
+      out += ' ';
+      ++characters;
+      gap = false;
+    }
+    out.append(text.substr(i, c.len));
+    ++characters;
+  }
+  return out;
 }
 
 SmsAnswer Read(const HttpAnswer& answer) {
@@ -121,7 +147,8 @@ SmsAnswer ReadSmsAnswer(std::string_view text) {
     r.ok = true;
     r.value = rest;
   } else if (head == "ERR") {
-    r.error = rest.empty() ? "短信网关拒绝了请求" : rest;
+    r.error = Readable(rest);
+    if (r.error.empty()) r.error = "短信网关拒绝了请求";
   } else {
     r.error = "短信网关的答复无法识别";
   }
@@ -131,7 +158,9 @@ SmsAnswer ReadSmsAnswer(std::string_view text) {
 Long SmsOpen(const String& base_url, const String& user, const String& password) {
   Gateway& g = State();
   const std::string base = Text(base_url);
-  if (base.size() < kSuffix.size() || base.compare(base.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+  // The suffix must end the path, not a query or a fragment after it.
+  if (base.size() < kSuffix.size() || base.compare(base.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
+      base.find_first_of("?#") != std::string::npos) {
     return OpenFailed("短信网关地址必须以 /cgi/ 结尾");
   }
   if (const std::string why = CheckUrl(base); !why.empty()) return OpenFailed("短信网关地址不可用：" + why);

@@ -2,7 +2,7 @@
 // wtsmsopen, wtsmssendex, wtsmsqueryaccount, wtsmsgeterrortext and
 // wtsmsclose (library "wtsms"). It keeps a table of sessions, each the
 // gateway's token for one login, and speaks to a base URL ending in
-// "/cgi/" with form POSTs (see http_client.h for the transport's limits):
+// "/cgi/" (the end of its path: no query or fragment) with form POSTs (see http_client.h for the transport's limits):
 //
 //   open     user, password        -> "OK\n<token>"
 //   send     token, to, text, flags -> "OK\n<count>"
@@ -48,7 +48,8 @@ size_t OpenSmsSessions();
 
 // An answer's body read: ok with the line after "OK" (CR LF taken as LF,
 // trailing line ends dropped), or why it is a failure: the refusal's own
-// text after "ERR", or that the answer is not of the protocol's form.
+// text after "ERR" (each run of blanks, line breaks and other control
+// characters one blank, cut to 200 characters), or that the answer is not of the protocol's form.
 struct SmsAnswer {
   bool ok = false;
   std::string value;

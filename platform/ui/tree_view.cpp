@@ -106,10 +106,12 @@ Long TreeView::InsertItem(Long parent, Long after, const TreeViewItem& item) {
 Long TreeView::InsertItemSort(Long parent, String label, Integer picture) {
   const std::vector<int32_t>* siblings = FindSiblings(parent.value());
   if (!siblings) return Long(-1);
-  size_t position = 0;
-  while (position < siblings->size() && String::Compare(nodes_.at((*siblings)[position]).item.Label, label) <= 0) {
-    ++position;
-  }
+  // After the last sibling whose label is not greater, by halving: the
+  // comparison converts non-ASCII labels, so each one counts.
+  const auto after = std::upper_bound(siblings->begin(), siblings->end(), label, [&](const String& l, int32_t h) {
+    return String::Compare(l, nodes_.at(h).item.Label) < 0;
+  });
+  const auto position = static_cast<size_t>(after - siblings->begin());
   TreeViewItem item;
   item.Label = label;
   item.PictureIndex = item.SelectedPictureIndex = picture;
@@ -261,11 +263,25 @@ Integer TreeView::ExpandItem(Long handle) {
   return Integer(1);
 }
 
+// Depth first, each item before its children, with a stack of its own: a
+// chain of items can be deeper than the thread's stack. An item that
+// refuses to expand, or is deleted by an event, keeps its children as they
+// are; only the first item's failure is the answer.
 Integer TreeView::ExpandAll(Long handle) {
-  if (ExpandItem(handle).value() != 1) return Integer(-1);
-  auto it = nodes_.find(handle.value());
-  if (it == nodes_.end()) return Integer(-1);
-  for (int32_t child : std::vector<int32_t>(it->second.children)) ExpandAll(Long(child));
+  std::vector<int32_t> pending{handle.value()};
+  bool first = true;
+  while (!pending.empty()) {
+    const int32_t h = pending.back();
+    pending.pop_back();
+    const bool expanded = ExpandItem(Long(h)).value() == 1;
+    auto it = expanded ? nodes_.find(h) : nodes_.end();
+    if (it == nodes_.end()) {
+      if (first) return Integer(-1);
+      continue;
+    }
+    first = false;
+    pending.insert(pending.end(), it->second.children.rbegin(), it->second.children.rend());
+  }
   return Integer(1);
 }
 

@@ -45,11 +45,13 @@ bool CopyHostFile(const fs::path& from, const fs::path& to, bool fail_if_exists)
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists) {
+  const DriveRootForWrite drive(to);
   const std::optional<fs::path> src = Entry(from), dst = Entry(to);
   return src && dst && CopyHostFile(*src, *dst, fail_if_exists);
 }
 
 bool MoveFile(std::string_view from, std::string_view to) {
+  const DriveRootForWrite drive(to);
   const std::optional<fs::path> src = Entry(from), dst = Entry(to);
   if (!src || !dst || !Exists(*src) || Exists(*dst)) return false;
   if (std::rename(src->c_str(), dst->c_str()) == 0) return true;
@@ -60,6 +62,7 @@ bool MoveFile(std::string_view from, std::string_view to) {
 }
 
 bool CreateDirectory(std::string_view path) {
+  const DriveRootForWrite drive(path);
   const std::optional<fs::path> dir = Entry(path);
   return dir && ::mkdir(dir->c_str(), 0777) == 0;
 }

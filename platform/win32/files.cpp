@@ -175,6 +175,8 @@ RT_GLOBAL_FUNCTION("fileclose", FileCloseByName)
 
 Integer FileOpen(const String& name, FileMode mode, FileAccess access, FileLock lock, WriteMode write_mode) {
   if (name.IsNull()) return Integer::Null();
+  std::optional<DriveRootForWrite> drive;
+  if (access == FileAccess::kWrite) drive.emplace(name.str());
   std::optional<fs::path> host = HostPath(name);
   std::error_code ec;
   if (!host || fs::is_directory(*host, ec)) return Integer(-1);

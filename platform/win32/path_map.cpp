@@ -120,12 +120,12 @@ std::optional<fs::path> Resolve(fs::path p) {
   return std::nullopt;
 }
 
-// Whether the resolved path `p` is `folder` or lies inside it.
+// Whether the resolved path `p` is `folder` or lies inside it; a missing
+// folder by where it would be.
 bool Inside(const fs::path& p, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path f = fs::canonical(folder, ec);
-  if (ec) return false;
-  return std::mismatch(f.begin(), f.end(), p.begin(), p.end()).first == f.end();
+  const std::optional<fs::path> f = Resolve(folder);
+  if (!f) return false;
+  return std::mismatch(f->begin(), f->end(), p.begin(), p.end()).first == f->end();
 }
 
 }  // namespace
@@ -156,9 +156,12 @@ void PathMap::SetBase(fs::path folder) { base_ = std::move(folder); }
 
 fs::path PathMap::DriveRoot(char drive) const {
   auto it = roots_.find(drive);
-  fs::path root = it != roots_.end() ? it->second : base_ / std::string(1, ToLowerAscii(drive));
-  std::error_code ec;
-  fs::create_directories(root, ec);
+  return it != roots_.end() ? it->second : base_ / std::string(1, ToLowerAscii(drive));
+}
+
+std::optional<fs::path> PathMap::DriveRootOf(std::string_view path) const {
+  fs::path root;
+  if (!Unresolved(path, &root) || root.empty()) return std::nullopt;
   return root;
 }
 
@@ -214,9 +217,23 @@ int PathMap::ChangeDirectory(std::string_view path) {
   std::optional<std::string> windows = Absolute(path);
   std::optional<fs::path> host = ToHost(path);
   std::error_code ec;
-  if (!windows || !host || !fs::is_directory(*host, ec)) return -1;
+  // A drive's own folder counts as there before anything made it.
+  const bool unmade_drive = windows && windows->size() == 3 && host && !fs::exists(*host, ec);
+  if (!windows || !host || (!unmade_drive && !fs::is_directory(*host, ec))) return -1;
   current_ = *windows;
   return 1;
+}
+
+DriveRootForWrite::DriveRootForWrite(std::string_view path) {
+  const std::optional<fs::path> root = PathMap::Get().DriveRootOf(path);
+  std::error_code ec;
+  if (!root || fs::exists(fs::symlink_status(*root, ec))) return;
+  if (fs::create_directories(*root, ec)) made_ = *root;
+}
+
+DriveRootForWrite::~DriveRootForWrite() {
+  std::error_code ec;
+  if (!made_.empty() && fs::is_empty(made_, ec)) fs::remove(made_, ec);
 }
 
 }  // namespace rt

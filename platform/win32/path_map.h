@@ -1,7 +1,9 @@
 // Where the runtime's Windows paths live on this machine. Each drive letter
 // maps to a folder: the one set for it, else <base>/<letter>, the base being
-// $RT_DRIVE_ROOT or "runtime-drives" in the system's temporary folder (created on
-// first use). Backslashes and slashes both separate names; "." and ".." are
+// $RT_DRIVE_ROOT or "runtime-drives" in the system's temporary folder. A
+// missing drive folder maps like an empty one: looking a path up creates
+// nothing, and an operation that creates entries makes it first
+// (DriveRootForWrite). Backslashes and slashes both separate names; "." and ".." are
 // resolved and never climb above the drive; trailing dots and blanks of a
 // name are dropped, as Windows does; names match existing entries without
 // regard to ASCII case, new names keep the case given. Relative paths, and
@@ -41,6 +43,9 @@ class PathMap {
   std::optional<std::filesystem::path> EntryOnHost(std::string_view path) const;
   // Lets this machine's own paths inside `folder` through ToHost.
   void AllowHostFolder(std::filesystem::path folder);
+  // The folder the drive of a drive path maps to, made or not; nullopt for
+  // a malformed path or this machine's own.
+  std::optional<std::filesystem::path> DriveRootOf(std::string_view path) const;
 
   const std::string& CurrentDirectory() const { return current_; }
   // 1, or -1 when the path is malformed or no existing folder.
@@ -64,6 +69,23 @@ class PathMap {
   std::vector<std::filesystem::path> allowed_;
   std::filesystem::path base_;
   std::string current_ = "C:\\";
+};
+
+// For an operation that may create entries on a drive: makes the drive's
+// folder when missing, and at the end takes it away again when it was made
+// here and is still empty, so a failed write leaves no drive folder
+// behind. Nothing for a malformed path or this machine's own paths.
+class DriveRootForWrite {
+ public:
+  explicit DriveRootForWrite(std::string_view path);
+  ~DriveRootForWrite();
+  DriveRootForWrite(DriveRootForWrite&& other) noexcept : made_(std::move(other.made_)) { other.made_.clear(); }
+  DriveRootForWrite(const DriveRootForWrite&) = delete;
+  DriveRootForWrite& operator=(const DriveRootForWrite&) = delete;
+  DriveRootForWrite& operator=(DriveRootForWrite&&) = delete;
+
+ private:
+  std::filesystem::path made_;
 };
 
 }  // namespace rt

@@ -150,9 +150,15 @@ Integer SetProfileString(const String& file, const String& section, const String
   const std::string sec = Trimmed(section.str());
   const std::string k = Trimmed(key.str());
   if (sec.empty() || k.empty() || Breaks(sec) || Breaks(k) || Breaks(value.str()) ||
-      k.find('=') != std::string::npos || sec.find(']') != std::string::npos || k[0] == '[' || k[0] == ';') {
+      k.find_first_of(std::string_view("=\0", 2)) != std::string::npos ||
+      sec.find_first_of(std::string_view("]\0", 2)) != std::string::npos || k[0] == '[' || k[0] == ';') {
     return Integer(-1);
   }
+  // Nothing is written that would come back as another text.
+  const std::optional<std::string> sec_bytes = ToCp936Exactly(sec), key_bytes = ToCp936Exactly(k),
+                                   value_bytes = ToCp936Exactly(value.str());
+  if (!sec_bytes || !key_bytes || !value_bytes) return Integer(-1);
+  const DriveRootForWrite drive(file.str());
   std::optional<std::filesystem::path> host = PathMap::Get().ToHost(file.str());
   if (!host) return Integer(-1);
   std::optional<Lines> read = ReadLines(*host);
@@ -164,12 +170,12 @@ Integer SetProfileString(const String& file, const String& section, const String
   const Place p = Locate(lines.text, sec, k);
   if (p.key) {
     const std::string& line = bytes[*p.key];
-    bytes[*p.key] = Trimmed(std::string_view(line).substr(0, line.find('='))) + "=" + ToCp936(value.str());
+    bytes[*p.key] = Trimmed(std::string_view(line).substr(0, line.find('='))) + "=" + *value_bytes;
   } else if (p.section) {
-    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(p.section_end), ToCp936(k + "=" + value.str()));
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(p.section_end), *key_bytes + "=" + *value_bytes);
   } else {
-    bytes.push_back(ToCp936("[" + sec + "]"));
-    bytes.push_back(ToCp936(k + "=" + value.str()));
+    bytes.push_back("[" + *sec_bytes + "]");
+    bytes.push_back(*key_bytes + "=" + *value_bytes);
   }
   std::string text;
   for (const std::string& line : bytes) text += line + "\r\n";

@@ -20,9 +20,10 @@ String ProfileString(const String& file, const String& section, const String& ke
 Integer ProfileInt(const String& file, const String& section, const String& key, Integer default_value);
 // Replaces the key's line where it stands (keeping the key's spelling), or
 // adds the key at the end of its section, or the section at the end of the
-// file, which is created when missing. 1, or -1 when the file cannot be
-// written or a name or the value would break the format (an empty name, a
-// line break, "=" in a key, "]" in a section).
+// file, which is created when missing. 1, or -1 (nothing written) when the
+// file cannot be written, a name or the value would break the format (an
+// empty name, a line break, "=" in a key, "]" in a section, a NUL byte in
+// a name) or holds a character that code page 936 cannot.
 Integer SetProfileString(const String& file, const String& section, const String& key, const String& value);
 
 }  // namespace rt

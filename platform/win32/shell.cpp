@@ -43,6 +43,7 @@ std::string UserName() {
 // Makes each missing folder of `path` (Windows form, ending in "\") owner
 // only; false when a name is a link or no folder, or the last is not ours.
 bool MakeFolders(const std::string& path) {
+  const DriveRootForWrite drive(path);
   for (size_t end = path.find('\\', 3); end != std::string::npos; end = path.find('\\', end + 1)) {
     const std::optional<fs::path> entry = PathMap::Get().EntryOnHost(path.substr(0, end));
     if (!entry) return false;

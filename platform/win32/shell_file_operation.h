@@ -6,14 +6,20 @@
 //
 // Copy and move put each source into the target when it is an existing
 // folder, else at the target's path; with several sources a missing target
-// folder is made. FOF_RENAMEONCOLLISION gives a new entry whose name is
-// taken "name (2).ext", "name (3).ext" ...; without it a file is replaced.
-// Delete with FOF_ALLOWUNDO moves the entries to the drive's recycle folder
-// (RecycleFolder), under their names made unique there; without it they are
-// gone. FOF_FILESONLY makes wildcards match files only.
+// folder is made. With FOF_MULTIDESTFILES the target list holds one target
+// for each source entry, paired in order (the matches of a wildcard go
+// into theirs as into a folder); lists of different lengths are refused.
+// FOF_RENAMEONCOLLISION gives a new entry whose name is taken
+// "name (2).ext", "name (3).ext" ...; without it a file is replaced.
+// Delete with FOF_ALLOWUNDO moves the entries to their drive's recycle
+// folder (RecycleFolder), under their names made unique there; without it
+// they are gone. FOF_FILESONLY makes wildcards match files only.
 //
-// The answer is 0 when every entry was done, else the code of the first
-// failure; what was done before it stays done.
+// Every source and target is checked before anything is done: a missing
+// source, a folder into its own subtree, a file onto itself refuse the
+// whole operation. The answer is 0 when every entry was done, else the code
+// of the first failure; what was done before a failure of the file system
+// itself stays done.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +48,8 @@ enum FileOperationError : uint32_t {
 
 uint32_t SHFileOperation(uint32_t operation, std::string_view from, std::string_view to, uint32_t flags);
 
-// "X:\$Recycle.Bin" for the drive of `path`; "" when the path is malformed.
+// "X:\$Recycle.Bin" for the drive of `path` (whose last name may hold
+// wildcards); "" when the path is malformed.
 std::string RecycleFolder(std::string_view path);
 
 }  // namespace rt::win32

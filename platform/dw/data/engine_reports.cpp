@@ -42,23 +42,51 @@ Engine::Nested* Engine::ReportFor(const Clause& report, uint64_t row) {
   const std::string object = report.Get("dataobject");
   if (object.empty()) return nullptr;
   NestedKey key{ToLowerAscii(report.name()), row};
-  if (auto it = reports_.find(key); it != reports_.end() && EqualsIgnoreCase(it->second.object, object)) {
-    return &it->second;
+  auto it = reports_.find(key);
+  if (it != reports_.end() && EqualsIgnoreCase(it->second.object, object)) {
+    if (it->second.engine) return &it->second;
+  } else {
+    it = reports_.end();
   }
   const std::string_view* source = Runtime::Get().FindObjectSource(object);
   if (!source) return nullptr;
   auto engine = std::make_unique<Engine>();
   engine->nesting_ = nesting_ + 1;
   if (engine->SetDefinition(*source) < 0) return nullptr;
+  if (it != reports_.end()) {  // noted by Retrieve, not yet made
+    it->second.engine = std::move(engine);
+    return &it->second;
+  }
   Nested& nested = reports_[std::move(key)];
   if (nested.engine) events().ChildDropped(*nested.engine);
-  nested = Nested{object, false, std::move(engine)};
+  nested = Nested();
+  nested.object = object;
+  nested.engine = std::move(engine);
   return &nested;
+}
+
+void Engine::RetrieveDue(Nested& entry) {
+  entry.due = false;
+  Engine& nested = *entry.engine;
+  std::vector<Any> values(nested.def_->arguments.size());
+  for (size_t k = 0; k < values.size() && k < entry.args.size(); ++k) {
+    if (entry.bad[k]) return;
+    values[k] = entry.args[k];
+  }
+  db::Transaction* own = nested.transaction();
+  db::Transaction* trans = own ? own : entry.trans.get();
+  if (trans) nested.RetrieveThrough(trans, values, 0);
 }
 
 Engine* Engine::ReportEngine(const Clause& report, uint64_t row) {
   Nested* nested = ReportFor(report, row);
-  return nested ? nested->engine.get() : nullptr;
+  if (!nested || !nested->due) return nested ? nested->engine.get() : nullptr;
+  const NestedKey key{ToLowerAscii(report.name()), row};
+  const Lifeline life(*this);
+  RetrieveDue(*nested);
+  if (life.gone()) return nullptr;
+  const auto it = reports_.find(key);  // the retrieval's events may have changed the reports
+  return it != reports_.end() ? it->second.engine.get() : nullptr;
 }
 
 Engine* Engine::NestedReport(std::string_view report, int64_t row) {
@@ -82,21 +110,25 @@ void Engine::DropReports(bool all) {
       ++it;
       continue;
     }
-    events().ChildDropped(*it->second.engine);
+    if (it->second.engine) events().ChildDropped(*it->second.engine);
     it = reports_.erase(it);
   }
 }
 
-bool Engine::RetrieveReports(db::Transaction& trans) {
-  const Lifeline life(*this);
-  const Ref<db::Transaction> alive(&trans);  // a nested report's events may destroy it
+// A report's rows are retrieved when it is first asked for (ReportEngine),
+// so a report nested in itself costs what is shown of it, not its rows to
+// the power of the depth.
+void Engine::NoteReportArguments(db::Transaction& trans) {
+  if (nesting_ >= kReportDepth) return;
   std::vector<const Clause*> objects;
   for (const Clause& object : def_->objects) {
-    if (object.kind == "report" && !object.name().empty()) objects.push_back(&object);
+    if (object.kind == "report" && !object.name().empty() && !object.Get("dataobject").empty()) {
+      objects.push_back(&object);
+    }
   }
   for (const Clause* object : objects) {
-    // Copied: a nested report's events may change this definition.
-    const std::string name = object->name();
+    const std::string name = ToLowerAscii(object->name());
+    const std::string dataobject = object->Get("dataobject");
     const bool detail = InDetail(*object);
     const std::optional<std::vector<std::string>> texts = NestExpressions(object->Get("nest_arguments"));
     if (!texts) continue;
@@ -113,29 +145,28 @@ bool Engine::RetrieveReports(db::Transaction& trans) {
       if (buffer != Buffer::kPrimary) view.emplace(*context_, slots);
       const size_t count = detail ? slots.size() : (buffer == Buffer::kPrimary ? 1 : 0);
       for (size_t i = 0; i < count; ++i) {
-        const Clause* report = FindReport(name);
-        if (!report) break;
-        Nested* entry = ReportFor(*report, detail ? storage_->key(slots[i]) : 0);  // 0: one for all rows
-        if (!entry) break;
-        if (entry->retrieved) continue;
-        entry->retrieved = true;
-        Engine* nested = entry->engine.get();
-        std::vector<Any> values(nested->def_->arguments.size());
-        bool bad = false;
-        for (size_t k = 0; k < values.size() && k < args.size(); ++k) {
-          std::string error;
-          values[k] = args[k]->Evaluate(*context_, static_cast<int64_t>(i) + 1, &error);
-          bad = bad || !error.empty();
+        const NestedKey key{name, detail ? storage_->key(slots[i]) : 0};  // 0: one for all rows
+        auto it = reports_.find(key);
+        if (it != reports_.end() && !EqualsIgnoreCase(it->second.object, dataobject)) {
+          if (it->second.engine) events().ChildDropped(*it->second.engine);
+          reports_.erase(it);
+          it = reports_.end();
         }
-        if (bad) continue;
-        db::Transaction* own = nested->transaction();
-        if (!own && !alive.get()) continue;
-        nested->RetrieveThrough(own ? own : &trans, values, 0);
-        if (life.gone()) return false;
+        Nested& entry = it != reports_.end() ? it->second : reports_[key];
+        if (entry.retrieved) continue;
+        entry.object = dataobject;
+        entry.retrieved = entry.due = true;
+        entry.trans = Ref<db::Transaction>(&trans);
+        entry.args.assign(args.size(), Any());
+        entry.bad.assign(args.size(), false);
+        for (size_t k = 0; k < args.size(); ++k) {
+          std::string error;
+          entry.args[k] = args[k]->Evaluate(*context_, static_cast<int64_t>(i) + 1, &error);
+          entry.bad[k] = !error.empty();
+        }
       }
     }
   }
-  return true;
 }
 
 Any Engine::ArgumentValue(size_t index) const {

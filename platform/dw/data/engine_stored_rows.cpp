@@ -6,6 +6,24 @@
 
 namespace rt::dw {
 
+namespace {
+
+// A double or real column's infinity or NaN, in the text the writer gives it.
+bool NonFiniteItem(const ColumnType& type, std::string_view text, Any* out) {
+  const std::optional<double> d = NonFiniteValue(text);
+  if (!d) return false;
+  if (type.value_type() == Type::kDouble) {
+    *out = Double(*d);
+  } else if (type.value_type() == Type::kReal) {
+    *out = Real(static_cast<float>(*d));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Engine::StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error) {
   values->clear();
   if (definition.data.empty()) return true;
@@ -26,7 +44,7 @@ bool Engine::StoredRowValues(const Definition& definition, std::vector<Any>* val
     Any v;
     if (stored.null) {
       v = Any::NullOf(type.value_type());
-    } else if (!TextToValue(type, stored.text, false, &v)) {
+    } else if (!TextToValue(type, stored.text, false, &v) && !NonFiniteItem(type, stored.text, &v)) {
       return fail("stored row " + std::to_string(i / columns + 1) + ": \"" + stored.text + "\" does not fit column " +
                   definition.columns[i % columns].name());
     }

@@ -58,6 +58,10 @@ void AppendFloat(F v, std::string* out) {
     out->push_back('0');
     return;
   }
+  if (const char* text = NonFiniteText(v)) {
+    out->append(text);
+    return;
+  }
   char buf[400];
   const F a = std::fabs(v);
   const auto fmt = (a >= F(1e-4) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;

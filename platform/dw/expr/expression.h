@@ -47,6 +47,11 @@ class ExpressionContext {
   // The same as a view, valid until the grid or its drop-down child
   // changes; false leaves the expression to call LookUpDisplay.
   virtual bool LookUpDisplayView(int column, int64_t row, std::string_view* out) const { return false; }
+  // The text in the edit control of the current cell, "" without one.
+  virtual std::string EditText() const { return ""; }
+  // Whether the row was inserted rather than retrieved (status New or
+  // NewModified).
+  virtual bool IsRowNew(int64_t row) const { return false; }
 
   // Fast path for texts: a view of the item when it is a non-null string,
   // valid until the grid changes. False leaves the expression to read the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/strings.h"
 #include "dw/engine.h"
 #include "dw/paint/grid_paint.h"
 #include "ui/reset.h"
@@ -20,23 +21,23 @@ const bool kHooked = [] {
   return true;
 }();
 
-// A document name as one file name: no separators, reserved characters or
-// control characters, no leading dot, at most kMaxNameBytes whole UTF-8
-// characters.
+// A document name as one file name: whole, well-formed UTF-8 characters
+// only (a byte that starts none is replaced, never taken with the bytes
+// after it), no separators, reserved or control characters, no leading
+// dot, at most kMaxNameBytes.
 std::string FileNamePart(std::string_view document) {
   std::string out;
   for (size_t i = 0; i < document.size();) {
-    const unsigned char c = static_cast<unsigned char>(document[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + len > document.size()) len = 1;
-    if (out.size() + len > kMaxNameBytes) break;
-    if (len == 1 && (c < 0x20 || c == 0x7F || c >= 0x80 || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) !=
-                                                              std::string_view::npos)) {
+    const Utf8Char c = Utf8At(document, i);
+    if (out.size() + c.len > kMaxNameBytes) break;
+    const bool control = c.cp < 0x20 || (c.cp >= 0x7F && c.cp < 0xA0);
+    if (c.bad || control || (c.cp < 0x80 && std::string_view("/\\:*?\"<>|").find(static_cast<char>(c.cp)) !=
+                                                   std::string_view::npos)) {
       out += '_';
     } else {
-      out.append(document.substr(i, len));
+      out.append(document.substr(i, c.len));
     }
-    i += len;
+    i += c.len;
   }
   if (!out.empty() && out.front() == '.') out.front() = '_';
   while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();

@@ -1,7 +1,9 @@
 // The print spooler: every print job becomes a PDF of the grid's pages in
 // the application's output folder, "<job number>-<document>.pdf" (numbers
-// from 1, skipping those whose file is already there; characters a file
-// name cannot hold become "_"). The folder is a Windows path set in
+// from 1, skipping those whose file is already there; separators, control
+// characters, other characters a file name cannot hold and each byte that
+// starts no well-formed UTF-8 character become "_", so the file is always
+// an entry of the folder itself). The folder is a Windows path set in
 // PrintSettings, mapped through PathMap and made when missing; by default
 // "C:\PrintJobs", under the drive roots. A job asked for with its cancel
 // dialog shows it to the user (ui/user.h) first; Cancel there ends the job

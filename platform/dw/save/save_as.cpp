@@ -70,6 +70,7 @@ bool Built(SaveAsType type) {
 
 int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings, std::string_view object) {
   if (!Built(type) || !engine.has_definition()) return -1;
+  const DriveRootForWrite drive(file);
   const auto target = PathMap::Get().EntryOnHost(file);
   if (!target || !MayReplace(*target)) return -1;
   try {
@@ -93,6 +94,7 @@ int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings
 
 int SaveWorkbook(Engine& engine, std::string_view file) {
   if (!engine.has_definition()) return -1;
+  const DriveRootForWrite drive(file);
   const auto target = PathMap::Get().EntryOnHost(file);
   if (!target || !MayReplace(*target)) return -1;
   const std::string ending = ToLowerAscii(target->extension().string());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/names.h"
@@ -62,27 +64,79 @@ std::string NameAt(std::string_view s, size_t i) {
   }
 }
 
-// A value as an SQL literal.
-void AppendLiteral(const ColumnData& column, uint32_t slot, std::string* out) {
+bool HeldByCp936(std::string_view character) {
+  return character != std::string_view("\0", 1) && ToCp936Exactly(character).has_value();
+}
+
+// A text as an SQL literal: what code page 936 holds in single quotes with
+// its quotes doubled, each run of other characters (NUL among them) as
+// char(code, ...), the pieces joined by ||. False for bytes that are no
+// UTF-8 text, which no literal gives back.
+bool AppendText(std::string_view text, std::string* out) {
+  const auto quoted = [&](std::string_view run) {
+    out->push_back('\'');
+    for (const char c : run) {
+      if (c == '\'') out->push_back('\'');
+      out->push_back(c);
+    }
+    out->push_back('\'');
+  };
+  if (text.find('\0') == std::string_view::npos && ToCp936Exactly(text)) {
+    quoted(text);
+    return true;
+  }
+  bool first = true;
+  for (size_t i = 0; i < text.size();) {
+    const size_t from = i;
+    for (Utf8Char c = Utf8At(text, i); i < text.size() && !c.bad && HeldByCp936(text.substr(i, c.len));
+         c = Utf8At(text, i)) {
+      i += c.len;
+    }
+    if (i > from) {
+      if (!first) out->append(" || ");
+      quoted(text.substr(from, i - from));
+      first = false;
+    }
+    std::string codes;
+    for (Utf8Char c = Utf8At(text, i); i < text.size() && !HeldByCp936(text.substr(i, c.len)); c = Utf8At(text, i)) {
+      if (c.bad) return false;
+      codes += (codes.empty() ? "" : ", ") + std::to_string(static_cast<uint32_t>(c.cp));
+      i += c.len;
+    }
+    if (!codes.empty()) {
+      if (!first) out->append(" || ");
+      out->append("char(" + codes + ")");
+      first = false;
+    }
+  }
+  return true;
+}
+
+// A value as an SQL literal; false for one SQL cannot hold (NaN, a text
+// that is no UTF-8).
+bool AppendLiteral(const ColumnData& column, uint32_t slot, std::string* out) {
   if (column.IsNull(slot)) {
     out->append("NULL");
-    return;
+    return true;
   }
   const ColumnKind kind = column.type().kind;
-  const bool quoted = kind == ColumnKind::kChar || kind == ColumnKind::kDate || kind == ColumnKind::kTime ||
-                      kind == ColumnKind::kDateTime || kind == ColumnKind::kTimestamp;
-  if (!quoted) {
-    AppendItemText(column, slot, out);
-    return;
+  double number = 0;
+  if ((kind == ColumnKind::kNumber || kind == ColumnKind::kReal) && column.Number(slot, &number) &&
+      !std::isfinite(number)) {
+    // SQLite reads a number past the double range as infinity.
+    if (std::isnan(number)) return false;
+    out->append(number > 0 ? "9e999" : "-9e999");
+    return true;
   }
   std::string text;
   AppendItemText(column, slot, &text);
-  out->push_back('\'');
-  for (const char c : text) {
-    if (c == '\'') out->push_back('\'');
-    out->push_back(c);
-  }
-  out->push_back('\'');
+  if (kind == ColumnKind::kChar) return AppendText(text, out);
+  const bool quoted = kind == ColumnKind::kDate || kind == ColumnKind::kTime || kind == ColumnKind::kDateTime ||
+                      kind == ColumnKind::kTimestamp;
+  if (quoted) out->push_back('\'');
+  out->append(text);
+  if (quoted) out->push_back('\'');
+  return true;
 }
 
 }  // namespace
@@ -149,7 +203,7 @@ bool SqlInsertWriter::Write(AtomicFile& out) const {
     sql += head;
     for (int c = 0; c < columns; ++c) {
       if (c > 0) sql += ", ";
-      AppendLiteral(storage.column(c), slot, &sql);
+      if (!AppendLiteral(storage.column(c), slot, &sql)) return false;
     }
     sql += " ) ;\r\n";
     if (sql.size() >= (size_t{1} << 20)) {

@@ -5,8 +5,11 @@
 // translated first); the columns are the table columns by name. Table and
 // column names must be plain identifiers (dw/sql/sql_identifier.h) and go
 // in quoted; anything else fails the save. Texts go in single quotes with
-// their quotes doubled, dates, times and date-times as quoted text, numbers
-// plain, null as NULL. Headings do not apply.
+// their quotes doubled, a run of characters that code page 936 cannot hold
+// (NUL among them) as char(code, ...) joined on by ||; dates, times and
+// date-times as quoted text, numbers plain, infinities as 9e999 and -9e999
+// (as SQLite reads them), null as NULL. A value no statement can give back
+// (NaN, a text that is no UTF-8) fails the save. Headings do not apply.
 #pragma once
 
 #include <string>

@@ -206,6 +206,12 @@ Sql UpdateWriter::Insert(uint32_t slot) const {
     sql.params.push_back(std::move(v));
   }
   sql.text += names.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + marks + ")";
+  // Where the database keeps no last identity, the insert answers it.
+  for (const Column& c : columns_) {
+    if (!c.identity || c.name.empty()) continue;
+    sql.text += trans_.dialect().ReturnIdentity(c.name);
+    break;
+  }
   return sql;
 }
 

@@ -56,7 +56,7 @@ std::optional<ColumnType> FromDeclared(std::string_view declared, bool* sized) {
   const auto arg = [&](size_t i) { return i < args.size() && args[i] >= 0 ? args[i] : -1; };
   ColumnType t;
   *sized = false;
-  if (decl.empty() || Contains(decl, "BLOB")) return std::nullopt;
+  if (decl.empty() || Contains(decl, "BLOB") || Contains(decl, "BYTEA")) return std::nullopt;
   if (Contains(decl, "CHAR") || Contains(decl, "TEXT") || Contains(decl, "CLOB") || Contains(decl, "STRING")) {
     t.kind = ColumnKind::kChar;
     *sized = Contains(decl, "CHAR") && arg(0) > 0;
@@ -84,6 +84,8 @@ ColumnType FromValue(db::ValueKind kind) {
     t.kind = ColumnKind::kLong;
   } else if (kind == db::ValueKind::kFloat) {
     t.kind = ColumnKind::kNumber;
+  } else if (kind == db::ValueKind::kDecimal) {
+    t.kind = ColumnKind::kDecimal;
   } else {
     t.size = kUnboundedText;
   }

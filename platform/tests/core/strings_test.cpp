@@ -244,6 +244,10 @@ TEST(Strings, Cp936Conversion) {
   EXPECT_EQ(FromCp936("a\xFF" "b\x81"), "a\uFFFDb\uFFFD");
   EXPECT_EQ(FromCp936("\xA1\x40"), "\uFFFD@");
   EXPECT_EQ(ToCp936(""), "");
+  EXPECT_EQ(ToCp936Exactly("中文a?€"), std::optional<std::string>("\xD6\xD0\xCE\xC4" "a?\x80"));
+  EXPECT_EQ(ToCp936Exactly(std::string("a\0b", 3)), std::optional<std::string>(std::string("a\0b", 3)));
+  EXPECT_EQ(ToCp936Exactly(""), std::optional<std::string>(""));
+  for (const char* lost : {"a😀", "\xFF", "c\xE4\xB8", "\xC0\xAF"}) EXPECT_EQ(ToCp936Exactly(lost), std::nullopt) << lost;
 }
 
 TEST(Strings, EveryTwoByteCharacterRoundTrips) {

@@ -18,17 +18,19 @@ using rt::Long;
 using rt::String;
 using rt::db::Transaction;
 
-class EmbeddedSql : public ::testing::Test {
+class EmbeddedSql : public ::testing::TestWithParam<rt::testing::DatabaseKind> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(database.Connect());
-    database.Run("create table car (id integer primary key, model text, price numeric, sold date)");
+    RT_SKIP_UNAVAILABLE(GetParam());
+    ASSERT_TRUE(database.Connect(GetParam()));
+    database.Run("create table car (id " + database.IdentityKey() + ", model text, price numeric, sold date)");
   }
   Transaction trans;
   rt::testing::TempDatabase database{trans};
 };
+RT_ON_EVERY_DATABASE(EmbeddedSql);
 
-TEST_F(EmbeddedSql, ParametersAreBoundNeverSpliced) {
+TEST_P(EmbeddedSql, ParametersAreBoundNeverSpliced) {
   const std::vector<String> awkward = {"O'Brien", "帕萨特 \"豪华\"", "x'); drop table car; --", ""};
   for (const String& model : awkward) {
     EXPECT_EQ(rt::db::Execute(trans, "insert into car (model, price) values (?, ?)", {model, rt::Decimal(1)}).value(), 0);
@@ -41,7 +43,7 @@ TEST_F(EmbeddedSql, ParametersAreBoundNeverSpliced) {
   }
 }
 
-TEST_F(EmbeddedSql, SelectIntoAnswersZeroNotFoundOrError) {
+TEST_P(EmbeddedSql, SelectIntoAnswersZeroNotFoundOrError) {
   rt::db::Execute(trans, "insert into car (model, price, sold) values ('途观', 226500.5, '2026-06-01'), ('A4', 3, null)");
   String model;
   rt::Decimal price;
@@ -65,7 +67,7 @@ TEST_F(EmbeddedSql, SelectIntoAnswersZeroNotFoundOrError) {
   EXPECT_NE(trans.SQLDBCode.value(), 0);
 }
 
-TEST_F(EmbeddedSql, CursorsFetchUntilOneHundred) {
+TEST_P(EmbeddedSql, CursorsFetchUntilOneHundred) {
   rt::db::Execute(trans, "insert into car (model) values ('a'), ('b'), ('c')");
   rt::db::Cursor cur(trans, "select id, model from car where id >= ? order by id");
   String model;
@@ -80,7 +82,7 @@ TEST_F(EmbeddedSql, CursorsFetchUntilOneHundred) {
   EXPECT_EQ(cur.Close().value(), -1);
 }
 
-TEST_F(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
+TEST_P(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
   EXPECT_EQ(trans.Commit().value(), 0);
   rt::db::Execute(trans, "insert into car (model) values ('kept')");
   EXPECT_EQ(trans.Commit().value(), 0);
@@ -91,7 +93,7 @@ TEST_F(EmbeddedSql, CommitAndRollbackWithoutAutoCommit) {
   EXPECT_EQ(count.value(), 1);
 }
 
-TEST_F(EmbeddedSql, OneStatementAtATime) {
+TEST_P(EmbeddedSql, OneStatementAtATime) {
   EXPECT_EQ(rt::db::Execute(trans, "insert into car (model) values ('a'); -- done\n;").value(), 0);
   EXPECT_EQ(rt::db::Execute(trans, "  -- nothing\n").value(), -1);
   EXPECT_FALSE(trans.SQLErrText.empty());
@@ -101,7 +103,7 @@ TEST_F(EmbeddedSql, OneStatementAtATime) {
   EXPECT_EQ(count.value(), 1);  // neither half of the refused text ran
 }
 
-TEST_F(EmbeddedSql, DisconnectReportsACommitThatFails) {
+TEST_P(EmbeddedSql, DisconnectReportsACommitThatFails) {
   ASSERT_EQ(rt::db::Execute(trans, "create table sale (car integer references car (id) deferrable initially deferred)")
                 .value(),
             0);
@@ -109,6 +111,45 @@ TEST_F(EmbeddedSql, DisconnectReportsACommitThatFails) {
   ASSERT_EQ(rt::db::Execute(trans, "insert into sale values (42)").value(), 0);  // no car 42
   EXPECT_EQ(trans.Disconnect().value(), -1);
   EXPECT_FALSE(trans.IsConnected());
+}
+
+TEST_P(EmbeddedSql, AFailedStatementUndoesOnlyItself) {
+  ASSERT_EQ(trans.Commit().value(), 0);
+  database.Exec("create table owner (id integer primary key, name text)");
+  EXPECT_EQ(rt::db::Execute(trans, "insert into owner values (1, 'first')").value(), 0);
+  EXPECT_EQ(rt::db::Execute(trans, "insert into owner values (1, 'again')").value(), -1);
+  EXPECT_EQ(rt::db::Execute(trans, "select * from nowhere").value(), -1);
+  EXPECT_EQ(rt::db::Execute(trans, "insert into owner values (2, 'second')").value(), 0) << trans.SQLErrText.str();
+  EXPECT_EQ(trans.Commit().value(), 0);
+  EXPECT_EQ(database.Query("select count(*) from owner"), "2");
+}
+
+// A statement run between two fetches of an open cursor: the cursor's
+// rows are all still there.
+TEST_P(EmbeddedSql, StatementsRunBetweenTheFetchesOfACursor) {
+  for (int i = 1; i <= 50; ++i) database.Run("insert into car (model) values (?)", {String("m" + std::to_string(i))});
+  rt::db::Cursor cur(trans, "select id, model from car order by id");
+  ASSERT_EQ(cur.Open().value(), 0);
+  Long id;
+  String model;
+  int fetched = 0;
+  while (cur.FetchVars(id, model).value() == 0) {
+    ++fetched;
+    ASSERT_EQ(rt::db::Execute(trans, "update car set price = ? where id = ?", {rt::Decimal(fetched), id}).value(), 0)
+        << trans.SQLErrText.str();
+  }
+  EXPECT_EQ(trans.SQLCode.value(), 100);
+  EXPECT_EQ(fetched, 50);
+  EXPECT_EQ(cur.Close().value(), 0);
+  EXPECT_EQ(database.Query("select sum(price) from car"), "1275");
+}
+
+TEST_P(EmbeddedSql, ATableChangedBetweenTwoRunsOfOneText) {
+  database.Run("insert into car (model) values ('A4')");
+  EXPECT_EQ(database.Query("select * from car"), "1");
+  database.Run("alter table car add column color text");
+  database.Run("update car set id = 7");
+  EXPECT_EQ(database.Query("select * from car"), "7");
 }
 
 TEST(Transactions, ConnectErrorsAreCodesNotExceptions) {

@@ -43,14 +43,18 @@ class u_dw_dbrecorder : public DataWindow {
 
 using Journal = std::vector<std::string>;
 
-// car(name primary key, price numeric, qty integer, sold date, rate real)
-// with three rows.
+// car(name primary key, price numeric, qty integer, sold date, rate double)
+// with three rows, on SQLite unless the suite runs on every database
+// (rt::testing::OnEveryDatabase).
 class CarDatabase : public ::testing::Test {
  protected:
+  virtual rt::testing::DatabaseKind kind() const { return rt::testing::DatabaseKind::kSqlite; }
+  bool OnSqlite() const { return kind() == rt::testing::DatabaseKind::kSqlite; }
   void SetUp() override {
-    ASSERT_TRUE(database.Connect());
+    RT_SKIP_UNAVAILABLE(kind());
+    ASSERT_TRUE(database.Connect(kind()));
     Exec("create table car (name text primary key, price numeric, qty integer check (qty >= 0), sold date, "
-         "rate real)");
+         "rate double precision)");
     Exec("insert into car values ('Audi', 30000.5, 2, '2024-01-05', 1.5), ('BMW', 45000, 1, '2024-02-10', 2), "
          "('Citroen', 18000, 3, null, 0.5)");
   }

@@ -1,12 +1,18 @@
 // Report objects: nested rows retrieved per parent row with the report's
-// arguments, Describe of the nested objects, GetChild, and the depth bound.
+// arguments when first asked for, Describe of the nested objects, GetChild,
+// and the depth bound.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/runtime.h"
+#include "db/sqlite_driver.h"
 #include "dw/datawindowchild.h"
+#include "dw/paint/cairo_painter.h"
+#include "dw/paint/grid_paint.h"
 #include "testing/grid.h"
 #include "tests/dw/db_fixture.h"
 
@@ -178,6 +184,57 @@ report(band=detail dataobject="d_nest_self" name=rpt_self )
   request.clear();
   for (int i = 0; i < Engine::kReportDepth; ++i) request += "rpt_self.Object.";
   EXPECT_EQ(e().Describe(request + "name.type"), "column");
+}
+
+// Counts the SELECTs the database runs while it lives.
+class StatementCount {
+ public:
+  explicit StatementCount(db::Transaction& trans) : db_(db::SqliteHandle(trans.driver())) {
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementCount::Count, &count_);
+  }
+  ~StatementCount() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  int count() const { return count_; }
+
+ private:
+  static int Count(unsigned, void* count, void*, void* sql) {
+    if (std::string_view(static_cast<const char*>(sql)).substr(0, 6) == "SELECT") ++*static_cast<int*>(count);
+    return 0;
+  }
+  sqlite3* db_;
+  int count_ = 0;
+};
+
+TEST_F(NestedReport, AReportNestedInItselfRetrievesOnlyWhatIsShown) {
+  for (int i = 0; i < 6; ++i) Exec("insert into car (name, qty) values ('car " + std::to_string(i) + "', 1)");
+  const std::string self = R"src(release 9;
+datawindow(units=1 )
+detail(height=30 )
+table(column=(type=char(20) name=name ) retrieve="SELECT name FROM car ORDER BY name" )
+column(band=detail id=1 name=name x="0" y="0" width="100" height="10" )
+report(band=detail dataobject="d_nest_self" x="0" y="10" width="300" height="20" name=rpt_self nest_arguments=(("name")) )
+)src";
+  Runtime::Get().DefineObject("d_nest_self", self);
+  Load(self);
+  StatementCount statements(trans);
+  ASSERT_EQ(e().Retrieve(), 9);
+  EXPECT_EQ(statements.count(), 1);  // 1 + 9 + 81 + 729 + 6561 when every level retrieved at once
+  // One row's chain of reports, each retrieved as it is first asked for.
+  Engine* level = &e();
+  for (int depth = 1; depth <= Engine::kReportDepth; ++depth) {
+    level = level->NestedReport("rpt_self", 2);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->RowCount(), 9);
+    EXPECT_EQ(statements.count(), 1 + depth);
+  }
+  EXPECT_EQ(level->NestedReport("rpt_self", 2), nullptr);
+  EXPECT_EQ(e().NestedReport("rpt_self", 2)->RowCount(), 9);
+  EXPECT_EQ(statements.count(), 1 + Engine::kReportDepth);
+  // Drawing it whole retrieves the reports it shows: a box of 20 shows a
+  // part of the first row of 30 only, so each of the nine rows shows one
+  // chain down to the last level (row 2's first report is there already).
+  paint::ImagePainter painter;
+  paint::PaintWhole(e(), painter);
+  EXPECT_EQ(statements.count(), 1 + Engine::kReportDepth + 9 * Engine::kReportDepth - 1);
 }
 
 TEST_F(NestedReport, UnknownDataObjectShowsNothing) {

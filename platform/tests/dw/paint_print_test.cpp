@@ -104,6 +104,37 @@ TEST_F(PrintJobs, CancelInTheDialogEndsTheJobWithoutAFile) {
             (std::vector<std::string>{"print dialog \"datastore\" -> cancel", "print dialog \"datastore\" -> print"}));
 }
 
+TEST_F(PrintJobs, TheDocumentNameNeverLeavesTheOutputFolder) {
+  DataStore store;
+  Fill(store);
+  folder_.Write("outside/keep.txt", "k");
+  std::filesystem::create_directories(folder_ / "spool");
+  // Links named as a job file would be if a name's bytes were taken whole.
+  std::filesystem::create_directory_symlink(folder_ / "outside", folder_ / "spool" / "0001-\xC0");
+  std::filesystem::create_directory_symlink(folder_ / "outside", folder_ / "spool" / "0002-\xE4\xB8");
+  struct Case {
+    std::string document, file;
+  };
+  const std::vector<Case> cases = {
+      {"\xC0/evil", "0001-__evil.pdf"},
+      {"\xE4\xB8/evil", "0002-___evil.pdf"},     // a three-byte lead cut short by '/'
+      {"\xE4\xB8", "0003-__.pdf"},               // and by the end of the name
+      {"a\x01" "b\tc\x7F\xC2\x85" "d", "0004-a_b_c__d.pdf"},  // C0, DEL and C1 controls
+      {"..\\..\\x", "0005-_._.._x.pdf"},
+      {"\xED\xA0\x80\xF0\x82\x82\xAC", "0006-_______.pdf"},  // a surrogate, an overlong form
+      {"车辆/清单", "0007-车辆_清单.pdf"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(paint::PrintSpooler::Get().Print(store.engine(), c.document, false), 1) << c.document;
+    EXPECT_EQ(paint::PrintSpooler::Get().last_file(), folder_ / "spool" / c.file);
+  }
+  std::vector<std::string> outside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_ / "outside")) {
+    outside.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(outside, std::vector<std::string>{"keep.txt"});
+}
+
 TEST_F(PrintJobs, FailuresAnswerMinusOne) {
   DataStore empty;
   EXPECT_EQ(empty.Print().value(), -1);  // no definition

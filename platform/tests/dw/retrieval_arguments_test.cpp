@@ -20,9 +20,10 @@ table(column=(type=char(20) name=name ) column=(type=long name=qty )
 compute(band=detail name=c_label expression="name + '/' + string(al_min)" )
 )src";
 
-using RetrievalArguments = testing::CarGrid;
+class RetrievalArguments : public rt::testing::OnEveryDatabase<testing::CarGrid> {};
+RT_ON_EVERY_DATABASE(RetrievalArguments);
 
-TEST_F(RetrievalArguments, NamesInExpressionsAnswerTheLastValues) {
+TEST_P(RetrievalArguments, NamesInExpressionsAnswerTheLastValues) {
   Load(kByName);
   // Before any Retrieve the names read as null.
   EXPECT_EQ(e().Describe("Evaluate('isnull(as_name)',1)"), "true");
@@ -63,7 +64,7 @@ TEST_F(RetrievalArguments, NamesInExpressionsAnswerTheLastValues) {
   EXPECT_EQ(e().Describe("Evaluate('al_min',1)"), "0");
 }
 
-TEST_F(RetrievalArguments, TheTableFilterSeesTheArguments) {
+TEST_P(RetrievalArguments, TheTableFilterSeesTheArguments) {
   Load(R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=name ) column=(type=long name=qty )
@@ -78,7 +79,7 @@ table(column=(type=char(20) name=name ) column=(type=long name=qty )
   }
 }
 
-TEST_F(RetrievalArguments, AColumnOfTheSameNameWins) {
+TEST_P(RetrievalArguments, AColumnOfTheSameNameWins) {
   Load(R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=name ) column=(type=long name=qty )
@@ -88,7 +89,7 @@ table(column=(type=char(20) name=name ) column=(type=long name=qty )
   EXPECT_EQ(e().Describe("Evaluate('qty',2)"), "3");
 }
 
-TEST_F(RetrievalArguments, NullAndAnyValuesBindAsTheyAre) {
+TEST_P(RetrievalArguments, NullAndAnyValuesBindAsTheyAre) {
   Load(kByName);
   struct Case {
     std::vector<Any> args;

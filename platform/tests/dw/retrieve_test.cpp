@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/runtime.h"
+#include "db/postgres_sql.h"
 #include "dw/datawindowchild.h"
 #include "dw/sql/sql_arguments.h"
 #include "testing/grid.h"
@@ -17,9 +18,10 @@ namespace {
 using testing::CarSource;
 using testing::Journal;
 
-using Retrieve = testing::CarGrid;
+class Retrieve : public rt::testing::OnEveryDatabase<testing::CarGrid> {};
+RT_ON_EVERY_DATABASE(Retrieve);
 
-TEST_F(Retrieve, RowsArriveNotModifiedAndTyped) {
+TEST_P(Retrieve, RowsArriveNotModifiedAndTyped) {
   Load(CarSource());
   e().InsertRow(0);
   e().DeleteRow(1);
@@ -43,7 +45,7 @@ TEST_F(Retrieve, RowsArriveNotModifiedAndTyped) {
   EXPECT_EQ(dw.Call("retrieve").as<Long>().value(), 3);
 }
 
-TEST_F(Retrieve, ArgumentsAreBoundByName) {
+TEST_P(Retrieve, ArgumentsAreBoundByName) {
   Exec("insert into car (name, price, qty) values ('O''Brien \"GT\"', 1, 1), ('帕萨特', 2, 1), ('x'' or ''1''=''1', 3, 1)");
   struct Case {
     std::string retrieve;
@@ -84,7 +86,7 @@ table(column=(type=char(30) name=name dbname="car.name" )
   EXPECT_EQ(dw.Call("retrieve", args).as<Long>().value(), 4);
 }
 
-TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
+TEST_P(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
   struct Case {
     std::string source;
     std::vector<Any> args;
@@ -98,7 +100,10 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
        "dberror -1 Retrieval argument as_undeclared is not declared"},
       {CarSource("", "PBSELECT( VERSION(400) TABLE(NAME=~\"car; drop table car~\" ) COLUMN(NAME=~\"car.name~\"))"), {},
        "dberror -1 PBSELECT: not a table name: car; drop table car"},
-      {CarSource("", "SELECT name FROM nowhere"), {}, "dberror 1 no such table: nowhere"},
+      {CarSource("", "SELECT name FROM nowhere"), {},
+       OnSqlite() ? "dberror 1 no such table: nowhere"
+                  : "dberror " + std::to_string(db::postgres::SqlStateCode("42P01")) +
+                        " relation \"nowhere\" does not exist"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -136,7 +141,7 @@ TEST_F(Retrieve, FailuresAnswerMinusOneAndRaiseDbError) {
   EXPECT_EQ(e().last_db_error(), "The transaction was destroyed");
 }
 
-TEST_F(Retrieve, RetrieveStartCanStopOrAppend) {
+TEST_P(Retrieve, RetrieveStartCanStopOrAppend) {
   Load(CarSource());
   dw.start_answer = 1;
   EXPECT_EQ(e().Retrieve(), -1);
@@ -166,15 +171,16 @@ TEST_F(Retrieve, RetrieveStartCanStopOrAppend) {
   EXPECT_EQ(e().last_db_error(), "The transaction was destroyed");
 }
 
-TEST_F(Retrieve, FilterAndSortApplyAfterRetrieval) {
+TEST_P(Retrieve, FilterAndSortApplyAfterRetrieval) {
   Load(CarSource("filter=\"qty < 3\" sort=\"price D\""));
   EXPECT_EQ(e().Retrieve(), 2);
   EXPECT_EQ(Names(), "BMW|Audi");
   EXPECT_EQ(e().FilteredCount(), 1);
 }
 
-TEST_F(Retrieve, DecimalsDatesAndTimesConvertExactly) {
-  Exec("create table kinds (d numeric, t text, dt text, tm text, n integer)");
+TEST_P(Retrieve, DecimalsDatesAndTimesConvertExactly) {
+  // A whole-number column holding a fraction or a text: the server's stays text.
+  Exec(std::string("create table kinds (d numeric, t text, dt text, tm text, n ") + (OnSqlite() ? "integer)" : "text)"));
   Exec("insert into kinds values (1234567.89, '12.345', '2024-03-01 13:45:10.250000', '08:30:00', 12.5), "
        "(0.1, 'abc', '2024-03-01', '8:30', 'x')");
   Load(R"src(release 9;
@@ -196,7 +202,31 @@ table(column=(type=decimal(2) name=d ) column=(type=decimal(3) name=t ) column=(
   EXPECT_EQ(e().GetItemLong(2, "n").value(), 0);
 }
 
-TEST_F(Retrieve, DropDownChildRetrievesThroughItsTransaction) {
+// Decimal texts as a server sends its numeric: each keeps its exact value,
+// more places than the column's or more digits than a whole number holds
+// included.
+TEST_P(Retrieve, DecimalTextsKeepTheirExactValue) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"-1234.5", "-1234.5"},          {"0.07", "0.07"},   {"1.239", "1.239"},
+      {"12345678901234567.12", "12345678901234567.12"},    {"-999999999999999999", "-999999999999999999"},
+      {"1e3", "1000"},                 {"  7 ", "7"},      {"-", "0"},
+      {".5", "0.5"},
+  };
+  Exec("create table amounts (n integer, t text)");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Exec("insert into amounts values (?, ?)", {Long(static_cast<int32_t>(i)), String(cases[i].first)});
+  }
+  Load(R"src(release 9;
+datawindow(units=0 )
+table(column=(type=decimal(2) name=t ) retrieve="SELECT t FROM amounts ORDER BY n" )
+)src");
+  ASSERT_EQ(e().Retrieve(), static_cast<int64_t>(cases.size()));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(e().GetItemDecimal(static_cast<int64_t>(i) + 1, "t").ToString(), cases[i].second) << cases[i].first;
+  }
+}
+
+TEST_P(Retrieve, DropDownChildRetrievesThroughItsTransaction) {
   Runtime::Get().DefineObject("d_db_models", R"src(release 9;
 datawindow(units=0 )
 table(column=(type=char(20) name=model ) retrieve="SELECT model FROM models ORDER BY model" )

@@ -87,6 +87,25 @@ TEST_F(SaveFiles, PathsThatAreRefused) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "outside"));
 }
 
+TEST_F(SaveFiles, AFailedSaveOnAnUnmadeDriveLeavesNoDriveFolder) {
+  PathMap::Get().SetBase(folder_ / "base");
+  std::filesystem::create_directories(folder_ / "base");
+  const auto made = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_ / "base")) {
+      names.push_back(entry.path().lexically_relative(folder_ / "base").string());
+    }
+    return names;
+  };
+  ASSERT_EQ(engine().Modify("DataWindow.Table.UpdateTable='a b'"), "");
+  EXPECT_EQ(Save("Q:\\cars.sql", SaveAsType::kSqlInsert), -1);  // the writer refuses
+  EXPECT_EQ(Save("Q:\\missing\\cars.txt", SaveAsType::kText), -1);
+  EXPECT_EQ(Save("R:\\missing\\cars.pdf", SaveAsType::kPdf), -1);
+  EXPECT_EQ(made(), std::vector<std::string>{});
+  EXPECT_EQ(Save("Q:\\cars.pdf", SaveAsType::kPdf), 1);
+  EXPECT_EQ(made(), (std::vector<std::string>{"q", "q/cars.pdf"}));
+}
+
 TEST_F(SaveFiles, PathsAreMappedAndResolved) {
   std::filesystem::create_directories(folder_ / "c" / "Data");
   ASSERT_EQ(PathMap::Get().ChangeDirectory("C:\\data"), 1);

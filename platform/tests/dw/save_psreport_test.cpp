@@ -1,4 +1,6 @@
 // Save as PSReport: the object source with its rows, read back by the engine.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/convert.h"
@@ -35,6 +37,42 @@ TEST_F(SavePsReport, TheFileLoadsAsAnObjectWithTheSameRows) {
   }
   EXPECT_EQ(loaded.Describe("name_t.text"), "车名");
   EXPECT_EQ(loaded.Describe("price.format"), "#,##0.00");
+}
+
+TEST_F(SavePsReport, InfinitiesAndNaNReloadFromTheFileAndTheSyntax) {
+  Engine& e = engine();
+  ASSERT_EQ(e.SetDefinition(R"src(release 9;
+datawindow(units=0 )
+detail(height=84 )
+table(column=(type=number name=d dbname="t.d" ) column=(type=real name=r dbname="t.r" )
+ column=(type=char(8) name=s dbname="t.s" ) )
+)src"),
+            1);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {inf, -inf, nan, -nan, 1.5};
+  for (const double v : values) {
+    const int64_t row = e.InsertRow(0);
+    ASSERT_EQ(e.SetItem(row, "d", Any(Double(v))), 1);
+    ASSERT_EQ(e.SetItem(row, "r", Any(Real(static_cast<float>(v)))), 1);
+    ASSERT_EQ(e.SetItem(row, "s", Any(String("inf"))), 1);
+  }
+  ASSERT_EQ(Save("C:\\t.psr", SaveAsType::kPsReport), 1);
+  for (const std::string& source : {Bytes("t.psr"), e.Describe("DataWindow.Syntax")}) {
+    Engine loaded;
+    std::string error;
+    ASSERT_EQ(loaded.SetDefinition(source, &error), 1) << error;
+    ASSERT_EQ(loaded.RowCount(), 5);
+    for (int64_t row = 1; row <= 5; ++row) {
+      const double want = values[row - 1];
+      const double d = loaded.GetItem(row, "d").as<Double>().value();
+      const float r = loaded.GetItem(row, "r").as<Real>().value();
+      EXPECT_TRUE(std::isnan(want) ? std::isnan(d) : d == want) << row;
+      EXPECT_TRUE(std::isnan(want) ? std::isnan(r) : r == static_cast<float>(want)) << row;
+      EXPECT_EQ(loaded.GetItemString(row, "s").str(), "inf");
+    }
+  }
+  EXPECT_EQ(ToString(Any(Double(-nan))).str(), "nan");
+  EXPECT_EQ(ToString(Any(Real(-std::numeric_limits<float>::infinity()))).str(), "-inf");
 }
 
 TEST_F(SavePsReport, ATracedGridRecordsNothingOfTheSave) {

@@ -1,7 +1,9 @@
 // Save as SQLInsert: statements that a database runs to give the same rows.
 #include <sqlite3.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/strings.h"
 #include "dw/save/sql_insert_writer.h"
@@ -42,6 +44,75 @@ TEST_F(SaveSql, TheStatementsRebuildTheRows) {
             "'奔驰'|30000.5|2|'2024-01-05'|'a\"b\tc'\n"
             "'Audi'|NULL|1|NULL|'line1\r\nline2'\n"
             "'O''Brien & <Co>'|-12.25|7|'1999-12-31'|NULL\n");
+}
+
+constexpr std::string_view kSqlKinds = R"src(release 9;
+datawindow(units=0 )
+detail(height=84 )
+table(column=(type=char(40) name=t dbname="k.t" ) column=(type=number name=d dbname="k.d" )
+ column=(type=real name=r dbname="k.r" ) update="k" )
+)src";
+
+TEST_F(SaveSql, EveryValueRunsBackIntoTheSameRow) {
+  struct Row {
+    std::string text;
+    double number;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Row> rows = {
+      {std::string("a\0b", 3), inf},
+      {std::string("\0", 1), -inf},
+      {"😀 it's 中文 ₩\xE2\x82\xA9", 1e308},
+      {"", -12.5},
+      {"'", 4.9e-324},
+      {"tab\there\r\nand € \xC2\x85", 0.1},
+  };
+  ASSERT_EQ(engine().SetDefinition(kSqlKinds), 1);
+  for (const Row& row : rows) {
+    const int64_t r = engine().InsertRow(0);
+    ASSERT_EQ(engine().SetItem(r, "t", Any(String(row.text))), 1);
+    ASSERT_EQ(engine().SetItem(r, "d", Any(Double(row.number))), 1);
+    ASSERT_EQ(engine().SetItem(r, "r", Any(Real(static_cast<float>(row.number)))), 1);
+  }
+  ASSERT_EQ(Save("C:\\kinds.sql", SaveAsType::kSqlInsert), 1);
+  const std::string file = FromCp936(Bytes("kinds.sql"));
+  EXPECT_NE(file.find("'a' || char(0) || 'b'"), std::string::npos) << file;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  const std::string sql = "CREATE TABLE k (t TEXT, d REAL, r REAL);" + file;
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT t, d, r FROM k ORDER BY rowid", -1, &stmt, nullptr), SQLITE_OK);
+  for (const Row& row : rows) {
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    EXPECT_EQ(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 0))), row.text);
+    EXPECT_EQ(sqlite3_column_double(stmt, 1), row.number) << row.text;
+    EXPECT_EQ(static_cast<float>(sqlite3_column_double(stmt, 2)), static_cast<float>(row.number)) << row.text;
+  }
+  EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+TEST_F(SaveSql, AValueNoStatementCanGiveBackFailsTheSaveAndWritesNothing) {
+  struct Case {
+    std::string text;
+    double number;
+  };
+  const std::vector<Case> cases = {
+      {"fine", std::numeric_limits<double>::quiet_NaN()},
+      {"lone \xC0 byte", 1},
+      {"cut \xE4\xB8", 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(engine().SetDefinition(kSqlKinds), 1);
+    const int64_t r = engine().InsertRow(0);
+    ASSERT_EQ(engine().SetItem(r, "t", Any(String(c.text))), 1);
+    ASSERT_EQ(engine().SetItem(r, "d", Any(Double(c.number))), 1);
+    EXPECT_EQ(Save("C:\\bad.sql", SaveAsType::kSqlInsert), -1) << c.text;
+    EXPECT_EQ(Listing(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(SaveSql, TheTableComesFromTheUpdateTableElseTheSelect) {

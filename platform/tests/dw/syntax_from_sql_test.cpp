@@ -22,6 +22,31 @@ class SyntaxFromSql : public testing::CarDatabase {
     return engine;
   }
   static bool KnowsOrigins() { return sqlite3_compileoption_used("ENABLE_COLUMN_METADATA") != 0; }
+  struct Column {
+    std::string name, type, dbname;
+  };
+  // The engine's columns, in order, with their header texts.
+  static void ExpectColumns(Engine& e, const std::vector<Column>& columns) {
+    ASSERT_EQ(e.ColumnCount(), static_cast<int>(columns.size()));
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const Column& c = columns[i];
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(e.ColumnName(static_cast<int>(i) + 1), c.name);
+      EXPECT_EQ(e.Describe(c.name + ".coltype"), c.type);
+      EXPECT_EQ(e.Describe(c.name + ".dbname"), c.dbname);
+      EXPECT_EQ(e.Describe(c.name + "_t.text"), c.name);
+      EXPECT_EQ(e.Describe(c.name + "_t.band"), "header");
+      EXPECT_EQ(e.Describe(c.name + ".band"), "detail");
+    }
+  }
+};
+
+class SyntaxFromSqlOnEvery : public rt::testing::OnEveryDatabase<SyntaxFromSql> {};
+RT_ON_EVERY_DATABASE(SyntaxFromSqlOnEvery);
+
+class SyntaxFromSqlOnServer : public SyntaxFromSql {
+ protected:
+  rt::testing::DatabaseKind kind() const override { return rt::testing::DatabaseKind::kPostgres; }
 };
 
 TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
@@ -32,14 +57,11 @@ TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
        "'2024-01-01 10:00:00', '2024-01-01 10:00:00', '10:00:00', 1)");
   const auto e = Make("SELECT vin AS code, model, note, seats, price, tax, cost, ratio, weight, made, sold, stamp, "
                       "opens, flag, count(*), 'x' || vin, seats * 1.5, null AS \"二\" FROM vehicle GROUP BY vin");
-  struct Case {
-    std::string column, type, dbname;
-  };
   const std::string table = KnowsOrigins() ? "vehicle." : "";
   const auto origin = [&](const std::string& column, const std::string& alias = "") {
     return KnowsOrigins() ? table + column : (alias.empty() ? column : alias);
   };
-  const std::vector<Case> cases = {
+  ExpectColumns(*e, {
       {"code", "char(17)", origin("vin", "code")},
       {"model", "char(10)", origin("model")},
       {"note", "char(255)", origin("note")},
@@ -58,18 +80,7 @@ TEST_F(SyntaxFromSql, ColumnTypesFromDeclaredTypesOrTheFirstValue) {
       {"compute_0002", "char(255)", "'x' || vin"},
       {"compute_0003", "number", "seats * 1.5"},
       {"compute_0004", "char(255)", "二"},
-  };
-  ASSERT_EQ(e->ColumnCount(), static_cast<int>(cases.size()));
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const Case& c = cases[i];
-    SCOPED_TRACE(c.column);
-    EXPECT_EQ(e->ColumnName(static_cast<int>(i) + 1), c.column);
-    EXPECT_EQ(e->Describe(c.column + ".coltype"), c.type);
-    EXPECT_EQ(e->Describe(c.column + ".dbname"), c.dbname);
-    EXPECT_EQ(e->Describe(c.column + "_t.text"), c.column);
-    EXPECT_EQ(e->Describe(c.column + "_t.band"), "header");
-    EXPECT_EQ(e->Describe(c.column + ".band"), "detail");
-  }
+  });
   EXPECT_EQ(e->Describe("datawindow.processing"), "1");
   EXPECT_EQ(Make("SELECT vin FROM vehicle", "style(type=tabular)")->Describe("datawindow.processing"), "0");
 }
@@ -85,7 +96,7 @@ TEST_F(SyntaxFromSql, EditLimitsFollowDeclaredLengths) {
   EXPECT_EQ(e->Describe("memo.coltype"), "char(255)");
 }
 
-TEST_F(SyntaxFromSql, ComposesWithCreateIntoAWorkingGrid) {
+TEST_P(SyntaxFromSqlOnEvery, ComposesWithCreateIntoAWorkingGrid) {
   Exec("create table pbcatcol (pbc_tnam text, pbc_cnam text, pbc_hdr text)");
   Exec("insert into pbcatcol values ('vehicle', 'vin', '车架号'), ('vehicle', 'price', '价格')");
   // By name, as scripts call it on the transaction and the grid.
@@ -104,7 +115,7 @@ TEST_F(SyntaxFromSql, ComposesWithCreateIntoAWorkingGrid) {
   EXPECT_EQ(dw.Describe("DataWindow.Table.Select").str(), "SELECT pbc_cnam, pbc_hdr FROM pbcatcol ORDER BY pbc_cnam");
 }
 
-TEST_F(SyntaxFromSql, ChineseNamesComposeWithUpdate) {
+TEST_P(SyntaxFromSqlOnEvery, ChineseNamesComposeWithUpdate) {
   Exec("create table 车辆 (编号 integer primary key, 型号 text)");
   Exec("insert into 车辆 values (1, '帕萨特')");
   const auto e = Make("SELECT 编号, 型号 FROM 车辆");
@@ -148,6 +159,65 @@ TEST_F(SyntaxFromSql, FailuresGiveNoSyntaxAndAnErrorText) {
   std::string error;
   EXPECT_EQ(SyntaxFromSQL(idle, "SELECT 1", "style(type=grid)", &error), "");
   EXPECT_EQ(error, "Transaction not connected");
+}
+
+// The server describes every result column, expressions too, and knows
+// the table column each comes from.
+TEST_F(SyntaxFromSqlOnServer, ColumnTypesFromTheServersTypes) {
+  Exec("create table vehicle (vin varchar(17), model char(10), note text, seats integer, price numeric(12,2), "
+       "tax decimal(8), cost numeric, ratio real, weight double precision, made date, sold timestamp, "
+       "stamp timestamptz, opens time, flag boolean, big bigint, pic bytea)");
+  Exec("insert into vehicle values ('LSV1', 'A4', 'x', 5, 1.5, 2, 3, 0.5, 1.25, '2024-01-01', "
+       "'2024-01-01 10:00:00', '2024-01-01 10:00:00', '10:00:00', true, 1, 'ab')");
+  const auto e = Make("SELECT vin AS code, model, note, seats, price, tax, cost, ratio, weight, made, sold, stamp, "
+                      "opens, flag, big, pic, 'x' || vin, seats * 1.5, null AS \"二\", count(*) over () FROM vehicle");
+  ExpectColumns(*e, {
+      {"code", "char(17)", "vehicle.vin"},
+      {"model", "char(10)", "vehicle.model"},
+      {"note", "char(255)", "vehicle.note"},
+      {"seats", "long", "vehicle.seats"},
+      {"price", "decimal(2)", "vehicle.price"},
+      {"tax", "decimal(0)", "vehicle.tax"},
+      {"cost", "decimal(0)", "vehicle.cost"},
+      {"ratio", "number", "vehicle.ratio"},
+      {"weight", "number", "vehicle.weight"},
+      {"made", "date", "vehicle.made"},
+      {"sold", "datetime", "vehicle.sold"},
+      {"stamp", "datetime", "vehicle.stamp"},
+      {"opens", "time", "vehicle.opens"},
+      {"flag", "long", "vehicle.flag"},
+      {"big", "long", "vehicle.big"},
+      {"pic", "char(255)", "vehicle.pic"},
+      {"compute_0001", "char(255)", "?column?"},
+      {"compute_0002", "decimal(0)", "?column?"},
+      {"compute_0003", "char(255)", "二"},
+      {"count", "long", "count"},
+  });
+}
+
+TEST_F(SyntaxFromSqlOnServer, FailuresGiveNoSyntaxAndTheServersText) {
+  Exec(R"(create table acct (id integer primary key, "note = ?, balance = 0 WHERE ? IS NOT NULL --" text))");
+  struct Case {
+    std::string sql, error;
+  };
+  const std::vector<Case> cases = {
+      {"SELEC name FROM car", "syntax error at or near \"SELEC\""},
+      {"SELECT missing FROM car", "column \"missing\" does not exist"},
+      {"SELECT name FROM car WHERE name = :as_name", "syntax error at or near \":\""},  // no such placeholder
+      {"SELECT name FROM car WHERE name = ?", "statement takes 1 parameter(s), 0 given"},
+      {"DELETE FROM car", "The statement returns no columns"},
+      {"INSERT INTO car (name) VALUES ('Zed') RETURNING name || ''", "The statement changes the database"},
+      {"WITH gone AS (DELETE FROM car RETURNING name) SELECT * FROM gone", "The statement changes the database"},
+      {"SELECT * FROM acct",
+       "The table column name is not a plain identifier: acct.note = ?, balance = 0 WHERE ? IS NOT NULL --"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    std::string error;
+    EXPECT_EQ(SyntaxFromSQL(trans, c.sql, "", &error), "");
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_EQ(Query("select count(*) from car"), "3");  // nothing ran
 }
 
 }  // namespace

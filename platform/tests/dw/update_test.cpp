@@ -14,8 +14,14 @@ namespace {
 using testing::CarSource;
 using testing::Journal;
 
-class Update : public testing::CarDatabase {
+class Update : public rt::testing::OnEveryDatabase<testing::CarDatabase> {
  protected:
+  // The query of `expr` over the rows of `table`, in the order of `order`,
+  // joined by blanks: each database has its own aggregate for it.
+  std::string Joined(const std::string& expr, const std::string& table, const std::string& order) const {
+    if (OnSqlite()) return "select group_concat(" + expr + ", ' ') from " + table;
+    return "select string_agg(" + expr + ", ' ' order by " + order + ") from " + table;
+  }
   void Load(const std::string& source) {
     ASSERT_TRUE(rt::testing::Define(e(), source));
     ASSERT_EQ(e().SetTransObject(&trans), 1);
@@ -28,9 +34,11 @@ class Update : public testing::CarDatabase {
   testing::u_dw_dbrecorder dw;
 };
 
+RT_ON_EVERY_DATABASE(Update);
+
 constexpr int kNotModified = 0, kDataModified = 1, kNewModified = 3;
 
-TEST_F(Update, WritesEveryKindOfChangeThenResetsTheFlags) {
+TEST_P(Update, WritesEveryKindOfChangeThenResetsTheFlags) {
   Load(CarSource());
   const String awkward = "帕萨特 \"GL\" O'Neil";
   e().SetItem(1, "price", Decimal(31000));
@@ -54,7 +62,7 @@ TEST_F(Update, WritesEveryKindOfChangeThenResetsTheFlags) {
   EXPECT_TRUE(dw.Take().empty());
 }
 
-TEST_F(Update, WhereClausesFollowTheUpdateProperties) {
+TEST_P(Update, WhereClausesFollowTheUpdateProperties) {
   struct Case {
     std::string table;
     std::function<void(Engine&)> change;
@@ -98,8 +106,10 @@ TEST_F(Update, WhereClausesFollowTheUpdateProperties) {
   EXPECT_EQ(Query("select count(*) from car where name = 'Audi'"), "0");
 }
 
-TEST_F(Update, IdentityKeysAreReadBackIntoTheRow) {
-  Exec("create table owner (id integer primary key autoincrement, name text not null unique)");
+TEST_P(Update, IdentityKeysAreReadBackIntoTheRow) {
+  Exec("create table owner (id " + database.IdentityKey() + ", name text not null unique)");
+  // The server reads the identity back from the insert itself.
+  const std::string insert = std::string(R"(INSERT INTO "owner" ("name") VALUES (?))") + (OnSqlite() ? "" : R"( RETURNING "id")");
   Exec("insert into owner (name) values ('张伟')");
   const std::string source = R"src(release 9;
 datawindow(units=0 )
@@ -114,13 +124,14 @@ table(column=(type=long update=yes key=yes identity=yes name=id dbname="owner.id
 
   // The failure leaves rows, statuses, the delete buffer and the ids as they were.
   EXPECT_EQ(e().Update(), -1);
-  EXPECT_EQ(dw.statements, (std::vector<std::string>{R"(DELETE FROM "owner" WHERE "id" = ?)",
-                                                     R"(INSERT INTO "owner" ("name") VALUES (?))",
-                                                     R"(INSERT INTO "owner" ("name") VALUES (?))"}));
+  EXPECT_EQ(dw.statements, (std::vector<std::string>{R"(DELETE FROM "owner" WHERE "id" = ?)", insert, insert}));
   const Journal journal = dw.Take();
+  const std::string unique = OnSqlite() ? "UNIQUE constraint failed: owner.name"
+                                        : "duplicate key value violates unique constraint \"owner_name_key\"\n"
+                                          "Key (name)=(李娜) already exists.";
   EXPECT_EQ(journal.back(),
-            R"(dberror 2067 UNIQUE constraint failed: owner.name | INSERT INTO "owner" ("name") VALUES (?) | 0 2)");
-  EXPECT_EQ(e().last_db_error(), "UNIQUE constraint failed: owner.name");
+            "dberror " + std::string(OnSqlite() ? "2067 " : "23505 ") + unique + " | " + insert + " | 0 2");
+  EXPECT_EQ(e().last_db_error(), unique);
   EXPECT_EQ(e().RowCount(), 2);
   EXPECT_EQ((std::vector<int>{Status(1), Status(2)}), (std::vector<int>{kNewModified, kNewModified}));
   EXPECT_TRUE(e().GetItemLong(1, "id").IsNull());
@@ -132,15 +143,17 @@ table(column=(type=long update=yes key=yes identity=yes name=id dbname="owner.id
 
   e().SetItem(2, "name", String("王芳"));
   ASSERT_EQ(e().Update(true, false), 1) << e().last_db_error();  // flags kept
-  EXPECT_EQ(e().GetItemLong(1, "id").value(), 2);
-  EXPECT_EQ(e().GetItemLong(2, "id").value(), 3);
+  // A server's sequence keeps the numbers that the rolled back inserts took.
+  const int32_t next = OnSqlite() ? 2 : 4;
+  EXPECT_EQ(e().GetItemLong(1, "id").value(), next);
+  EXPECT_EQ(e().GetItemLong(2, "id").value(), next + 1);
   EXPECT_EQ(e().GetItemStatus(1, "id", Buffer::kPrimary), kNotModified);  // read back, not modified
   EXPECT_EQ(Status(1), kNewModified);
-  EXPECT_EQ(Query("select name from owner where id = 3"), "王芳");
+  EXPECT_EQ(Query("select name from owner where id = ?", {Long(next + 1)}), "王芳");
   EXPECT_EQ(Query("select count(*) from owner where name = '张伟'"), "0");
 }
 
-TEST_F(Update, ARowChangedUnderneathFails) {
+TEST_P(Update, ARowChangedUnderneathFails) {
   Load(CarSource("update=\"car\" updatewhere=1"));
   Exec("update car set qty = 9 where name = 'Audi'");
   e().SetItem(1, "price", Decimal(1));
@@ -154,7 +167,7 @@ TEST_F(Update, ARowChangedUnderneathFails) {
   EXPECT_EQ(Query("select price from car where name = 'BMW'"), "45000");
 }
 
-TEST_F(Update, RefusedWithoutUpdateProperties) {
+TEST_P(Update, RefusedWithoutUpdateProperties) {
   struct Case {
     std::string source;
     std::function<void(Engine&)> change;
@@ -184,7 +197,7 @@ TEST_F(Update, RefusedWithoutUpdateProperties) {
   }
 }
 
-TEST_F(Update, SqlPreviewSkipsOrStops) {
+TEST_P(Update, SqlPreviewSkipsOrStops) {
   Load(CarSource());
   e().SetItem(1, "qty", Long(5));
   e().SetItem(2, "qty", Long(6));
@@ -210,7 +223,7 @@ TEST_F(Update, SqlPreviewSkipsOrStops) {
   EXPECT_EQ(e().RowCount(), 0);
 }
 
-TEST_F(Update, AcceptsThePendingEditFirst) {
+TEST_P(Update, AcceptsThePendingEditFirst) {
   Load(CarSource());
   ASSERT_EQ(e().SetColumn("qty"), 1);
   ASSERT_EQ(e().SetRow(2), 1);
@@ -226,7 +239,7 @@ TEST_F(Update, AcceptsThePendingEditFirst) {
 // One Update is all or nothing in the database, whatever AutoCommit says, so
 // that the rows, still marked as before, match it and a retry can succeed.
 // With AutoCommit off the caller's own pending statements stay.
-TEST_F(Update, AFailingUpdateChangesNothingInTheDatabase) {
+TEST_P(Update, AFailingUpdateChangesNothingInTheDatabase) {
   Exec("create table sale (car text references car (name) deferrable initially deferred)");
   Exec("insert into sale values ('Citroen')");
   struct Case {
@@ -239,18 +252,25 @@ TEST_F(Update, AFailingUpdateChangesNothingInTheDatabase) {
     e.SetItem(2, "qty", Long(-1));
   };
   const auto good_qty = [](Engine& e) { e.SetItem(2, "qty", Long(5)); };
+  const std::string check = OnSqlite() ? "CHECK constraint failed: qty >= 0"
+                                       : "new row for relation \"car\" violates check constraint \"car_qty_check\"\n"
+                                         "Failing row contains (BMW, 45000, -1, 2024-02-10, 2).";
+  const std::string foreign = OnSqlite() ? "FOREIGN KEY constraint failed"
+                                         : "update or delete on table \"car\" violates foreign key constraint "
+                                           "\"sale_car_fkey\" on table \"sale\"\n"
+                                           "Key (name)=(Citroen) is still referenced from table \"sale\".";
   const std::vector<Case> cases = {
-      {true, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
-      {false, bad_qty, good_qty, "CHECK constraint failed: qty >= 0"},
+      {true, bad_qty, good_qty, check},
+      {false, bad_qty, good_qty, check},
       // a deferred constraint fails when the savepoint commits
       {true,
        [](Engine& e) {
          e.SetItem(1, "qty", Long(7));
          e.DeleteRow(3);
        },
-       [this](Engine&) { Exec("delete from sale"); }, "FOREIGN KEY constraint failed"},
+       [this](Engine&) { Exec("delete from sale"); }, foreign},
   };
-  const std::string all = "select group_concat(name || ':' || qty, ' ') from car";
+  const std::string all = Joined("name || ':' || qty", "car", "name");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error + (c.autocommit ? " autocommit" : ""));
     trans.AutoCommit = c.autocommit;
@@ -277,9 +297,41 @@ TEST_F(Update, AFailingUpdateChangesNothingInTheDatabase) {
   }
 }
 
+// The connection cut in the middle of an update: the rows keep what they
+// were given and their statuses, and the server rolls back what came before.
+TEST_P(Update, ACutConnectionLeavesTheRowsAndTheTableAsTheyWere) {
+  if (OnSqlite()) GTEST_SKIP() << "an embedded database has no connection to cut";
+  Load(CarSource());
+  e().SetItem(1, "price", Decimal(1));
+  e().SetItem(2, "price", Decimal(2));
+  e().SetItem(e().InsertRow(0), "name", String("Dacia"));
+  const int32_t process = rt::testing::ServerProcess(trans);
+  ASSERT_NE(process, 0);
+  db::Transaction admin;
+  rt::testing::TempDatabase other{admin};
+  ASSERT_TRUE(other.Connect(kind()));
+  const std::string all = Joined("name || ':' || price", "car", "name");
+  const std::string before = other.Query(all);
+  int previews = 0;
+  dw.during_preview = [&] {
+    if (++previews == 2) rt::testing::CutConnection(process);  // after the first statement ran
+  };
+  EXPECT_EQ(e().Update(), -1);
+  EXPECT_EQ(previews, 2);
+  EXPECT_EQ(trans.SQLCode.value(), -1);
+  EXPECT_NE(trans.SQLDBCode.value(), 0);
+  EXPECT_FALSE(e().last_db_error().empty());
+  EXPECT_EQ((std::vector<int>{Status(1), Status(2), Status(3), Status(4)}),
+            (std::vector<int>{kDataModified, kDataModified, kNotModified, kNewModified}));
+  EXPECT_EQ(e().GetItemDecimal(1, "price").ToString(), "1");
+  EXPECT_EQ(e().GetItemDecimal(2, "price").ToString(), "2");
+  EXPECT_EQ(other.Query(all), before);
+  EXPECT_EQ(trans.Commit().value(), -1);
+}
+
 // Names come from the definition, which scripts can Modify: they go into the
 // SQL quoted, and one that is no plain identifier is refused unsent.
-TEST_F(Update, NamesThatAreNoPlainIdentifiersAreRefused) {
+TEST_P(Update, NamesThatAreNoPlainIdentifiersAreRefused) {
   struct Case {
     std::string modify, error;
   };
@@ -302,32 +354,35 @@ TEST_F(Update, NamesThatAreNoPlainIdentifiersAreRefused) {
     EXPECT_EQ(e().last_db_error(), c.error);
     EXPECT_EQ(dw.Take(), (Journal{"dberror -1 " + c.error + " |  | 0 0"}));
     EXPECT_EQ(Status(1), kDataModified);
-    EXPECT_EQ(Query("select group_concat(price || '/' || qty, ' ') from car"), "30000.5/2 45000/1 18000/3");
+    EXPECT_EQ(Query(Joined("price || '/' || qty", "car", "name")), "30000.5/2 45000/1 18000/3");
   }
 }
 
 // Reserved words, owner names and Chinese names are plain identifiers.
-TEST_F(Update, QuotedNamesReachTheirTable) {
+TEST_P(Update, QuotedNamesReachTheirTable) {
   Exec("create table \"order\" (\"group\" integer primary key, 名称 text, \"select\" integer)");
   Exec("insert into \"order\" values (1, '甲', 1), (2, '乙', 2)");
+  const std::string owner = OnSqlite() ? "main" : Query("select current_schema()");
   const std::string source = R"src(release 9;
 datawindow(units=0 )
 table(column=(type=long update=yes key=yes name=group_no dbname="order.group" )
- column=(type=char(20) update=yes name=title dbname="main.order.名称" )
+ column=(type=char(20) update=yes name=title dbname=")src" + owner + R"src(.order.名称" )
  column=(type=long update=yes name=pick dbname="select" )
- retrieve="SELECT ~"group~", 名称, ~"select~" FROM ~"order~" ORDER BY 1" update="main.order" updatewhere=1 )
+ retrieve="SELECT ~"group~", 名称, ~"select~" FROM ~"order~" ORDER BY 1" update=")src" + owner +
+                             R"src(.order" updatewhere=1 )
 )src";
   Load(source);
   e().SetItem(1, "title", String("丙"));
   e().DeleteRow(2);
   e().SetItem(e().InsertRow(0), "group_no", Long(3));
   ASSERT_EQ(e().Update(), 1) << e().last_db_error();
+  const std::string table = "\"" + owner + "\".\"order\"";
   EXPECT_EQ(dw.statements,
             (std::vector<std::string>{
-                R"(DELETE FROM "main"."order" WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
-                R"(UPDATE "main"."order" SET "名称" = ? WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
-                R"(INSERT INTO "main"."order" ("group") VALUES (?))"}));
-  EXPECT_EQ(Query(R"(select group_concat("group" || ifnull(名称, '-'), ' ') from "order")"), "1丙 3-");
+                "DELETE FROM " + table + R"( WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
+                "UPDATE " + table + R"( SET "名称" = ? WHERE "group" = ? AND "名称" = ? AND "select" = ?)",
+                "INSERT INTO " + table + R"( ("group") VALUES (?))"}));
+  EXPECT_EQ(Query(Joined(R"("group" || coalesce(名称, '-'))", R"("order")", R"("group")")), "1丙 3-");
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ using rt::testing::FakeSmsGateway;
 
 constexpr const char* kPassword = "Pw-9s3cr3t";
 
+std::string Repeat(const std::string& s, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 class SmsGatewayTest : public rt::testing::RuntimeTest {
  protected:
   void SetUp() override {
@@ -92,7 +98,7 @@ TEST_F(SmsGatewayTest, EveryBadAnswerIsAFailureWithAReadableText) {
   rt::net::SetSmsGatewayLimits(limits);
   struct Case {
     FakeSmsGateway::Reply reply;
-    const char* error;
+    std::string error;
   };
   const std::vector<Case> cases = {
       {{500, "OK\n1"}, "短信网关答复了 HTTP 状态 500"},
@@ -108,6 +114,11 @@ TEST_F(SmsGatewayTest, EveryBadAnswerIsAFailureWithAReadableText) {
       {{200, "OK\n1\n2"}, "短信网关的答复无法识别"},
       {{200, std::string("OK\n1\0", 5)}, "短信网关的答复无法识别"},
       {{200, "ERR\n\xff\xfe"}, "短信网关的答复无法识别"},
+      {{200, "ERR\n号码\t错误\r\n第二行\x1b[31m  红\x07\xc2\x9b色\x7f"}, "号码 错误 第二行 [31m 红 色"},
+      {{200, "ERR\n \t\x01\n"}, "短信网关拒绝了请求"},
+      {{200, "ERR\n" + std::string(300, 'e')}, std::string(200, 'e')},
+      {{200, "ERR\n" + std::string(199, 'e') + " f"}, std::string(199, 'e')},
+      {{200, "ERR\n" + Repeat("错", 250)}, Repeat("错", 200)},
       {{200, std::string(5000, 'x')}, "短信网关的答复过长"},
       {{200, "", true}, "短信网关没有在限定时间内答复"},
   };
@@ -175,6 +186,9 @@ TEST_F(SmsGatewayTest, OnlyHttpsOrLoopbackHttpUnderCgi) {
       {"http://dealer:x@127.0.0.1:" + port, "短信网关地址不可用：地址中不能带用户名或密码"},
       {"http://127.0.0.1:" + port.substr(0, port.size() - 5) + "/api/", "短信网关地址必须以 /cgi/ 结尾"},
       {"", "短信网关地址必须以 /cgi/ 结尾"},
+      {"http://127.0.0.1:" + port.substr(0, port.size() - 5) + "/api?x=/cgi/", "短信网关地址必须以 /cgi/ 结尾"},
+      {"http://127.0.0.1:" + port.substr(0, port.size() - 5) + "/api#/cgi/", "短信网关地址必须以 /cgi/ 结尾"},
+      {"http://127.0.0.1:" + port.substr(0, port.size() - 5) + "/cgi/?/cgi/", "短信网关地址必须以 /cgi/ 结尾"},
   };
   for (const Case& c : cases) {
     const Long s = rt::net::SmsOpen(String(c.url), String("dealer"), String(kPassword));

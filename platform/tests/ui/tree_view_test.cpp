@@ -97,5 +97,63 @@ TEST_F(TreeViewByName, AStaleReturnValueNeverReachesTheControlsEvents) {
   EXPECT_EQ(answering->FindItem(TreeNavigation::kCurrent, Long(0)).value(), b.value());
 }
 
+// Notes each expansion and refuses the item labelled "refuse".
+RT_DESCENDANT("t_tv_expand_journal", "treeview", [](ScriptClassBuilder& c) {
+  c.OverrideEvent("itemexpanding", [](PowerObject& self, std::vector<Any>& args) {
+    const String label = dynamic_cast<TreeView&>(self).Label(args[0].as<Long>());
+    testing::Note("itemexpanding " + label.str());
+    return Any(Long(label.str() == "refuse" ? 1 : 0));
+  });
+})
+
+using TreeViewExpandAll = testing::RuntimeTest;
+
+TEST_F(TreeViewExpandAll, ExpandsEachItemBeforeItsChildrenAndSkipsARefusedOnesTree) {
+  Ref<TreeView> tv = Ref<TreeView>::FromLife(Runtime::Get().Create("t_tv_expand_journal").life());
+  const Long a = tv->InsertItemLast(Long(0), "a", Integer(0));
+  const Long a1 = tv->InsertItemLast(a, "a1", Integer(0));
+  tv->InsertItemLast(a1, "a11", Integer(0));
+  const Long refuse = tv->InsertItemLast(a, "refuse", Integer(0));
+  const Long r1 = tv->InsertItemLast(refuse, "r1", Integer(0));
+  tv->InsertItemLast(a, "a2", Integer(0));
+  Journal().clear();
+  EXPECT_EQ(tv->ExpandAll(a).value(), 1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"itemexpanding a", "itemexpanding a1", "itemexpanding a11",
+                                                "itemexpanding refuse", "itemexpanding a2"}));
+  TreeViewItem item;
+  ASSERT_EQ(tv->GetItem(r1, item).value(), 1);
+  EXPECT_FALSE(item.Expanded.value());
+  EXPECT_EQ(tv->ExpandAll(refuse).value(), -1);
+  EXPECT_EQ(tv->ExpandAll(Long(999)).value(), -1);
+  EXPECT_EQ(tv->Call("expandall", {Any(a1)}).as<Integer>().value(), 1);
+}
+
+TEST_F(TreeViewExpandAll, AChainDeeperThanTheStackExpandsWhole) {
+  TreeView tv;
+  Long last(0);
+  constexpr int kDepth = 200000;
+  for (int i = 0; i < kDepth; ++i) last = tv.InsertItemLast(last, "x", Integer(0));
+  EXPECT_EQ(tv.Call("expandall", {Any(Long(1))}).as<Integer>().value(), 1);
+  TreeViewItem item;
+  ASSERT_EQ(tv.GetItem(last, item).value(), 1);
+  EXPECT_TRUE(item.Expanded.value());
+}
+
+TEST(TreeViewInsertItemSort, EachLabelGoesAfterTheLastOneNotGreater) {
+  TreeView tv;
+  const Long parent = tv.InsertItemLast(Long(0), "p", Integer(0));
+  std::vector<std::string> order;
+  for (const char* label : {"m", "c", "x", "c", "a", "客车", "z", "m", "卡车", "b", "轿车", ""}) {
+    ASSERT_GT(tv.InsertItemSort(parent, label, Integer(0)).value(), 0);
+  }
+  for (Long h = tv.FindItem(TreeNavigation::kChild, parent); h.value() > 0; h = tv.FindItem(TreeNavigation::kNext, h)) {
+    order.push_back(tv.Label(h).str() + "#" + std::to_string(h.value()));
+  }
+  // Equal labels keep the order they came in; Chinese labels by code page 936.
+  EXPECT_EQ(order, (std::vector<std::string>{"#13", "a#6", "b#11", "c#3", "c#5", "m#2", "m#9", "x#4", "z#8",
+                                             "轿车#12", "卡车#10", "客车#7"}));
+  EXPECT_EQ(tv.InsertItemSort(Long(999), "x", Integer(0)).value(), -1);
+}
+
 }  // namespace
 }  // namespace rt::ui

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "testing/foreign_lock.h"
 #include "tests/win32/win32_fixture.h"
 #include "win32/dir_listing.h"
+#include "win32/file_operations.h"
 #include "win32/path_map.h"
+#include "win32/profile.h"
 
 namespace rt {
 namespace {
@@ -271,6 +274,42 @@ TEST_F(FilesTest, PathsStayInsideTheirDriveOrAnAllowedFolder) {
   PathMap::Get().AllowHostFolder(root_ / "outside");
   EXPECT_TRUE(FileExists((root_ / "outside" / "secret.txt").string()).value());
   EXPECT_FALSE(FileExists("C:\\s.txt").value());
+}
+
+TEST_F(FilesTest, LookingUpAPathMakesNoDriveFolderAndWritingMakesIt) {
+  namespace fs = std::filesystem;
+  PathMap::Get().SetBase(root_ / "base");
+  fs::create_directories(root_ / "base");
+  const auto drives = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "base")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_FALSE(FileExists("Q:\\nothing").value());
+  EXPECT_EQ(FileLength("Q:\\nothing").value(), -1);
+  EXPECT_EQ(FileOpen("Q:\\nothing", FileMode::kLineMode, FileAccess::kRead).value(), -1);
+  EXPECT_FALSE(FileDelete("Q:\\nothing").value());
+  EXPECT_TRUE(PathMap::Get().ToHost("Q:\\a\\..\\b").has_value());
+  EXPECT_EQ(ProfileString("Q:\\a.ini", "s", "k", "none").str(), "none");
+  EXPECT_EQ(SetProfileString("Q:\\a.ini", "s", "k\r\n", "v").value(), -1);
+  EXPECT_EQ(FileOpen("Q:\\no\\such\\folder.txt", FileMode::kLineMode, FileAccess::kWrite).value(), -1);
+  EXPECT_FALSE(win32::CopyFile("C:\\missing.txt", "R:\\copy.txt", false));
+  EXPECT_FALSE(win32::CreateDirectory("R:\\no\\such"));
+  // A drive's own folder is the current directory before anything made it.
+  EXPECT_EQ(ChangeDirectory("T:\\").value(), 1);
+  EXPECT_FALSE(FileExists("x.txt").value());
+  EXPECT_EQ(drives(), std::vector<std::string>{});
+
+  const Integer f = FileOpen("Q:\\made.txt", FileMode::kLineMode, FileAccess::kWrite);
+  ASSERT_GT(f.value(), 0);
+  EXPECT_EQ(FileClose(f).value(), 1);
+  EXPECT_TRUE(win32::CreateDirectory("R:\\new"));
+  EXPECT_EQ(SetProfileString("S:\\a.ini", "s", "k", "v").value(), 1);
+  EXPECT_EQ(GetCurrentDirectory().str(), "T:\\");
+  EXPECT_EQ(FileOpen("t.txt", FileMode::kLineMode, FileAccess::kWrite).value() > 0, true);
+  EXPECT_EQ(drives(), (std::vector<std::string>{"q", "r", "s", "t"}));
+  EXPECT_TRUE(fs::is_regular_file(root_ / "base" / "t" / "t.txt"));
 }
 
 TEST_F(FilesTest, OnlyRegularFilesOpen) {

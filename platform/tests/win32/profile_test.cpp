@@ -123,20 +123,30 @@ TEST_F(ProfileTest, ReadsFallBackToTheDefaultAndIntsTakeTheLeadingNumber) {
 
 TEST_F(ProfileTest, WritesThatWouldBreakTheFormatOrCannotBeDoneFail) {
   struct Case {
-    const char* file;
-    const char* section;
-    const char* key;
-    const char* value;
+    std::string file, section, key, value;
   };
   const std::vector<Case> cases = {
       {"C:\\a.ini", "", "k", "v"},          {"C:\\a.ini", "s", "", "v"},
       {"C:\\a.ini", "s", "k=x", "v"},       {"C:\\a.ini", "s]", "k", "v"},
       {"C:\\a.ini", "s", "k", "two\r\nlines"}, {"C:\\no\\such\\folder\\a.ini", "s", "k", "v"},
       {"C:\\a<b.ini", "s", "k", "v"},
+      {"C:\\a.ini", "s", std::string("k\0x", 3), "v"}, {"C:\\a.ini", std::string("s\0", 2), "k", "v"},
+      // Characters code page 936 has no bytes for; a byte that starts no character.
+      {"C:\\a.ini", "s", "k", "笑\xF0\x9F\x98\x80"}, {"C:\\a.ini", "s", "\xF0\x9F\x98\x80", "v"},
+      {"C:\\a.ini", "s\xE2\x82\xA9", "k", "v"},     {"C:\\a.ini", "s", "k", "\xC0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SetProfileString(c.file, c.section, c.key, c.value).value(), -1) << c.file;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SetProfileString(String(c.file), String(c.section), String(c.key), String(c.value)).value(), -1)
+        << c.file << " " << c.section << " " << c.key << " " << c.value;
+  }
   EXPECT_TRUE(SetProfileString("C:\\a.ini", "s", "k", String::Null()).IsNull());
   EXPECT_FALSE(FileExists("C:\\a.ini").value());
+  // An existing file keeps its bytes.
+  ASSERT_EQ(SetProfileString("C:\\b.ini", "s", "k", "笑").value(), 1);
+  const std::string before = Bytes("c/b.ini");
+  EXPECT_EQ(SetProfileString("C:\\b.ini", "s", "k", "\xF0\x9F\x98\x80").value(), -1);
+  EXPECT_EQ(Bytes("c/b.ini"), before);
+  EXPECT_EQ(ProfileString("C:\\b.ini", "s", "k", "").str(), "笑");
 }
 
 }  // namespace
