@@ -372,5 +372,55 @@ TEST_F(SetDwFilterTest, TheListFollowsThePointerAndTheKeyboard) {
   EXPECT_TRUE(user().errors().empty());
 }
 
+// A user who clicks an entry of the list, or moves to it with the arrow
+// keys, gets that entry, not the one the list opened on.
+TEST_F(SetDwFilterTest, AClickOrAnArrowKeyChoosesThatEntry) {
+  using rt::ui::Key;
+  const auto open = [](rt::ui::WindowScript &s) {
+    s.Then(GridEdit("dw_set", 1, "col", "model"))
+        .Do("picked before",
+            [](Window &w) {
+              Dialog(w).dw_set.SetItem(1, "text", String("帕萨特"));
+              Dialog(w).dw_set.SetItem(1, "value", String("PST"));
+            })
+        .Then(GridButton("dw_set", 1, "b_set"));
+  };
+  const auto shows = [](const char *what, Strings list, std::string condition) {
+    return Check(what, [=](w_set_dwfilter &d) {
+      EXPECT_EQ(ListRows(d.dw_vallist), list) << what;
+      EXPECT_EQ(Conditions(d.dw_set), Strings{condition}) << what;
+      EXPECT_TRUE(d.dw_vallist.Visible.value()) << what;
+    });
+  };
+  auto &s = user().When("w_set_dwfilter");
+  open(s);
+  s.Then(shows("opened", {"迈腾|MT", "*帕萨特|PST", "途观|TG"}, "model|=|帕萨特|~|2|PST|char|CARS.MODEL"))
+      .Press(Key::kDown)
+      .Then(shows("down", {"迈腾|MT", "帕萨特|PST", "*途观|TG"}, "model|=|途观|~|2|TG|char|CARS.MODEL"))
+      .Press(Key::kHome, rt::ui::input::kControlKey)
+      .Then(shows("first", {"*迈腾|MT", "帕萨特|PST", "途观|TG"}, "model|=|迈腾|~|2|MT|char|CARS.MODEL"))
+      .Press(Key::kDown)
+      .Then(shows("down again", {"迈腾|MT", "*帕萨特|PST", "途观|TG"}, "model|=|帕萨特|~|2|PST|char|CARS.MODEL"))
+      .MouseUp("dw_vallist", 10, 10)
+      .Then(Check("released", [](w_set_dwfilter &d) {
+        EXPECT_EQ(Conditions(d.dw_set), Strings{"model|=|帕萨特|~|2|PST|char|CARS.MODEL"});
+        EXPECT_FALSE(d.dw_vallist.Visible.value());
+      }));
+  // A click on the first entry: pressed, clicked, released.
+  open(s);
+  s.MouseDown("dw_vallist", 10, 10)
+      .Then(rt::ui::GridPoint("dw_vallist", rt::ui::PointAction::kClick, 10, 10))
+      .MouseUp("dw_vallist", 10, 10)
+      .Then(Check("clicked", [](w_set_dwfilter &d) {
+        EXPECT_EQ(Conditions(d.dw_set), Strings{"model|=|迈腾|~|2|MT|char|CARS.MODEL"});
+        EXPECT_FALSE(d.dw_vallist.Visible.value());
+        EXPECT_EQ(d.dw_vallist.RowCount().value(), 0);
+        EXPECT_TRUE(d.dw_set.HasFocus());
+      }));
+  EXPECT_EQ(Open(), "");
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(user().errors().empty());
+}
+
 }  // namespace
 }  // namespace gridkit_test::setdwfilter

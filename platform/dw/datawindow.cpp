@@ -5,6 +5,7 @@
 #include "core/library.h"
 #include "dw/datawindowchild.h"  // GetChild hands out its references
 #include "dw/layout/units.h"
+#include "ui/input.h"
 
 namespace rt::dw {
 
@@ -19,6 +20,30 @@ bool DataWindow::ViewSize(int* width, int* height) {
   *width = Width.IsNull() ? 0 : Width.value();
   *height = Height.IsNull() ? 0 : Height.value();
   return *width > 0 && *height > 0;
+}
+
+bool DataWindow::OnUserKey(int key, uint32_t keyflags) {
+  using ui::Key;
+  Engine& e = engine();
+  const int64_t row = e.GetRow(), rows = e.RowCount();
+  const bool ctrl = (keyflags & ui::input::kControlKey) != 0;
+  switch (static_cast<Key>(key)) {
+    case Key::kDown:
+      if (row < rows) e.ScrollToRow(row + 1);
+      return true;
+    case Key::kUp:
+      if (row > 1) e.ScrollToRow(row - 1);
+      return true;
+    case Key::kPageDown: e.ScrollNextPage(); return true;
+    case Key::kPageUp: e.ScrollPriorPage(); return true;
+    case Key::kHome:
+      if (ctrl && rows > 0) e.ScrollToRow(1);
+      return ctrl;
+    case Key::kEnd:
+      if (ctrl && rows > 0) e.ScrollToRow(rows);
+      return ctrl;
+    default: return false;
+  }
 }
 
 namespace {

@@ -32,6 +32,10 @@ class DataWindow : public DataWindowMembers, public DataWindowControlBase {
 
   // Shown at its size.
   bool ViewSize(int* width, int* height) override;
+  // With the focus, the arrow keys up and down move the current row by one,
+  // page up and page down by a page, ctrl+home and ctrl+end to the first and
+  // the last row, each scrolled into view and raising the row-focus events.
+  bool OnUserKey(int key, uint32_t keyflags) override;
   // "name<TAB>row" of the object under the pointer, "" for none; the band
   // under it as "band<TAB>row".
   String GetObjectAtPointer();

@@ -33,7 +33,8 @@
 //   the rows (and are shared by grids that share data); the current row,
 //   the edit and the trace belong to each grid.
 // - AcceptText checks the text against the column type and its validation
-//   rule first (itemerror when it fails), then raises itemchanged.
+//   rule first (itemerror when it fails, or when the rule is no valid
+//   expression), then raises itemchanged.
 // - Retrieve runs the table's `retrieve` SQL (see sql_arguments.h for the
 //   arguments), a PBSELECT translated to SQL first (pbselect.h). Result
 //   columns fill the table columns by position (extra ones are ignored,

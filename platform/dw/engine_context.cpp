@@ -132,6 +132,15 @@ int64_t EngineContext::RowHeight(int64_t row) const { return engine_.RowHeight(r
 
 std::string EngineContext::Describe(std::string_view request) const { return dw::Describe(engine_, request); }
 
+std::string EngineContext::EditText() const { return engine_.GetText(); }
+
+bool EngineContext::IsRowNew(int64_t row) const {
+  uint32_t slot = 0;
+  if (!SlotAt(row, &slot)) return false;
+  const RowStatus status = engine_.storage_->status(slot);
+  return status == RowStatus::kNew || status == RowStatus::kNewModified;
+}
+
 std::string EngineContext::LookUpDisplay(int column, int64_t row) const {
   const Any v = Value(column, row);
   if (v.IsNull()) return "";

@@ -64,6 +64,8 @@ class EngineContext : public ExpressionContext {
   int64_t RowHeight(int64_t row) const override;
   std::string Describe(std::string_view request) const override;
   std::string LookUpDisplay(int column, int64_t row) const override;
+  std::string EditText() const override;
+  bool IsRowNew(int64_t row) const override;
   bool StringView(int column, int64_t row, std::string_view* out) const override;
   bool ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const override;
   bool FloatValue(int column, int64_t row, double* out) const override;

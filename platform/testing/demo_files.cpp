@@ -31,4 +31,8 @@ void DefineDemoObjects(std::initializer_list<const char*> names) {
 
 std::string DemoSchema() { return Read(std::string(RT_DEMO_FOLDER) + "/schema.sql"); }
 
+std::string PainterObject(std::string_view name) {
+  return Read(std::string(RT_PAINTER_OBJECTS_FOLDER) + "/" + std::string(name) + ".srd");
+}
+
 }  // namespace rt::testing

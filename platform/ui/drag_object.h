@@ -92,8 +92,9 @@ class DragObject : public WindowObject {
   // Space and access keys press it (command buttons, check boxes, radio
   // buttons).
   virtual bool IsButton() const { return false; }
-  // A key while the control has the focus; true when the control took it.
-  virtual bool OnUserKey(int key) { return false; }
+  // A key while the control has the focus (keyflags as input::PressKey);
+  // true when the control took it.
+  virtual bool OnUserKey(int key, uint32_t keyflags) { return false; }
   // The user chose item `index` (a list's item, a tree's handle, a tab's
   // page): select it and raise the control's events; false when it has none.
   virtual bool OnUserChoose(int64_t index) { return false; }

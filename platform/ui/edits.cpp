@@ -112,7 +112,7 @@ Long MultiLineEdit::LineCount() const {
   return Long(WrappedLineCount(text, font, width));
 }
 
-bool MultiLineEdit::OnUserKey(int key) {
+bool MultiLineEdit::OnUserKey(int key, uint32_t) {
   if (key != static_cast<int>(Key::kEnter) || DisplayOnly.value()) return false;
   Text = Text + String("\r\n");
   MarkTyped();

@@ -70,7 +70,7 @@ class MultiLineEdit : public TextEdit {
   // unless AutoHScroll (see text_metrics.h).
   Long LineCount() const;
   // Enter adds a line.
-  bool OnUserKey(int key) override;
+  bool OnUserKey(int key, uint32_t keyflags) override;
 
  protected:
   String Shape(const String& text) const override;

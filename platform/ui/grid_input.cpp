@@ -31,23 +31,22 @@ void ToggleCheckBox(DataWindow& grid, const std::string& column) {
   grid.AcceptText();
 }
 
-// The click itself; true when the runtime went on to move the focus.
-bool Click(DataWindow& grid, int64_t row, std::string_view object, int x = 0, int y = 0) {
+// The click itself: the row becomes current, and an editable column too.
+void Click(DataWindow& grid, int64_t row, std::string_view object, int x = 0, int y = 0) {
   const Ref<DataWindow> alive = RefOf(grid);
   const Any dwo = ObjectArg(grid, object);
   EventResult r = grid.TriggerEvent("clicked", {Integer(x), Integer(y), Long(static_cast<int32_t>(row)), dwo});
-  if (!alive) return false;
-  if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return false;
-  if (row <= 0 || object.empty()) return false;
+  if (!alive) return;
+  if (r.ran && !r.value.IsUnset() && ToWholeValue(r.value) == 1) return;
+  if (row <= 0 || row > grid.engine().RowCount()) return;
+  if (grid.engine().GetRow() != row && grid.SetRow(Long(static_cast<int32_t>(row))).value() != 1) return;
+  if (!alive || object.empty()) return;  // destroyed by its focus events
   const std::string tab = grid.Describe(String(std::string(object) + ".tabsequence")).str();
   if (grid.Describe(String(std::string(object) + ".type")).str() != "column" || tab == "0" || tab == "!" ||
       tab == "?") {
-    return false;
+    return;
   }
-  grid.SetRow(Long(static_cast<int32_t>(row)));
-  if (!alive) return false;  // destroyed by its focus events
   if (grid.SetColumn(Any(String(std::string(object)))) == Long(1) && alive) ToggleCheckBox(grid, std::string(object));
-  return true;
 }
 
 void AsOneAction(const std::function<void()>& fn) { Runtime::Get().Deliver(fn, "grid.input"); }

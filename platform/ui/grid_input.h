@@ -14,10 +14,12 @@
 namespace rt::ui {
 
 // clicked(xpos, ypos, row, dwo) with row 0 outside the rows and dwo the
-// named object (null for ""). Unless clicked answers 1, a click on an
-// editable column (tab order above 0) makes its row and column current,
-// and on a check box column that takes input toggles its value between the
-// on and off values (accepted at once, raising itemchanged).
+// named object (null for ""). Unless clicked answers 1, a click on a row
+// makes it current (raising the row-focus events); on an editable column
+// (tab order above 0) it makes that column current too, and on a check box
+// column that takes input toggles its value between the on and off values
+// (accepted at once, raising itemchanged). A column out of the tab order
+// keeps the current column where it was.
 void ClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");
 // The click, then doubleclicked(xpos, ypos, row, dwo).
 void DoubleClickGrid(dw::DataWindow& grid, int64_t row, std::string_view object = "");

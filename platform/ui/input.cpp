@@ -192,14 +192,14 @@ bool Type(DragObject& control, const String& text) {
   return reached && typed;
 }
 
-bool PressKey(Window& w, Key key) {
+bool PressKey(Window& w, Key key, uint32_t keyflags) {
   return Perform(w, "key", [&] {
     Runtime& rt = Runtime::Get();
     DragObject* focused = w.Focused();
     const int code = static_cast<int>(key);
     switch (key) {
       case Key::kEnter: {
-        if (focused && focused->OnUserKey(code)) return;
+        if (focused && focused->OnUserKey(code, keyflags)) return;
         if (focused) focused->CommitEdit();
         DragObject* button = dynamic_cast<CommandButton*>(w.Focused());
         if (!button) button = ButtonWith(w, &CommandButton::Default);
@@ -218,8 +218,8 @@ bool PressKey(Window& w, Key key) {
         break;
       default: break;
     }
-    if (focused && focused->OnUserKey(code)) return;
-    rt.Deliver(w, "key", {Integer(static_cast<int16_t>(code)), ULong(0u)});
+    if (focused && focused->OnUserKey(code, keyflags)) return;
+    rt.Deliver(w, "key", {Integer(static_cast<int16_t>(code)), ULong(keyflags)});
   });
 }
 

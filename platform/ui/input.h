@@ -64,7 +64,10 @@ bool Click(DragObject& control);
 bool DoubleClick(DragObject& control);
 bool RightClick(DragObject& control, int x = 0, int y = 0);
 bool Type(DragObject& control, const String& text);
-bool PressKey(Window& w, Key key);
+// `keyflags` as the key events receive them: 1 Shift, 2 Ctrl held down.
+inline constexpr uint32_t kShiftKey = 1;
+inline constexpr uint32_t kControlKey = 2;
+bool PressKey(Window& w, Key key, uint32_t keyflags = 0);
 // Alt with the letter that follows "&" in a control's text.
 bool PressAccessKey(Window& w, char letter);
 // Item `index` (1-based) of a list box or drop-down list, item `index` of a

@@ -45,9 +45,11 @@ WindowScript& WindowScript::Type(std::string control, std::string text) {
                         [text](DragObject& c) { return input::Type(c, String(text)); }));
 }
 
-WindowScript& WindowScript::Press(Key key) {
-  return Then(Action{"press key " + std::to_string(static_cast<int>(key)),
-                     [key](Window& w) { Require(input::PressKey(w, key), "press key"); }});
+WindowScript& WindowScript::Press(Key key, uint32_t keyflags) {
+  const std::string held = std::string(keyflags & input::kShiftKey ? "shift+" : "") +
+                           (keyflags & input::kControlKey ? "ctrl+" : "");
+  return Then(Action{"press key " + held + std::to_string(static_cast<int>(key)),
+                     [key, keyflags](Window& w) { Require(input::PressKey(w, key, keyflags), "press key"); }});
 }
 
 WindowScript& WindowScript::AccessKey(char letter) {
@@ -336,10 +338,10 @@ std::optional<FileDialogAnswer> ScriptedUser::AnswerFileSelection(const FileDial
     answer = file_answers_.front();
     file_answers_.pop_front();
   }
-  ShownFileDialog shown{dialog.save,         dialog.title.str(),     std::nullopt,
-                        dialog.folder,       {},                     0,
-                        dialog.path.str(),   dialog.filter.str(),    dialog.directory.str(),
-                        dialog.filter_index, dialog.multiple};
+  ShownFileDialog shown{dialog.save,           dialog.title.str(),  std::nullopt,
+                        dialog.folder,         {},                  0,
+                        dialog.path.str(),     dialog.filter.str(), dialog.directory.str(),
+                        dialog.extension.str(), dialog.filter_index, dialog.multiple};
   std::string said = "cancel";
   if (answer) {
     shown.answers = answer->paths;

@@ -78,7 +78,8 @@ class WindowScript {
   WindowScript& DoubleClick(std::string control);
   WindowScript& RightClick(std::string control, int x = 0, int y = 0);
   WindowScript& Type(std::string control, std::string text);
-  WindowScript& Press(Key key);
+  // keyflags as input::PressKey.
+  WindowScript& Press(Key key, uint32_t keyflags = 0);
   WindowScript& AccessKey(char letter);
   // Item `index` of a list (a tree's handle, a tab's page).
   WindowScript& ChooseItem(std::string control, int64_t index);
@@ -147,6 +148,7 @@ struct ShownFileDialog {
   int filter_index = 0;              // the pair left selected, 0 as opened
   // What it opened with.
   std::string path, filter, directory;
+  std::string extension;  // the default one
   int opened_filter_index = 1;
   bool multiple = false;
 };

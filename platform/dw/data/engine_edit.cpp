@@ -165,12 +165,12 @@ int Engine::AcceptText() {
   Any value;
   bool ok = TextToValue(def_->columns[static_cast<size_t>(col - 1)].type, text, nil_is_null, &value);
   const bool converted = ok;
-  if (ok) {
-    const std::string rule = def_->columns[static_cast<size_t>(col - 1)].clause.Get("validation");
-    if (auto expr = rule.empty() ? nullptr : ParseExpression(rule, nullptr)) {
-      EngineContext::ItemScope scope(*context_, row, col, value);
-      ok = expr->Test(*context_, row);
-    }
+  const std::string rule = def_->columns[static_cast<size_t>(col - 1)].clause.Get("validation");
+  if (ok && !rule.empty()) {
+    // A rule that does not parse passes no value, as one that fails.
+    const std::unique_ptr<Expression> expr = ParseExpression(rule, nullptr);
+    EngineContext::ItemScope scope(*context_, row, col, value);
+    ok = expr && expr->Test(*context_, row);
   }
   const Lifeline life(*this);
   if (!ok) {

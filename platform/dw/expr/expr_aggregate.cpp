@@ -64,7 +64,7 @@ class AggregateNode final : public Node {
       Any sum = Long(0);
       for (int64_t r = first; r <= last; ++r) {
         const Any v = argument_->Eval(env, r);
-        if (!v.IsNull()) sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+        if (!v.IsNull()) sum = AddNumbers(env, sum, v);
         if (env.failed()) return false;
         out->push_back(sum);
       }
@@ -83,7 +83,7 @@ class AggregateNode final : public Node {
         continue;
       }
       ++count;
-      if (spec_.kind != AggregateKind::kCount) sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+      if (spec_.kind != AggregateKind::kCount) sum = AddNumbers(env, sum, v);
       if (env.failed()) return false;
     }
     if (streams) {
@@ -135,7 +135,7 @@ class AggregateNode final : public Node {
   static Any Sum(const Env& env, const std::vector<Any>& values) {
     Any sum = Long(0);
     for (const Any& v : values) {
-      sum = Arithmetic(env, ArithOp::kAdd, sum, v);
+      sum = AddNumbers(env, sum, v);
       if (env.failed()) break;
     }
     return sum;
@@ -174,7 +174,7 @@ class AggregateNode final : public Node {
     // Two doubles meet halfway without their sum, which may overflow.
     if (low.type() == Type::kDouble && high.type() == Type::kDouble)
       return Double(std::midpoint(low.as<Double>().value(), high.as<Double>().value()));
-    return Arithmetic(env, ArithOp::kDiv, Arithmetic(env, ArithOp::kAdd, low, high), Long(2));
+    return Arithmetic(env, ArithOp::kDiv, AddNumbers(env, low, high), Long(2));
   }
 
   static Any Mode(std::vector<Any>& values) {

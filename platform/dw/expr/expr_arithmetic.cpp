@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/convert.h"
 #include "dw/expr/expr_values.h"
 
 namespace rt::dw::expr {
@@ -134,9 +135,13 @@ Any Arithmetic(const Env& env, ArithOp op, const Any& a, const Any& b) {
   const NumClass ca = ClassOf(a.type()), cb = ClassOf(b.type());
   if (a.IsNull() || b.IsNull()) return NullResult(a, b);
   if (ca == NumClass::kNone || cb == NumClass::kNone) {
-    if (op == ArithOp::kAdd && a.type() == Type::kString && b.type() == Type::kString) {
-      if (a.as<String>().str().size() + b.as<String>().str().size() > kMaxConcatenation) return env.Fail("text too long");
-      return a.as<String>() + b.as<String>();
+    // A text joins another text, or a number's text ('Page ' + page()).
+    const bool joins = (a.type() == Type::kString || ca != NumClass::kNone) &&
+                       (b.type() == Type::kString || cb != NumClass::kNone);
+    if (op == ArithOp::kAdd && joins) {
+      const String left = ToString(a), right = ToString(b);
+      if (left.str().size() + right.str().size() > kMaxConcatenation) return env.Fail("text too long");
+      return left + right;
     }
     return env.Fail(std::string("cannot apply ") + Symbol(op) + " to " + a.TypeName() + " and " + b.TypeName());
   }
@@ -151,6 +156,13 @@ Any Arithmetic(const Env& env, ArithOp op, const Any& a, const Any& b) {
     if (const auto r = DecimalOp(op, DecimalOf(a), DecimalOf(b))) return *r;
   }
   return FloatOp(env, op, FloatOf(a), FloatOf(b));
+}
+
+Any AddNumbers(const Env& env, const Any& a, const Any& b) {
+  const bool numbers = (a.IsNull() || ClassOf(a.type()) != NumClass::kNone) &&
+                       (b.IsNull() || ClassOf(b.type()) != NumClass::kNone);
+  if (!numbers) return env.Fail(std::string("cannot apply + to ") + a.TypeName() + " and " + b.TypeName());
+  return Arithmetic(env, ArithOp::kAdd, a, b);
 }
 
 Any Negate(const Env& env, const Any& a) {

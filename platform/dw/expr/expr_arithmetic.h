@@ -12,8 +12,11 @@ namespace rt::dw::expr {
 
 enum class ArithOp : uint8_t { kAdd, kSub, kMul, kDiv, kPow, kMod };
 
-// `+` of two texts concatenates.
+// `+` of two texts concatenates, and so does `+` of a text and a number,
+// with the number's text.
 Any Arithmetic(const Env& env, ArithOp op, const Any& a, const Any& b);
+// `+` of numbers only, as aggregates add: a text is an error there.
+Any AddNumbers(const Env& env, const Any& a, const Any& b);
 Any Negate(const Env& env, const Any& a);
 
 }  // namespace rt::dw::expr

@@ -15,6 +15,8 @@ Any FnRowCount(const Call& c) { return WholeValue(c.env.ctx.RowCount()); }
 Any FnPage(const Call& c) { return WholeValue(c.env.ctx.Page(c.row)); }
 Any FnPageCount(const Call& c) { return WholeValue(c.env.ctx.PageCountAt(c.row)); }
 Any FnRowHeight(const Call& c) { return WholeValue(c.env.ctx.RowHeight(c.row)); }
+Any FnGetText(const Call& c) { return String(c.env.ctx.EditText()); }
+Any FnIsRowNew(const Call& c) { return Boolean(c.env.ctx.IsRowNew(c.row)); }
 
 Any FnDescribe(const Call& c) {
   const String request = c.Text(0);
@@ -42,6 +44,8 @@ const FunctionDef kFunctions[] = {
     {"pagecount", Args(0), FnPageCount, Depends::kContext},
     {"rowheight", Args(0), FnRowHeight, Depends::kContext},
     {"describe", Args(1), FnDescribe, Depends::kContext},
+    {"gettext", Args(0), FnGetText, Depends::kContext},
+    {"isrownew", Args(0), FnIsRowNew, Depends::kContext},
     {"rgb", Args(3), FnRgb},
     {"bitmap", Args(1), FnBitmap},
 };

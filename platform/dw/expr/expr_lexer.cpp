@@ -49,7 +49,17 @@ bool Tokenize(std::string_view s, std::vector<Token>* tokens, std::string* error
   };
   size_t i = 0;
   while (true) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
+    while (i < s.size()) {
+      if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n') {
+        ++i;
+      } else if (s.substr(i, 2) == "/*") {
+        const size_t close = s.find("*/", i + 2);
+        if (close == std::string_view::npos) return fail(i, "unterminated comment");
+        i = close + 2;
+      } else {
+        break;
+      }
+    }
     Token t;
     t.offset = i;
     if (i == s.size()) {

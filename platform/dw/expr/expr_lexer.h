@@ -2,7 +2,8 @@
 // quotes with the '~' escapes (~' ~" ~~ ~t ~n ~r; '~' before any other
 // character gives that character). Identifiers take letters, digits, '_',
 // '$', '#' and every byte of a non-ASCII character, so Chinese column names
-// work; "#3" is a column number. Keywords are left to the parser.
+// work; "#3" is a column number. A comment "/* ... */" counts as a blank.
+// Keywords are left to the parser.
 #pragma once
 
 #include <string>

@@ -44,8 +44,8 @@ class NegateNode final : public Node {
 class ArithmeticNode final : public Node {
  public:
   ArithmeticNode(ArithOp op, NodePtr left, NodePtr right)
-      : Node(op == ArithOp::kAdd && left->type() == Type::kString && right->type() == Type::kString ? Type::kString
-                                                                                                     : Type::kUnset),
+      : Node(op == ArithOp::kAdd && (left->type() == Type::kString || right->type() == Type::kString) ? Type::kString
+                                                                                                        : Type::kUnset),
         op_(op),
         left_(std::move(left)),
         right_(std::move(right)) {

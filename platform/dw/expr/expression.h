@@ -42,6 +42,11 @@ class ExpressionContext {
   virtual std::string Describe(std::string_view request) const = 0;
   // The display value of a code-table or drop-down column.
   virtual std::string LookUpDisplay(int column, int64_t row) const = 0;
+  // The text in the edit control of the current cell, "" without one.
+  virtual std::string EditText() const { return ""; }
+  // Whether the row was inserted rather than retrieved (status New or
+  // NewModified).
+  virtual bool IsRowNew(int64_t row) const { return false; }
 
   // Fast path for texts: a view of the item when it is a non-null string,
   // valid until the grid changes. False leaves the expression to read the

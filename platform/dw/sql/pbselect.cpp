@@ -1,21 +1,26 @@
 #include "dw/sql/pbselect.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/names.h"
+#include "dw/sql/pbselect_operand.h"
+#include "dw/sql/pbselect_reader.h"
 #include "dw/sql/sql_arguments.h"
 #include "dw/sql/sql_identifier.h"
-#include "dw/syntax/syntax_parser.h"
 
 namespace rt::dw {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
+using pbselect::Item;
+using pbselect::Member;
+using pbselect::OperandReader;
+using pbselect::Query;
+using pbselect::QuotedName;
+using pbselect::SplitName;
+using pbselect::Token;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool IsWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -23,160 +28,28 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// One clause: "TABLE(NAME="car")" or "VERSION(400)".
-struct Item {
-  std::string kind;  // lower case
-  std::vector<std::pair<std::string, std::string>> attrs;  // lower-case name, unescaped value
-  std::string bare;  // the value of a clause without names
-  std::string Get(std::string_view name) const {
-    for (const auto& [n, v] : attrs)
-      if (n == name) return v;
-    return "";
-  }
-  bool Has(std::string_view name) const {
-    return std::any_of(attrs.begin(), attrs.end(), [&](const auto& a) { return a.first == name; });
-  }
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view text) : text_(text) {}
-
-  bool Read(std::vector<Item>* items, std::string* error) {
-    Blanks();
-    if (!EqualsIgnoreCase(Word(), "pbselect")) return Fail("PBSELECT expected", error);
-    Blanks();
-    if (!Take('(')) return Fail("'(' expected after PBSELECT", error);
-    for (;;) {
-      Blanks();
-      if (Take(')')) break;
-      Item& item = items->emplace_back();
-      if (!ReadItem(&item, error)) return false;
-    }
-    Blanks();
-    if (pos_ != text_.size()) return Fail("text after the closing ')'", error);
-    return true;
-  }
-
- private:
-  bool Fail(std::string why, std::string* error) {
-    *error = why + " at offset " + std::to_string(pos_);
-    return false;
-  }
-  void Blanks() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-  }
-  bool Take(char c) {
-    if (pos_ >= text_.size() || text_[pos_] != c) return false;
-    ++pos_;
-    return true;
-  }
-  std::string Word() {
-    const size_t start = pos_;
-    while (pos_ < text_.size() && IsWordChar(text_[pos_])) ++pos_;
-    return std::string(text_.substr(start, pos_ - start));
-  }
-
-  bool ReadValue(std::string* value, std::string* error) {
-    if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\'')) {
-      const size_t end = syntax::QuotedEnd(text_, pos_);
-      if (end == npos) return Fail("unterminated string", error);
-      *value = Unescape(text_.substr(pos_ + 1, end - pos_ - 2));
-      pos_ = end;
-      return true;
-    }
-    const size_t start = pos_;
-    while (pos_ < text_.size() && !IsBlank(text_[pos_]) && text_[pos_] != ')' && text_[pos_] != '(' &&
-           text_[pos_] != '"' && text_[pos_] != '\'' && text_[pos_] != '=') {
-      ++pos_;
-    }
-    if (pos_ == start) return Fail("value expected", error);
-    *value = std::string(text_.substr(start, pos_ - start));
-    return true;
-  }
-
-  bool ReadItem(Item* item, std::string* error) {
-    item->kind = ToLowerAscii(Word());
-    if (item->kind.empty()) return Fail("clause expected", error);
-    Blanks();
-    if (!Take('(')) return Fail("'(' expected after " + item->kind, error);
-    for (bool first = true;; first = false) {
-      Blanks();
-      if (Take(')')) return true;
-      const size_t at = pos_;
-      std::string name = Word();
-      Blanks();
-      if (!name.empty() && Take('=')) {
-        Blanks();
-        std::string value;
-        if (!ReadValue(&value, error)) return false;
-        item->attrs.emplace_back(ToLowerAscii(name), std::move(value));
-      } else if (first) {
-        pos_ = at;  // VERSION(400)
-        if (!ReadValue(&item->bare, error)) return false;
-      } else {
-        return Fail("'=' expected in " + item->kind, error);
-      }
-    }
-  }
-
-  std::string_view text_;
-  size_t pos_ = 0;
-};
-
-// A column, "table.column" or "owner.table.column", quoted; "" when refused.
-std::string Column(std::string_view name) { return QuoteQualifiedName(Trimmed(name), 3); }
-
-// The table part of a qualified column name; "" when it has none.
-std::string TableOf(std::string_view column) {
-  column = Trimmed(column);
-  const size_t dot = column.rfind('.');
-  return dot == npos ? "" : std::string(column.substr(0, dot));
+bool Refuse(std::string why, std::string* error) {
+  *error = std::move(why);
+  return false;
 }
 
-bool IsNumberLiteral(std::string_view s) {
-  size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
-  bool digits = false, point = false;
-  for (; i < s.size(); ++i) {
-    if (s[i] >= '0' && s[i] <= '9') {
-      digits = true;
-    } else if (s[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits;
+// The tokens of `text` as one operand: `refused` names what it is not when
+// the reader says nothing more.
+bool WholeOperand(std::span<const Token> tokens, std::string_view text, std::string_view refused, std::string* sql,
+                  std::string* error) {
+  OperandReader reader(tokens);
+  std::string why;
+  if (reader.Operand(sql, &why) && reader.AtEnd()) return true;
+  return Refuse(why.empty() ? std::string(refused) + ": " + std::string(Trimmed(text)) : why, error);
 }
 
-// A string literal whose every inner quote is doubled: it cannot end early.
-bool IsStringLiteral(std::string_view s) {
-  if (s.size() < 2 || s.front() != '\'' || s.back() != '\'') return false;
-  for (size_t i = 1; i + 1 < s.size(); ++i) {
-    if (s[i] != '\'') continue;
-    if (i + 2 >= s.size() || s[i + 1] != '\'') return false;
-    ++i;
-  }
-  return true;
+bool WholeOperand(std::string_view text, std::string_view refused, std::string* sql, std::string* error) {
+  std::vector<Token> tokens;
+  if (!Tokenize(text, &tokens)) return Refuse(std::string(refused) + ": " + std::string(Trimmed(text)), error);
+  return WholeOperand(tokens, text, refused, sql, error);
 }
 
-bool Operand(std::string_view text, std::string* out, std::string* error) {
-  const std::string_view s = Trimmed(text);
-  if (!s.empty() && s[0] == ':' && IsPlainIdentifier(s.substr(1))) {
-    *out = std::string(s);
-  } else if (IsNumberLiteral(s) || IsStringLiteral(s)) {
-    *out = std::string(s);
-  } else if (EqualsIgnoreCase(s, "null")) {
-    *out = "NULL";
-  } else {
-    *out = Column(s);
-    if (out->empty()) {
-      *error = "not a column, argument or literal: " + std::string(s);
-      return false;
-    }
-  }
-  return true;
-}
+constexpr std::string_view kNoOperand = "not a column, argument or literal";
 
 // The operator in upper case with single blanks; "" when it is none.
 std::string Operator(std::string_view op, bool comparison_only) {
@@ -189,7 +62,8 @@ std::string Operator(std::string_view op, bool comparison_only) {
     }
   }
   static constexpr std::string_view kComparisons[] = {"=", "<>", "!=", "<", "<=", ">", ">="};
-  static constexpr std::string_view kWords[] = {"LIKE", "NOT LIKE", "IS", "IS NOT", "IN", "NOT IN"};
+  static constexpr std::string_view kWords[] = {"LIKE", "NOT LIKE", "IS",     "IS NOT",
+                                                "IN",   "NOT IN",   "BETWEEN", "NOT BETWEEN"};
   for (std::string_view k : kComparisons)
     if (norm == k) return norm;
   if (!comparison_only)
@@ -198,231 +72,404 @@ std::string Operator(std::string_view op, bool comparison_only) {
   return "";
 }
 
-// "(a, 'b, c', :x)" as its operands.
-bool OperandList(std::string_view text, std::string* out, std::string* error) {
-  const std::string_view s = Trimmed(text);
-  if (s.size() < 2 || s.front() != '(' || s.back() != ')') {
-    *error = "a list in parentheses expected: " + std::string(s);
-    return false;
-  }
-  const std::string_view inner = s.substr(1, s.size() - 2);
-  *out = "(";
-  size_t start = 0;
-  bool quoted = false;
-  for (size_t i = 0; i <= inner.size(); ++i) {
-    if (i < inner.size() && inner[i] == '\'') quoted = !quoted;
-    if (i < inner.size() && (quoted || inner[i] != ',')) continue;
-    std::string item;
-    if (!Operand(inner.substr(start, i - start), &item, error)) return false;
-    *out += (start ? ", " : "") + item;
-    start = i + 1;
-  }
-  *out += ")";
-  return true;
-}
-
-bool Condition(const Item& w, std::string* out, std::string* error) {
-  const std::string op = Operator(w.Get("op"), false);
-  if (op.empty()) {
-    *error = "unknown operator: " + w.Get("op");
-    return false;
-  }
-  std::string left, right;
-  if (!Operand(w.Get("exp1"), &left, error)) return false;
-  if (op == "IN" || op == "NOT IN") {
-    if (!OperandList(w.Get("exp2"), &right, error)) return false;
-  } else if (op == "IS" || op == "IS NOT") {
-    if (!EqualsIgnoreCase(Trimmed(w.Get("exp2")), "null")) {
-      *error = op + " takes null";
-      return false;
-    }
-    right = "NULL";
-  } else if (!Operand(w.Get("exp2"), &right, error)) {
-    return false;
-  }
-  *out = left + " " + op + " " + right;
-  return true;
-}
-
 bool OnlyAttributes(const Item& item, std::initializer_list<std::string_view> names, std::string* error) {
   for (const auto& [n, v] : item.attrs) {
-    if (std::find(names.begin(), names.end(), n) == names.end()) {
-      *error = "unknown " + item.kind + " attribute: " + n;
-      return false;
-    }
+    if (std::find(names.begin(), names.end(), n) == names.end()) return Refuse("unknown " + item.kind + " attribute: " + n, error);
   }
-  if (!item.bare.empty() && item.kind != "version") {
-    *error = item.kind + " needs named values";
-    return false;
-  }
+  if (!item.bare.empty() && item.kind != "version") return Refuse(item.kind + " needs named values", error);
+  if (item.nest && item.kind != "where" && item.kind != "having") return Refuse("a NEST belongs in a where clause", error);
   return true;
 }
 
-int TableIndex(const std::vector<std::string>& tables, std::string_view name) {
-  for (size_t i = 0; i < tables.size(); ++i)
-    if (EqualsIgnoreCase(tables[i], name)) return static_cast<int>(i);
-  return -1;
-}
+// A table: its name's parts and its alias.
+struct Table {
+  std::vector<std::string> name;
+  std::string alias;
+  std::string Sql() const { return QuotedName(name) + (alias.empty() ? "" : " " + QuoteIdentifier(alias)); }
+};
 
 struct OuterJoin {
   int kept = 0;   // the table every row of which stays
-  int other = 0;  // the table joined to it
+  int other = 0;  // the table joined to it, whose rows also all stay when full
+  bool full = false;
   std::string on;
 };
 
-class Translator {
+bool Translate(const Query& query, int depth, std::string* sql, std::vector<Argument>* arguments, std::string* error);
+
+// The where or having clauses: each "EXP1 OP EXP2" (or a NEST) joined by
+// the LOGIC of the one before; groups are the unbalanced parentheses that
+// open EXP1 and close EXP2.
+class Conditions {
  public:
-  bool Run(const std::vector<Item>& items, PbSelect* out, std::string* error) {
-    for (const Item& item : items)
-      if (!Add(item, out, error)) return false;
-    if (tables_.empty() || columns_.empty()) {
-      *error = "a PBSELECT needs a TABLE and a COLUMN";
-      return false;
+  Conditions(int depth, std::vector<Argument>* arguments) : depth_(depth), arguments_(arguments) {}
+
+  bool Add(const Item& w, std::string* error) {
+    if (!OnlyAttributes(w, {"exp1", "op", "exp2", "logic"}, error)) return false;
+    const std::string op = Operator(w.Get("op"), false);
+    if (op.empty()) return Refuse("unknown operator: " + w.Get("op"), error);
+    std::vector<Token> left, right;
+    for (auto [attr, tokens] : {std::pair{"exp1", &left}, {"exp2", &right}}) {
+      if (!Tokenize(w.Get(attr), tokens)) {
+        return Refuse(std::string(kNoOperand) + ": " + std::string(Trimmed(w.Get(attr))), error);
+      }
     }
-    std::string from;
-    if (!From(&from, error)) return false;
-    std::string sql = "SELECT " + Joined(columns_, ", ") + " FROM " + from;
-    std::string where = where_;
-    if (!inner_.empty()) {
-      where = Joined(inner_, " AND ") + (where.empty() ? "" : " AND (" + where + ")");
-    }
-    if (!where.empty()) sql += " WHERE " + where;
-    if (!order_.empty()) sql += " ORDER BY " + Joined(order_, ", ");
-    out->sql = std::move(sql);
+    const int opens = Unmatched(left, true), closes = Unmatched(right, false);
+    if (opens < 0 || closes < 0) return Refuse("unbalanced parentheses in " + w.kind, error);
+    depth_open_ += opens;
+    if (closes > depth_open_) return Refuse("unbalanced parentheses in " + w.kind, error);
+    depth_open_ -= closes;
+    std::string l, r;
+    const std::span<const Token> lt = std::span<const Token>(left).subspan(static_cast<size_t>(opens));
+    const std::span<const Token> rt = std::span<const Token>(right).first(right.size() - static_cast<size_t>(closes));
+    if (!WholeOperand(lt, w.Get("exp1"), kNoOperand, &l, error)) return false;
+    if (!Right(op, w, rt, &r, error)) return false;
+    text_ += logic_ + std::string(static_cast<size_t>(opens), '(') + l + " " + op + " " + r +
+             std::string(static_cast<size_t>(closes), ')');
+    const std::string logic = ToLowerAscii(Trimmed(w.Get("logic")));
+    if (logic != "" && logic != "and" && logic != "or") return Refuse("unknown logic: " + logic, error);
+    logic_ = logic == "or" ? " OR " : " AND ";
+    return true;
+  }
+
+  bool Done(std::string* out, std::string* error) const {
+    if (depth_open_ != 0) return Refuse("unbalanced parentheses in the where clauses", error);
+    *out = text_;
     return true;
   }
 
  private:
+  // How many group parentheses open the tokens (leading) or close them
+  // (trailing): those no parenthesis of the operand matches; -1 when they
+  // stand anywhere else.
+  static int Unmatched(const std::vector<Token>& tokens, bool leading) {
+    std::vector<size_t> open;
+    size_t closes = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      if (tokens[i].Is("(")) {
+        if (!leading && closes) return -1;
+        open.push_back(i);
+      } else if (tokens[i].Is(")")) {
+        if (!open.empty()) {
+          if (!leading && closes) return -1;
+          open.pop_back();
+        } else {
+          if (leading) return -1;
+          ++closes;
+        }
+      } else if (!leading && closes) {
+        return -1;
+      }
+    }
+    if (!leading) return open.empty() ? static_cast<int>(closes) : -1;
+    for (size_t k = 0; k < open.size(); ++k)
+      if (open[k] != k) return -1;
+    return static_cast<int>(open.size());
+  }
+
+  bool Right(const std::string& op, const Item& w, std::span<const Token> tokens, std::string* sql,
+             std::string* error) {
+    const std::string text(Trimmed(w.Get("exp2")));
+    if (w.nest) {
+      if (!tokens.empty()) return Refuse("a where clause has an EXP2 or a NEST", error);
+      if (op.find("LIKE") != std::string::npos || op.find("IS") == 0 || op.find("BETWEEN") != std::string::npos) {
+        return Refuse(op + " takes no NEST", error);
+      }
+      std::string nested;
+      if (!Translate(*w.nest, depth_ + 1, &nested, arguments_, error)) return false;
+      *sql = "(" + nested + ")";
+      return true;
+    }
+    OperandReader reader(tokens);
+    std::string why;
+    if (op == "IN" || op == "NOT IN") {
+      if (reader.List(sql, &why) && reader.AtEnd()) return true;
+      return Refuse(why.empty() ? "a list in parentheses expected: " + text : why, error);
+    }
+    if (op == "IS" || op == "IS NOT") {
+      if (tokens.size() != 1 || !tokens[0].IsWord("null")) return Refuse(op + " takes null", error);
+      *sql = "NULL";
+      return true;
+    }
+    if (op == "BETWEEN" || op == "NOT BETWEEN") {
+      std::string low, high;
+      if (reader.Operand(&low, &why) && reader.TakeWord("and") && reader.Operand(&high, &why) && reader.AtEnd()) {
+        *sql = low + " AND " + high;
+        return true;
+      }
+      return Refuse(why.empty() ? "between takes two operands joined by and: " + text : why, error);
+    }
+    return WholeOperand(tokens, text, kNoOperand, sql, error);
+  }
+
+  int depth_;
+  std::vector<Argument>* arguments_;
+  std::string text_;
+  std::string logic_;  // before the next clause
+  int depth_open_ = 0;
+};
+
+// One SELECT: its clauses in any order, translated in SQL's order.
+class MemberTranslator {
+ public:
+  MemberTranslator(int depth, std::vector<Argument>* arguments)
+      : depth_(depth), arguments_(arguments), where_(depth, arguments), having_(depth, arguments) {}
+
+  bool Add(const Item& item, std::vector<const Item*>* orders, std::string* error) {
+    const std::string& k = item.kind;
+    if (k == "version") return OnlyAttributes(item, {}, error);
+    if (k == "distinct") {
+      distinct_ = true;
+      return OnlyAttributes(item, {}, error);
+    }
+    if (k == "table") return AddTable(item, error);
+    if (k == "column" || k == "compute") {
+      if (!OnlyAttributes(item, {"name"}, error)) return false;
+      std::string c;
+      if (k == "column") {
+        std::vector<std::string> parts;
+        if (!SplitName(item.Get("name"), 3, &parts)) return Refuse("not a column name: " + item.Get("name"), error);
+        c = QuotedName(parts);
+      } else if (!WholeOperand(item.Get("name"), "not a computed column", &c, error)) {
+        return false;
+      }
+      columns_.push_back(std::move(c));
+      return true;
+    }
+    if (k == "join") return AddJoin(item, error);
+    if (k == "where") return where_.Add(item, error);
+    if (k == "having") return having_.Add(item, error);
+    if (k == "group") {
+      if (!OnlyAttributes(item, {"name"}, error)) return false;
+      std::string g;
+      if (!WholeOperand(item.Get("name"), "not a column name", &g, error)) return false;
+      groups_.push_back(std::move(g));
+      return true;
+    }
+    if (k == "order") {
+      if (!OnlyAttributes(item, {"name", "asc"}, error)) return false;
+      orders->push_back(&item);
+      return true;
+    }
+    if (k == "arg") return AddArgument(item, arguments_, error);
+    return Refuse("PBSELECT clause not supported: " + k, error);
+  }
+
+  bool Sql(std::string* sql, std::string* error) const {
+    if (tables_.empty() || columns_.empty()) return Refuse("a PBSELECT needs a TABLE and a COLUMN", error);
+    std::string from, where, having;
+    if (!From(&from, error) || !where_.Done(&where, error) || !having_.Done(&having, error)) return false;
+    *sql = std::string(distinct_ ? "SELECT DISTINCT " : "SELECT ") + Joined(columns_, ", ") + " FROM " + from;
+    if (!inner_.empty()) where = Joined(inner_, " AND ") + (where.empty() ? "" : " AND (" + where + ")");
+    if (!where.empty()) *sql += " WHERE " + where;
+    if (!groups_.empty()) *sql += " GROUP BY " + Joined(groups_, ", ");
+    if (!having.empty()) *sql += " HAVING " + having;
+    return true;
+  }
+
+  const std::vector<std::string>& columns() const { return columns_; }
+
+  static bool AddArgument(const Item& item, std::vector<Argument>* arguments, std::string* error) {
+    if (!OnlyAttributes(item, {"name", "type"}, error)) return false;
+    const std::string name(Trimmed(item.Get("name")));
+    const std::string type = ToLowerAscii(Trimmed(item.Get("type")));
+    if (!IsPlainIdentifier(name)) return Refuse("not an argument name: " + name, error);
+    if (!IsPlainIdentifier(type)) return Refuse("not an argument type: " + type, error);
+    arguments->push_back({name, type});
+    return true;
+  }
+
   static std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string s;
     for (size_t i = 0; i < parts.size(); ++i) s += (i ? std::string(separator) : "") + parts[i];
     return s;
   }
 
-  bool Add(const Item& item, PbSelect* out, std::string* error) {
-    const std::string& k = item.kind;
-    if (k == "version") return OnlyAttributes(item, {}, error);
-    if (k == "table") {
-      if (!OnlyAttributes(item, {"name"}, error)) return false;
-      const std::string name(Trimmed(item.Get("name")));
-      if (QuoteQualifiedName(name, 2).empty()) return Refuse("not a table name: " + name, error);
-      tables_.push_back(name);
-      return true;
+ private:
+  bool AddTable(const Item& item, std::string* error) {
+    if (!OnlyAttributes(item, {"name", "alias"}, error)) return false;
+    Table t;
+    if (!SplitName(item.Get("name"), 2, &t.name)) return Refuse("not a table name: " + item.Get("name"), error);
+    if (item.Has("alias")) {
+      std::vector<std::string> alias;
+      if (!SplitName(item.Get("alias"), 1, &alias)) return Refuse("not a table alias: " + item.Get("alias"), error);
+      t.alias = alias[0];
     }
-    if (k == "column") {
-      if (!OnlyAttributes(item, {"name"}, error)) return false;
-      std::string c = Column(item.Get("name"));
-      if (c.empty()) return Refuse("not a column name: " + item.Get("name"), error);
-      columns_.push_back(std::move(c));
-      return true;
-    }
-    if (k == "join") return AddJoin(item, error);
-    if (k == "where") {
-      if (!OnlyAttributes(item, {"exp1", "op", "exp2", "logic"}, error)) return false;
-      std::string condition;
-      if (!Condition(item, &condition, error)) return false;
-      where_ += logic_ + condition;
-      const std::string logic = ToLowerAscii(Trimmed(item.Get("logic")));
-      if (logic != "" && logic != "and" && logic != "or") return Refuse("unknown logic: " + logic, error);
-      logic_ = logic == "or" ? " OR " : " AND ";
-      return true;
-    }
-    if (k == "order") {
-      if (!OnlyAttributes(item, {"name", "asc"}, error)) return false;
-      std::string c = Column(item.Get("name"));
-      if (c.empty()) return Refuse("not a column name: " + item.Get("name"), error);
-      const std::string asc = ToLowerAscii(Trimmed(item.Get("asc")));
-      if (asc != "" && asc != "yes" && asc != "no") return Refuse("ASC is yes or no", error);
-      order_.push_back(c + (asc == "no" ? " DESC" : " ASC"));
-      return true;
-    }
-    if (k == "arg") {
-      if (!OnlyAttributes(item, {"name", "type"}, error)) return false;
-      const std::string name(Trimmed(item.Get("name")));
-      const std::string type = ToLowerAscii(Trimmed(item.Get("type")));
-      if (!IsPlainIdentifier(name)) return Refuse("not an argument name: " + name, error);
-      if (!IsPlainIdentifier(type)) return Refuse("not an argument type: " + type, error);
-      out->arguments.push_back({name, type});
-      return true;
-    }
-    return Refuse("PBSELECT clause not supported: " + k, error);
+    // Columns name a table by its alias when it has one.
+    table_keys_.emplace(Key(t.alias.empty() ? t.name : std::vector<std::string>{t.alias}, t.name.size()),
+                        static_cast<int>(tables_.size()));
+    tables_.push_back(std::move(t));
+    outer_of_.push_back(-1);
+    return true;
   }
 
-  static bool Refuse(std::string why, std::string* error) {
-    *error = std::move(why);
-    return false;
+  // The first `parts` parts of a name, to find a table by; names hold no NUL.
+  static std::string Key(const std::vector<std::string>& name, size_t parts) {
+    std::string key;
+    for (size_t i = 0; i < parts && i < name.size(); ++i) key += ToLowerAscii(name[i]) + '\0';
+    return key;
+  }
+
+  // The table a column of a join belongs to; -1 when none.
+  int TableOf(const std::vector<std::string>& column) const {
+    if (column.size() < 2) return -1;
+    const auto it = table_keys_.find(Key(column, column.size() - 1));
+    return it == table_keys_.end() ? -1 : it->second;
   }
 
   bool AddJoin(const Item& item, std::string* error) {
     if (!OnlyAttributes(item, {"left", "op", "right", "outer1", "outer2"}, error)) return false;
-    const std::string left = Column(item.Get("left")), right = Column(item.Get("right"));
-    if (left.empty() || right.empty()) return Refuse("a join relates two columns", error);
+    std::vector<std::string> left, right;
+    if (!SplitName(item.Get("left"), 3, &left) || !SplitName(item.Get("right"), 3, &right)) {
+      return Refuse("a join relates two columns", error);
+    }
     const std::string op = Operator(item.Get("op"), true);
     if (op.empty()) return Refuse("unknown join operator: " + item.Get("op"), error);
-    const std::string on = left + " " + op + " " + right;
-    if (item.Has("outer1") && item.Has("outer2")) return Refuse("a join keeps the rows of one side", error);
+    const std::string on = QuotedName(left) + " " + op + " " + QuotedName(right);
     if (!item.Has("outer1") && !item.Has("outer2")) {
       inner_.push_back(on);
       return true;
     }
-    const std::string l(Trimmed(item.Get("left"))), r(Trimmed(item.Get("right")));
-    const std::string k(Trimmed(item.Has("outer1") ? item.Get("outer1") : item.Get("outer2")));
-    if (!EqualsIgnoreCase(k, l) && !EqualsIgnoreCase(k, r)) {
-      return Refuse("an outer join keeps its left or right", error);
-    }
-    const bool keep_left = EqualsIgnoreCase(k, l);
+    // OUTER1 or OUTER2 names the column whose table keeps all its rows; both
+    // keep the rows of both tables.
     OuterJoin j;
-    j.kept = TableIndex(tables_, TableOf(keep_left ? l : r));
-    j.other = TableIndex(tables_, TableOf(keep_left ? r : l));
+    j.full = item.Has("outer1") && item.Has("outer2");
+    bool keep_left = true;
+    for (const char* attr : {"outer1", "outer2"}) {
+      if (!item.Has(attr)) continue;
+      std::vector<std::string> kept;
+      if (!SplitName(item.Get(attr), 3, &kept)) return Refuse("an outer join keeps its left or right", error);
+      const bool is_left = QuotedName(kept) == QuotedName(left), is_right = QuotedName(kept) == QuotedName(right);
+      if (!is_left && !is_right) return Refuse("an outer join keeps its left or right", error);
+      if (!j.full) keep_left = is_left;
+    }
+    if (j.full && SameColumn(item.Get("outer1"), item.Get("outer2"))) return Refuse("a full outer join keeps both sides", error);
+    j.kept = TableOf(keep_left ? left : right);
+    j.other = TableOf(keep_left ? right : left);
     if (j.kept < 0 || j.other < 0 || j.kept == j.other) return Refuse("an outer join relates two of its tables", error);
-    for (const OuterJoin& o : outer_)
-      if (o.other == j.other) return Refuse("a table is outer joined twice", error);
     j.on = on;
+    if (const int earlier = outer_of_[static_cast<size_t>(j.other)]; earlier >= 0) {
+      // Composite keys come as one join clause per column.
+      OuterJoin& o = outer_[static_cast<size_t>(earlier)];
+      if (o.kept != j.kept || o.full != j.full) return Refuse("a table is outer joined twice", error);
+      o.on += " AND " + on;
+      return true;
+    }
+    outer_of_[static_cast<size_t>(j.other)] = static_cast<int>(outer_.size());
     outer_.push_back(std::move(j));
     return true;
   }
 
+  // Whether OUTER1 and OUTER2 name the same column.
+  static bool SameColumn(const std::string& a, const std::string& b) {
+    std::vector<std::string> x, y;
+    return SplitName(a, 3, &x) && SplitName(b, 3, &y) && QuotedName(x) == QuotedName(y);
+  }
+
   // Tables no outer join brings in, each followed by the tables joined to it.
   bool From(std::string* from, std::string* error) const {
+    std::vector<std::vector<size_t>> joined_to(tables_.size());  // outer joins by kept table
+    for (size_t i = 0; i < outer_.size(); ++i) joined_to[static_cast<size_t>(outer_[i].kept)].push_back(i);
     std::vector<bool> placed(tables_.size(), false);
     for (size_t t = 0; t < tables_.size(); ++t) {
-      const bool joined = std::any_of(outer_.begin(), outer_.end(),
-                                      [&](const OuterJoin& o) { return o.other == static_cast<int>(t); });
-      if (joined) continue;
+      if (outer_of_[t] >= 0) continue;
       if (!from->empty()) *from += ", ";
-      *from += QuoteQualifiedName(tables_[t], 2);
+      *from += tables_[t].Sql();
       placed[t] = true;
-      for (bool more = true; more;) {
-        more = false;
-        for (const OuterJoin& o : outer_) {
-          if (!placed[static_cast<size_t>(o.kept)] || placed[static_cast<size_t>(o.other)]) continue;
-          *from += " LEFT OUTER JOIN " + QuoteQualifiedName(tables_[static_cast<size_t>(o.other)], 2) + " ON " + o.on;
-          placed[static_cast<size_t>(o.other)] = more = true;
+      std::vector<size_t> next = {t};
+      for (size_t k = 0; k < next.size(); ++k) {
+        for (const size_t i : joined_to[next[k]]) {
+          const OuterJoin& o = outer_[i];
+          *from += std::string(o.full ? " FULL OUTER JOIN " : " LEFT OUTER JOIN ") +
+                   tables_[static_cast<size_t>(o.other)].Sql() + " ON " + o.on;
+          placed[static_cast<size_t>(o.other)] = true;
+          next.push_back(static_cast<size_t>(o.other));
         }
       }
     }
-    if (std::find(placed.begin(), placed.end(), false) != placed.end()) {
-      return Refuse("outer joins form a cycle", error);
-    }
+    if (std::find(placed.begin(), placed.end(), false) != placed.end()) return Refuse("outer joins form a cycle", error);
     return true;
   }
 
-  std::vector<std::string> tables_;  // as written
-  std::vector<std::string> columns_;
+  int depth_;
+  std::vector<Argument>* arguments_;
+  bool distinct_ = false;
+  std::vector<Table> tables_;
+  std::unordered_map<std::string, int> table_keys_;  // see Key
+  std::vector<int> outer_of_;  // per table, the outer join that brings it in, -1 for none
+  std::vector<std::string> columns_;  // and computed columns, in the order written
   std::vector<std::string> inner_;
   std::vector<OuterJoin> outer_;
-  std::string where_;
-  std::string logic_;  // before the next where clause
-  std::vector<std::string> order_;
+  Conditions where_, having_;
+  std::vector<std::string> groups_;
 };
+
+// One ORDER clause as SQL; in a union by the position of the column it
+// names in the first SELECT.
+bool Order(const Item& item, const std::unordered_map<std::string, size_t>* positions, std::string* sql,
+           std::string* error) {
+  std::string key;
+  if (!WholeOperand(item.Get("name"), "not a column name", &key, error)) return false;
+  const std::string asc = ToLowerAscii(Trimmed(item.Get("asc")));
+  if (asc != "" && asc != "yes" && asc != "no") return Refuse("ASC is yes or no", error);
+  if (positions) {
+    const auto it = positions->find(key);
+    if (it == positions->end()) return Refuse("the ORDER of a union names no column it selects: " + key, error);
+    key = std::to_string(it->second);
+  }
+  *sql = key + (asc == "no" ? " DESC" : " ASC");
+  return true;
+}
+
+// The query's SQL; false when refused.
+bool Translate(const Query& query, int depth, std::string* sql, std::vector<Argument>* arguments, std::string* error) {
+  std::vector<const Item*> orders;
+  std::vector<std::string> first_columns;
+  std::string out;
+  for (const Member& member : query.members) {
+    MemberTranslator t(depth, arguments);
+    for (const Item& item : member.items)
+      if (!t.Add(item, &orders, error)) return false;
+    std::string select;
+    if (!t.Sql(&select, error)) return false;
+    if (out.empty()) {
+      first_columns = t.columns();
+    } else {
+      if (t.columns().size() != first_columns.size()) return Refuse("the SELECTs of a union differ in columns", error);
+      out += member.all ? " UNION ALL " : " UNION ";
+    }
+    out += select;
+  }
+  for (const Item& item : query.tail) {
+    if (item.kind == "order") {
+      if (!OnlyAttributes(item, {"name", "asc"}, error)) return false;
+      orders.push_back(&item);
+    } else if (item.kind == "arg") {
+      if (!MemberTranslator::AddArgument(item, arguments, error)) return false;
+    } else {
+      return Refuse("PBSELECT clause not supported after its ')': " + item.kind, error);
+    }
+  }
+  std::unordered_map<std::string, size_t> positions;  // of the first SELECT's columns, from 1
+  for (size_t i = 0; i < first_columns.size(); ++i) positions.emplace(first_columns[i], i + 1);
+  std::vector<std::string> keys;
+  for (const Item* item : orders) {
+    std::string key;
+    if (!Order(*item, query.members.size() > 1 ? &positions : nullptr, &key, error)) return false;
+    keys.push_back(std::move(key));
+  }
+  if (!keys.empty()) out += " ORDER BY " + MemberTranslator::Joined(keys, ", ");
+  *sql = std::move(out);
+  return true;
+}
 
 }  // namespace
 
 bool TranslatePbSelect(std::string_view text, PbSelect* out, std::string* error) {
-  std::vector<Item> items;
+  Query query;
   PbSelect result;
   std::string why;
-  const bool ok = Reader(text).Read(&items, &why) && Translator().Run(items, &result, &why);
+  const bool ok = pbselect::ReadQuery(text, &query, &why) && Translate(query, 0, &result.sql, &result.arguments, &why);
   if (!ok) {
     if (error) *error = "PBSELECT: " + why;
     return false;

@@ -1,14 +1,23 @@
 // The painter's SELECT form, translated to SQL:
-//   PBSELECT( VERSION(400) TABLE(NAME="car") TABLE(NAME="owner")
-//     COLUMN(NAME="car.name") JOIN(LEFT="car.owner" OP="=" RIGHT="owner.id" OUTER1="car.owner")
-//     WHERE(EXP1="car.qty" OP=">" EXP2=":al_qty" LOGIC="and") ORDER(NAME="car.name" ASC=yes)
-//     ARG(NAME="al_qty" TYPE=number) )
-// Tables and columns go into the SQL as quoted identifiers (anything else
-// is refused); a where operand is a column, a ":name" argument placeholder
-// (bound later, see sql_arguments.h), a number, a string literal in single
-// quotes with its quotes doubled, or null. An outer join keeps every row of
-// the table its OUTER1 (or OUTER2) column names. Inner joins and the where
-// clauses, joined by their LOGIC, make the WHERE. Nothing here throws.
+//   PBSELECT( VERSION(400) DISTINCT () TABLE(NAME="car" ALIAS="c") TABLE(NAME="owner")
+//     COLUMN(NAME="c.name") COMPUTE(NAME="count(*)")
+//     JOIN(LEFT="c.owner" OP="=" RIGHT="owner.id" OUTER1="c.owner")
+//     WHERE(EXP1="( c.qty" OP=">" EXP2=":al_qty" LOGIC="or")
+//     WHERE(EXP1="c.qty" OP="between" EXP2="1 and 2 )")
+//     GROUP(NAME="c.name") HAVING(EXP1="count(*)" OP=">" EXP2="1") )
+//   UNION PBSELECT( ... ) ORDER(NAME="c.name" ASC=yes) ARG(NAME="al_qty" TYPE=number)
+// ORDER and ARG stand inside the parentheses or after them, where the
+// painter writes them; a union is "UNION [ALL] PBSELECT(...)" after them or
+// "UNION( PBSELECT(...) )" among the clauses, and orders by the positions
+// of its first SELECT's columns. Tables and columns go into the SQL as
+// quoted identifiers; operands (COMPUTE, where and having sides, GROUP and
+// ORDER names) are what pbselect_operand.h takes. A where clause compares,
+// takes like, in (a list or a NEST = PBSELECT(...)), between, or is null;
+// the parentheses that open its EXP1 and close its EXP2 group the clauses,
+// which join by their LOGIC. An outer join keeps every row of the table
+// its OUTER1 or OUTER2 column names, of both tables when it has both.
+// Inner joins and the where clauses make the WHERE. What cannot be
+// translated is refused with a reason that names it. Nothing here throws.
 #pragma once
 
 #include <string>

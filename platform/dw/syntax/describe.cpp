@@ -280,6 +280,8 @@ BandProperty FindBandProperty(Definition& d, std::string_view path) {
       return ref;
     }
     if (band == "trailer") return ref;
+  } else if (syntax::IsNumberedHeader(band)) {
+    if (!d.FindBand(band)) return ref;  // only the ones the object has
   } else if (band != "detail" && band != "summary" && band != "footer") {
     return ref;
   }

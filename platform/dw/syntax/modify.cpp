@@ -229,9 +229,18 @@ class Modifier {
   void SkipBlanks() {
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   }
+  // A name or property path; "[2]" after a part, as in
+  // "DataWindow.Header[2].Height", numbers a header band.
   std::string Path() {
-    size_t start = pos_;
-    while (pos_ < text_.size() && IsPathChar(text_[pos_])) ++pos_;
+    const size_t start = pos_;
+    for (;;) {
+      while (pos_ < text_.size() && IsPathChar(text_[pos_])) ++pos_;
+      if (pos_ == start || pos_ >= text_.size() || text_[pos_] != '[') break;
+      size_t close = pos_ + 1;
+      while (close < text_.size() && std::isdigit(static_cast<unsigned char>(text_[close]))) ++close;
+      if (close == pos_ + 1 || close >= text_.size() || text_[close] != ']') break;
+      pos_ = close + 1;
+    }
     return std::string(text_.substr(start, pos_ - start));
   }
 

@@ -125,11 +125,24 @@ class Reader {
     c->offset = pos_;
     c->kind = ToLowerAscii(Name());
     if (c->kind.empty()) return Fail(c->offset, "clause expected");
+    if (c->kind == "header" && Peek() == '[' && !ReadBandNumber(&c->kind)) return false;
     SkipBlanks();
     if (Peek() != '(') return Fail(pos_, "'(' expected after " + c->kind);
     ++pos_;
     if (c->kind == "data") return ReadStored(&c->values);
     return ReadProps(&c->props);
+  }
+
+  // "[2]" after "header": the numbered header bands of a crosstab.
+  bool ReadBandNumber(std::string* kind) {
+    const size_t open = pos_++;
+    const size_t digits = pos_;
+    while (!AtEnd() && Peek() >= '0' && Peek() <= '9') ++pos_;
+    const std::optional<int> number = SmallNumber(text_.substr(digits, pos_ - digits));
+    if (!number || *number < 1 || Peek() != ']') return Fail(open, "header band number expected");
+    ++pos_;
+    *kind += "[" + std::to_string(*number) + "]";
+    return true;
   }
 
   // Stored values separated by commas or blanks, up to and including ')'.
@@ -314,6 +327,18 @@ void SkipExportHeader(std::string_view text, size_t* pos) {
   }
 }
 
+// The comment lines the painter writes before the release clause when the
+// object has a comment ("//objectcomments ...").
+void SkipCommentLines(std::string_view text, size_t* pos) {
+  for (;;) {
+    size_t i = *pos;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (text.substr(i, 2) != "//") return;
+    const size_t eol = text.find('\n', i);
+    *pos = eol == npos ? text.size() : eol + 1;
+  }
+}
+
 // Reads "release N;" when the text at *pos starts with it.
 bool ReadRelease(std::string_view text, size_t* pos, Definition* d, Error* error) {
   size_t i = *pos;
@@ -415,7 +440,13 @@ bool IsObjectKind(std::string_view kind) {
 bool IsBandKind(std::string_view kind) {
   for (std::string_view k : {"header", "summary", "footer", "detail"})
     if (EqualsIgnoreCase(k, kind)) return true;
-  return false;
+  return IsNumberedHeader(kind);
+}
+
+bool IsNumberedHeader(std::string_view kind) {
+  if (kind.size() < 9 || !EqualsIgnoreCase(kind.substr(0, 7), "header[") || kind.back() != ']') return false;
+  const std::optional<int> number = SmallNumber(kind.substr(7, kind.size() - 8));
+  return number && *number >= 1 && kind[7] != '0';
 }
 
 bool ReadSource(std::string_view text, Definition* definition, Error* error) {
@@ -423,9 +454,13 @@ bool ReadSource(std::string_view text, Definition* definition, Error* error) {
   size_t start = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") start = 3;
   SkipExportHeader(text, &start);
+  SkipCommentLines(text, &start);
   while (start < text.size() && IsBlank(text[start])) ++start;
   if (!ReadRelease(text, &start, definition, error)) return false;
-  Reader r(text, start, text.size(), error);
+  // Some exports end with NUL bytes after the last clause.
+  size_t end = text.size();
+  while (end > start && (text[end - 1] == '\0' || IsBlank(text[end - 1]))) --end;
+  Reader r(text, start, end, error);
   Builder builder(text, definition, error);
   bool any = false;
   for (;;) {

@@ -41,7 +41,10 @@ bool IsBareValue(std::string_view value);
 std::optional<int> SmallNumber(std::string_view digits);
 
 bool IsObjectKind(std::string_view kind);
+// The bands: header, summary, footer, detail, and the numbered header
+// bands "header[1]", "header[2]" ... that crosstabs have.
 bool IsBandKind(std::string_view kind);
+bool IsNumberedHeader(std::string_view kind);
 
 // Reads a whole object source into `definition` (a fresh one).
 bool ReadSource(std::string_view text, Definition* definition, Error* error);

@@ -109,8 +109,8 @@ column(band=detail id=1 x="0" y="0" height="60" width="200" name=code tabsequenc
   ASSERT_EQ(plain.engine().SetDefinition(grid.Describe("DataWindow.Syntax").str()), 1);
   plain.InsertRow(0);
   plain.InsertRow(0);
-  rt::ui::ClickGrid(plain, 2, "code");  // a read-only column keeps the row
-  EXPECT_EQ(plain.GetRow().value(), 1);
+  rt::ui::ClickGrid(plain, 2, "code");  // the runtime moves the row for a read-only column too
+  EXPECT_EQ(plain.GetRow().value(), 2);
 }
 
 class t_free : public rt::uo_dw_free {

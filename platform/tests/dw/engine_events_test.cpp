@@ -143,6 +143,52 @@ TEST_F(EngineEvents, BadTextRaisesItemErrorNotItemChanged) {
   EXPECT_EQ(dw.Take(), (Journal{"itemerror 1 qty many", "itemerror 1 qty -4", "itemchanged 1 qty 4"}));
 }
 
+// A rule is checked as written: one that does not parse, or that names
+// what the grid does not have, passes no value.
+TEST_F(EngineEvents, AValidationRuleThatIsNoExpressionPassesNoValue) {
+  struct Case {
+    const char* rule;
+    const char* text;
+    int accepted;
+  };
+  const std::vector<Case> cases = {
+      {"qty > 0", "4", 1},       {"qty > 0", "-4", -1},     {"qty >", "4", -1},
+      {"nosuch > 0", "4", -1},   {"qty > 'x", "4", -1},     {"gettext() = '5'", "5", 1},
+      {"qty > 0 /* positive */", "6", 1},
+  };
+  EXPECT_EQ(e().SetColumn("qty"), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rule) + " with " + c.text);
+    ASSERT_EQ(e().Modify(std::string("qty.validation=\"") + Escape(c.rule) + "\""), "");
+    e().SetText("7");
+    e().SetItem(1, "qty", Any(Long(7)));
+    dw.Take();
+    e().SetText(c.text);
+    EXPECT_EQ(e().AcceptText(), c.accepted);
+    EXPECT_EQ(dw.Take(), Journal{std::string(c.accepted == 1 ? "itemchanged" : "itemerror") + " 1 qty " + c.text});
+    EXPECT_EQ(e().GetItemLong(1, "qty").value(), c.accepted == 1 ? std::stoi(c.text) : 7);
+    dw.error_answer = 3;  // let the text go
+    e().AcceptText();
+    dw.error_answer = 0;
+  }
+}
+
+// gettext() reads the edit control of the current cell, isrownew() whether
+// a row was inserted rather than retrieved.
+TEST_F(EngineEvents, ExpressionsSeeTheEditAndNewRows) {
+  e().ResetUpdate();  // the imported rows as if retrieved
+  EXPECT_EQ(e().InsertRow(0), 4);
+  EXPECT_EQ(e().SetColumn("name"), 1);
+  EXPECT_EQ(e().Describe("Evaluate('gettext()', 1)"), "Audi");
+  e().SetText("Alpine");
+  EXPECT_EQ(e().Describe("Evaluate('gettext()', 2)"), "Alpine");
+  EXPECT_EQ(e().Describe("Evaluate('if(isrownew(), ~'new~', ~'old~')', 1)"), "old");
+  EXPECT_EQ(e().Describe("Evaluate('if(isrownew(), ~'new~', ~'old~')', 4)"), "new");
+  EXPECT_EQ(e().Describe("Evaluate('isrownew()', 9)"), "false");
+  EXPECT_EQ(e().SetItem(4, "qty", Any(Long(2))), 1);  // NewModified is new too
+  EXPECT_EQ(e().Describe("Evaluate('isrownew()', 4)"), "true");
+}
+
 TEST_F(EngineEvents, TypingRaisesEditChanged) {
   // The whole text is selected when the cell gets the focus, so typing replaces it.
   EXPECT_EQ(e().SelectedLength(), 4);

@@ -99,6 +99,34 @@ TEST(Expression, NumbersWidenAndDecimalsStayExact) {
                });
 }
 
+// Texts as the painter and real objects write them.
+TEST(Expression, PlusJoinsATextWithANumbersText) {
+  const TableContext t = MakeTable();
+  ExpectAll(t, {
+                   {"'Page ' + page() + ' of ' + pageCount()", "string:Page 1 of 1"},
+                   {"'R$' + qty * price", "string:R$6"},  // as string(qty * price)
+                   {"name + 1", "string:apple1"},
+                   {"id + ': ' + name", "string:1: apple"},
+                   {"1 + 2 + 'x'", "string:3x"},  // from the left: the sum first
+                   {"'x' + 1 + 2", "string:x12"},
+                   {"'rate ' + rate", "string:rate 2.25", 2},
+                   {"'total ' + price", "null", 3},
+                   {"len('a' + 10)", "long:3"},
+               });
+}
+
+TEST(Expression, CommentsCountAsBlanks) {
+  const TableContext t = MakeTable();
+  ExpectAll(t, {
+                   {"qty /* units */ * 2", "long:8"},
+                   {"/* leading */ id", "long:1"},
+                   {"id /**/+ 1 /* a\nline */", "long:2"},
+                   {"'/* kept */'", "string:/* kept */"},
+                   {"id /* unterminated", "parse: unterminated comment at position 4"},
+                   {"id / * 2", "parse: unexpected \"*\" at position 6"},
+               });
+}
+
 TEST(Expression, EvaluationErrorsGiveNullAndAText) {
   const TableContext t = MakeTable();
   ExpectAll(t, {
@@ -107,7 +135,8 @@ TEST(Expression, EvaluationErrorsGiveNullAndAText) {
                    {"price / qty", "null", 3},  // null before the division
                    {"mod(5, 0)", "error: division by zero"},
                    {"name = 1", "error: cannot compare string with long"},
-                   {"name + 1", "error: cannot apply + to string and long"},
+                   {"name + born", "error: cannot apply + to string and date"},
+                   {"qty + born", "error: cannot apply + to long and date"},
                    {"-name", "error: cannot negate string"},
                    {"len(id)", "error: len: argument 1 must be text, not long"},
                    {"if(qty = 0, 0, price / qty)", "long:0", 3},

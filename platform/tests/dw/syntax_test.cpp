@@ -163,6 +163,34 @@ TEST(Syntax, SourcesWithoutReleaseOrWithAnExportHeader) {
   EXPECT_EQ(exported->release, "10.5");
 }
 
+// The painter writes an object's comment as lines before the release
+// clause; some exports end with NUL bytes.
+TEST(Syntax, CommentLinesBeforeTheReleaseAndATrailingNulLoad) {
+  using namespace std::string_literals;
+  const std::string body = "release 10;\ndatawindow(units=1 )\ndetail(height=84 )\n";
+  const std::vector<std::string> sources = {
+      "//objectcomments 车辆列表\n" + body,
+      "$PBExportHeader$d_x.srd\n$PBExportComments$车辆\n//objectcomments 车辆\n//  second line\n" + body,
+      "  // indented\r\n" + body,
+      body + "\0"s,
+      body + "\0\0\r\n\0"s,
+      "//objectcomments x\n" + body + "\0"s,
+  };
+  for (const std::string& source : sources) {
+    auto d = MustParse(source);
+    ASSERT_NE(d, nullptr) << source;
+    EXPECT_EQ(d->release, "10") << source;
+    EXPECT_EQ(d->datawindow.Get("units"), "1") << source;
+    EXPECT_EQ(d->bands.size(), 1u) << source;
+  }
+  // Only before the release clause, and only at the end.
+  std::string error;
+  EXPECT_EQ(Definition::Parse(body + "// late\n", &error), nullptr);
+  EXPECT_EQ(error, "line 4 column 1: clause expected");
+  EXPECT_EQ(Definition::Parse("release 10;\ndatawindow(units=1 )\0detail(height=84 )"s, &error), nullptr);
+  EXPECT_EQ(error, "line 2 column 21: clause expected");
+}
+
 TEST(Syntax, MalformedSourcesGiveAnErrorWithItsPlace) {
   struct Case {
     std::string_view source;
