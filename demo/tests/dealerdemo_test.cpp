@@ -16,7 +16,7 @@
 
 #include "db/embedded_sql.h"
 #include "testing/database.h"
-#include "testing/office.h"
+#include "testing/file_readers.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -174,25 +174,24 @@ std::string Output(const std::string& command) {
 // The Word scene's document as LibreOffice lays it out: one page, the table
 // below the shapes, the toolbar's picture as wide for its height as the PNG.
 TEST_F(DealerDemo, TheWordDocumentKeepsThePicturesProportionsAndStartsTheTableOnTheFirstPage) {
-  if (!rt::testing::Installed("soffice")) {
-    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
-  }
   for (const char* tool : {"pdfinfo", "pdfimages", "pdftotext"}) {
-    if (!rt::testing::Installed(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
+    if (!rt::testing::HaveProgram(tool)) GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
   }
   const Outcome run = Start(Data());
   ASSERT_EQ(run.exit, 0) << run.out << run.err;
-  std::string failure;
-  const fs::path pdf = rt::testing::ConvertToPdf(dir_ / "data" / "document-0001.docx", &failure);
-  ASSERT_FALSE(pdf.empty()) << failure;
+  std::string why;
+  const auto converted = rt::testing::LibreOfficePdf(dir_ / "data" / "document-0001.docx", &why);
+  if (!converted) GTEST_SKIP() << why;
+  const fs::path& pdf = *converted;
   std::istringstream info(Output("pdfinfo '" + pdf.string() + "'"));
   std::string pages;
   for (std::string word; info >> word;) {
     if (word == "Pages:") info >> pages;
   }
   EXPECT_EQ(pages, "1");
-  const std::string text = rt::testing::PdfPageText(pdf, 1);
-  EXPECT_NE(text.find("LSVAU2180N2000002"), std::string::npos) << text;
+  const auto text = rt::testing::PdfPages(pdf, &why);
+  ASSERT_TRUE(text && !text->empty()) << why;
+  EXPECT_NE(text->front().find("LSVAU2180N2000002"), std::string::npos) << text->front();
   // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
   std::istringstream images(Output("pdfimages -list '" + pdf.string() + "'"));
   std::string line, picture;

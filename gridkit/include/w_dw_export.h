@@ -5,7 +5,7 @@
 // event, and every outcome is a message box; the dialog stays open until
 // cb_2, Esc or the close box. It never changes the grid's data and holds it
 // by reference only; anything but a grid as the parameter closes it with
-// "系统错误" / "参数传递错误!".
+// "系统错误" / "参数传递错误!" and the stop sign, as the other grid dialogs.
 //
 // Events, also callable by name: ue_export_excel (the application's
 // uf_save_dw_as_excel, with the grid's print preview off meanwhile),

@@ -16,14 +16,12 @@ void ForEachComputedField(rt::dw::DataWindow& grid, const std::function<void(con
   const String list = grid.Describe("DataWindow.Objects");
   if (list.IsNull()) return;
   const std::string objects = rt::Upper(rt::Trim(list)).str();
-  for (size_t from = 0; from < objects.size();) {
-    size_t tab = objects.find('\t', from);
-    if (tab == std::string::npos) tab = objects.size();
-    const String name(objects.substr(from, tab - from));
-    from = tab + 1;
-    if (name.empty()) continue;
+  if (objects.empty()) return;
+  ForEachPiece(objects, '\t', [&](std::string_view piece) {
+    if (piece.empty()) return;
+    const String name{std::string(piece)};
     if (rt::Upper(grid.Describe(name + ".Type")) == String("COMPUTE")) visit(name);
-  }
+  });
 }
 
 void ListHeadedColumns(rt::dw::DataWindow& grid, rt::ui::DropDownListBox& list, rt::Array<String>& names) {

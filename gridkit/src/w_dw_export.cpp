@@ -118,7 +118,7 @@ w_dw_export::w_dw_export() {
 Long w_dw_export::open() {
   auto* grid = dynamic_cast<rt::dw::DataWindow*>(rt::message().PowerObjectParm.get());
   if (!grid) {
-    Inform("系统错误", "参数传递错误!");
+    rt::ui::MessageBox("系统错误", "参数传递错误!", rt::ui::Icon::kStopSign);
     rt::ui::Close(*this);
     return Long(0);
   }

@@ -1,6 +1,10 @@
 #include "w_set_dwsort.h"
 
+#include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "app/app_functions.h"
 #include "core/convert.h"
@@ -33,6 +37,44 @@ void ToggleSelection(DataWindow& list, const Long& row) {
   if (row <= Long(0)) return;
   list.SelectRow(row, !list.IsSelected(row).value());
 }
+
+// The rows of a list by their colname while rows move out of it: the row
+// that Find of colname='<name>' over the list answers, without a search.
+class ListedNames {
+ public:
+  explicit ListedNames(DataWindow& list) {
+    const int64_t n = list.RowCount().value();
+    moved_.assign(static_cast<size_t>(n) + 1, 0);
+    for (int64_t r = 1; r <= n; ++r) {
+      const String name = list.GetItemString(Long(static_cast<int32_t>(r)), String("colname"));
+      if (!name.IsNull()) rows_[name.str()].push_back(r);
+    }
+  }
+  // The first row that holds `name`; 0 for none.
+  int64_t RowOf(const std::string& name) const {
+    const auto it = rows_.find(name);
+    if (it == rows_.end() || it->second.empty()) return 0;
+    const int64_t first = it->second.front();
+    return first - MovedBefore(first);
+  }
+  // That row moves out of the list.
+  void Moved(const std::string& name) {
+    std::deque<int64_t>& rows = rows_[name];
+    for (size_t i = static_cast<size_t>(rows.front()); i < moved_.size(); i += i & (~i + 1)) ++moved_[i];
+    rows.pop_front();
+  }
+
+ private:
+  // Rows moved out among the list's first rows up to `row` (a Fenwick tree
+  // over the rows as first listed).
+  int64_t MovedBefore(int64_t row) const {
+    int64_t n = 0;
+    for (size_t i = static_cast<size_t>(row); i > 0; i -= i & (~i + 1)) n += moved_[i];
+    return n;
+  }
+  std::unordered_map<std::string, std::deque<int64_t>> rows_;  // as first listed
+  std::vector<int64_t> moved_;
+};
 
 }  // namespace
 
@@ -143,19 +185,22 @@ void w_set_dwsort::ListComputedFields(DataWindow& grid) {
 // Each item of the sort ("name A") whose name is listed moves its row to
 // dw_sel with the item's direction; other items are dropped.
 void w_set_dwsort::ChooseCurrentSort(const String& sort) {
-  const String items = sort + ",";
-  const String comma(",");
-  Long start = 1;
-  for (Long end = rt::Pos(items, comma, start); end > Long(0); end = rt::Pos(items, comma, start)) {
-    const String item = rt::Trim(rt::Mid(items, start, end - start));
-    start = end + Long(1);
+  ListedNames listed(dw_all);
+  gridkit_detail::ForEachPiece(sort.str(), ',', [&](std::string_view piece) {
+    const String item = rt::Trim(String(std::string(piece)));
     const String name = rt::Upper(rt::Trim(rt::Left(item, rt::Len(item) - Long(2))));
     const String direction = rt::Upper(rt::Right(item, Long(1)));
-    const Long found = dw_all.Find("colname='" + rt::dw::QuotedText(name) + "'", 1, dw_all.RowCount());
-    if (found <= Long(0)) continue;
+    // The search starts at the first row that matches (past the end when
+    // none does), so that it answers at once.
+    const int64_t row = listed.RowOf(name.str());
+    const Long last = dw_all.RowCount();
+    const Long from = row > 0 ? Long(static_cast<int32_t>(row)) : last + Long(1);
+    const Long found = dw_all.Find("colname='" + rt::dw::QuotedText(name) + "'", from, last);
+    if (found <= Long(0)) return;
+    listed.Moved(name.str());
     MoveRow(dw_all, found, dw_sel);
     dw_sel.SetItem(dw_sel.RowCount(), String("sort"), direction);
-  }
+  });
 }
 
 void w_set_dwsort::MoveRow(DataWindow& from, const Long& row, DataWindow& to) {

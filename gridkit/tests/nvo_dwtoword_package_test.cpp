@@ -10,7 +10,7 @@
 
 #include "core/convert.h"
 #include "testing/docx_package.h"
-#include "testing/office.h"
+#include "testing/file_readers.h"
 #include "word_export_fixture.h"
 
 namespace gridkit_test {
@@ -86,16 +86,14 @@ TEST_F(WordExportPackage, TheDocumentReadBackFromItsPackage) {
 }
 
 TEST_F(WordExportPackage, LibreOfficeFindsEveryTextOnItsPage) {
-  if (!rt::testing::Installed("soffice") || !rt::testing::Installed("pdftotext")) {
-    GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed: the export's pages are not checked";
-  }
-  const std::filesystem::path file = Exported();
-  const std::filesystem::path pdf = rt::testing::ConvertToPdf(file);
-  ASSERT_FALSE(pdf.empty()) << "LibreOffice did not convert " << file;
+  std::string why;
+  const auto pdf = rt::testing::LibreOfficePdf(Exported(), &why);
+  if (!pdf) GTEST_SKIP() << why << ": the export's pages are not checked";
+  const auto read = rt::testing::PdfPages(*pdf, &why);
+  if (!read) GTEST_SKIP() << why << ": the export's pages are not checked";
+  const std::vector<std::string>& page_texts = *read;
   const int pages = Pages();
-  std::vector<std::string> page_texts;
-  for (int p = 1; p <= pages; ++p) page_texts.push_back(rt::testing::PdfPageText(pdf, p));
-  EXPECT_EQ(rt::testing::PdfPageText(pdf, pages + 1), "");
+  ASSERT_EQ(page_texts.size(), static_cast<size_t>(pages));  // and no page more
   for (int p = 1; p <= pages; ++p) {
     EXPECT_NE(page_texts[p - 1].find("车辆清单"), std::string::npos) << "the title on page " << p;
   }

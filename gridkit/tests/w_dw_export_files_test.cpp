@@ -44,14 +44,16 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
     const char* chosen;  // what the user types in the save dialog
     const char* file;    // the file written, under C:
     const char* filter;  // the save dialog's
-    std::string message;
+    std::string message;  // "title: text"
     std::function<void(const std::string& file)> check;
   };
   const std::string kPath = "\r\n文件为：C:\\out\\";
+  // Why a file was not read back: its reader is not installed here.
+  std::vector<std::string> unread;
   const auto pdf = [&](const std::string& f) {
     std::string why;
     const auto text = rt::testing::PdfText(Host(f), &why);
-    if (!text) return;
+    if (!text) return unread.push_back(why);
     EXPECT_TRUE(Has(*text, "帕萨特")) << *text;
     EXPECT_TRUE(Has(*text, "226,500.50")) << *text;
   };
@@ -89,7 +91,7 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
        [&](const std::string& f) {
          std::string why;
          const auto book = rt::testing::ReadWorkbook(Host(f), &why);
-         if (!book) return;
+         if (!book) return unread.push_back(why);
          ASSERT_NE(book->At(2, 1), nullptr);
          EXPECT_EQ(book->At(2, 1)->value, "迈腾");
        }},
@@ -111,15 +113,25 @@ TEST_F(ExportDialogTest, EveryTypeIsWrittenAndReadsBack) {
   ASSERT_EQ(user().file_dialogs().size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    EXPECT_EQ(user().file_dialogs()[i].filter, c.filter) << c.start.code;
-    EXPECT_TRUE(boxes[i] == "提示信息: " + c.message || boxes[i] == "提示: " + c.message)
-        << boxes[i];
+    const std::string code = c.start.code;
+    const bool excel = code == "excel";
+    const bool pdf_type = code == "pdf1" || code == "pdf2";
+    const std::string format = code == "DB2" ? "DB" : code;
+    const rt::ui::ShownFileDialog& asked = user().file_dialogs()[i];
+    EXPECT_TRUE(asked.save) << code;
+    EXPECT_EQ(asked.title, excel ? "请输入要保存的文件名称" : "选择保存文件") << code;
+    EXPECT_EQ(asked.extension, excel ? "xls" : pdf_type ? "PDF文件" : format + "文件") << code;
+    EXPECT_EQ(asked.filter, c.filter) << code;
+    EXPECT_EQ(boxes[i], (excel ? "提示: " : "提示信息: ") + c.message) << code;
+    EXPECT_EQ(user().message_boxes()[i].icon, rt::ui::Icon::kInformation) << code;
+    EXPECT_EQ(user().message_boxes()[i].buttons, rt::ui::Buttons::kOK) << code;
     ASSERT_TRUE(std::filesystem::exists(Host(c.file))) << c.file;
     c.check(c.file);
   }
   EXPECT_EQ(Current(), home_);
   // The dialog is still open with the last type chosen.
   EXPECT_EQ(user().dialog_visible, std::vector<bool>({true, true, true, true, true, true, true, false, true, true}));
+  if (!unread.empty()) GTEST_SKIP() << "not read back: " << unread.front();
 }
 
 TEST_F(ExportDialogTest, TheXslFoPdfSettingsStayOnTheGridAndPrintToTheSpooler) {

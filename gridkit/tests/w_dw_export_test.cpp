@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/error.h"
 #include "core/library.h"
 #include "dw/datastore.h"
 #include "ole/word_document.h"
@@ -148,6 +150,10 @@ TEST_F(ExportDialogTest, AnythingButAGridClosesTheDialogWithAMessage) {
     Open(parm);
   }
   EXPECT_EQ(Boxes(), std::vector<std::string>(3, "系统错误: 参数传递错误!"));
+  for (const rt::ui::ShownMessageBox& box : user().message_boxes()) {
+    EXPECT_EQ(box.icon, rt::ui::Icon::kStopSign);  // as the other grid dialogs
+    EXPECT_EQ(box.buttons, rt::ui::Buttons::kOK);
+  }
   EXPECT_TRUE(user().file_dialogs().empty());
 }
 
@@ -197,7 +203,38 @@ TEST_F(ExportDialogTest, ExcelIsWrittenWhileTheDialogIsHidden) {
   EXPECT_EQ(book->At(1, 3)->kind, 'd');
 }
 
-TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
+// What a Word export through the export button left: whether the dialog
+// showed again, and the live objects before and after.
+struct WordExport {
+  size_t live_before = 0, live_after = 0;
+  bool shown_after = false;
+};
+
+class ExportToWordTest : public ExportDialogTest {
+ protected:
+  // Opens the dialog with `parm`; the user runs `first`, chooses Word and
+  // presses the export button.
+  WordExport ExportToWord(const rt::Any& parm, const std::function<void()>& first = [] {}) {
+    WordExport run;
+    user()
+        .When("w_dw_export")
+        .Do("choose Word",
+            [&](rt::ui::Window& d) {
+              first();
+              Dialog(d).is_type = "word";
+              run.live_before = runtime().LiveObjects();
+            })
+        .Click("cb_1")
+        .Do("look again", [&](rt::ui::Window& d) {
+          run.live_after = runtime().LiveObjects();
+          run.shown_after = d.Visible.value();
+        });
+    Open(parm);
+    return run;
+  }
+};
+
+TEST_F(ExportToWordTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
   rt::Ref<rt::ui::Window> w;
   ASSERT_EQ(rt::ui::Open(w, "w_t_export_host").value(), 1);
   rt::dw::DataWindow& host_grid = dynamic_cast<w_t_export_host&>(*w).dw_1;
@@ -211,30 +248,40 @@ TEST_F(ExportDialogTest, TheWordExportSendsTheGridToWordAndDropsTheExporter) {
     }
     return rt::ole::word::WriteDocx(doc, file);
   };
-  size_t live_before = 0, live_after = 0;
-  bool shown_after = false;
-  user()
-      .When("w_dw_export")
-      .Do("choose Word",
-          [&](rt::ui::Window& d) {
-            Dialog(d).is_type = "word";
-            live_before = runtime().LiveObjects();
-          })
-      .Click("cb_1")
-      .Do("look again", [&](rt::ui::Window& d) {
-        live_after = runtime().LiveObjects();
-        shown_after = d.Visible.value();
-      });
-  Open(rt::Any(rt::RefOf(host_grid)));
+  const WordExport run = ExportToWord(rt::Any(rt::RefOf(host_grid)));
   EXPECT_EQ(hidden, std::vector<bool>{true});
-  EXPECT_TRUE(shown_after);
-  EXPECT_EQ(live_after, live_before);  // the exporter is gone
+  EXPECT_TRUE(run.shown_after);
+  EXPECT_EQ(run.live_after, run.live_before);  // the exporter is gone
   EXPECT_EQ(Current(), home_);
   EXPECT_TRUE(Boxes().empty());
   rt::ole::word::testing::DocxPackage docx(Host("WordDocuments/document-0001.docx"));
   ASSERT_TRUE(docx.Has("word/document.xml"));
   EXPECT_NE(docx.Part("word/document.xml").find("帕萨特"), std::string::npos);
   EXPECT_NE(docx.Part("word/document.xml").find("LSVAU2180N2000002"), std::string::npos);
+}
+
+TEST_F(ExportToWordTest, ARuntimeErrorInTheWordExportShowsTheDialogAgainAndDropsTheExporter) {
+  // The grid is gone when the exporter reaches it: a null object reference.
+  rt::Ref<rt::PowerObject> made = runtime().Create("datawindow");
+  const rt::Any target(rt::RefOf(dynamic_cast<rt::dw::DataWindow&>(*made)));
+  const WordExport run = ExportToWord(target, [&] { runtime().Destroy(made); });
+  ASSERT_EQ(runtime().Errors().size(), 1u);
+  EXPECT_EQ(runtime().Errors()[0].code, rt::ErrorCode::kNullObjectReference);
+  runtime().ClearErrors();
+  EXPECT_TRUE(run.shown_after);
+  EXPECT_EQ(run.live_after, run.live_before);
+  EXPECT_EQ(Current(), home_);
+}
+
+TEST_F(ExportDialogTest, ANullPdfTypeKeepsTheGridsOwnSettings) {
+  user().AnswerFileDialogs({"C:\\out\\null.pdf"});
+  user().When("w_dw_export").Do("export with a null type", [](rt::ui::Window& w) {
+    w.TriggerEvent("ue_export_pdf", {rt::Any(rt::Integer::Null())});
+  });
+  Open();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"提示信息: 保存为PDF文件成功！\r\n文件为：C:\\out\\null.pdf"});
+  EXPECT_EQ(rt::testing::Sent(grid.engine()), std::vector<std::string>{});
+  EXPECT_EQ(Bytes("out/null.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(ExportDialogTest, AnExcelSaveThatFailsSaysSo) {

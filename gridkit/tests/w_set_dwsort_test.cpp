@@ -266,6 +266,11 @@ TEST_F(SetDwSort, CurrentSortIsShownInTheChosenList) {
       {"price * 2 D,name a", {"1 名称 NAME A"}, "NAME A"},         // nor does an expression
       {"vin A,x D,brand A,total D", {"7 合计 TOTAL D"}, "TOTAL D"},  // objects that are not listed
       {"code A,code D", {"3 编码 CODE A"}, "CODE A"},             // a name given twice moves once
+      // Later rows first, each found where the rows moved before left it.
+      {"sumprice d,total A,seat D,name a,", {"8 总价 SUMPRICE D", "7 合计 TOTAL A", "5 座 SEAT D", "1 名称 NAME A"},
+       "SUMPRICE D,TOTAL A,SEAT D,NAME A"},
+      {"total D,code A,total A,code D,price A", {"7 合计 TOTAL D", "3 编码 CODE A", "2 价格 PRICE A"},
+       "TOTAL D,CODE A,PRICE A"},
       // A quote in an item is only text in the search.
       {"x' or colname='name A,price D", {"2 价格 PRICE D"}, "PRICE D"},
       {"a~'b D,name A", {"1 名称 NAME A"}, "NAME A"},

@@ -2,10 +2,12 @@
 // and the scripted user. Pairs (bench/pair_ratios.py prints their ratios):
 // FindAll_Replace against FindAll_Count, Replace All and Count All over one
 // text column whose every row matches (RT_BENCH_DIALOG_ROWS, default
-// 100,000), which shows Replace All growing as the count does; and for each
+// 100,000), which shows Replace All growing as the count does, and the same
+// pair on the grid grouped by that column (GroupedFindAll); and for each
 // dialog that lists a grid's columns, and a layout scheme read and saved,
 // <Name>_Full on RT_BENCH_DIALOG_COLUMNS columns (default 10,000, a
-// computed field with a header after every tenth) against <Name>_Tenth.
+// computed field with a header after every tenth) against <Name>_Tenth;
+// SortedSortDialog opens the sort dialog on the grid sorted by every column.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,14 +92,18 @@ text(band=header text="姓名" x="9" y="8" height="64" width="200" name=name_t )
 column(band=detail id=1 x="9" y="8" height="64" width="200" name=name tabsequence=10 )
 )src";
 
+// The same grid grouped by the column, so that every replacement moves
+// the group breaks.
+const std::string kGroupedNames = std::string(kNames) + "group(level=1 header.height=40 trailer.height=0 by=(\"name\" ) )\n";
+
 // `count`: Count All (查找统计) instead of Replace All.
-void FindAll(benchmark::State& state, bool count) {
+void FindAll(benchmark::State& state, const std::string& source, bool count) {
   const long n = Setting("RT_BENCH_DIALOG_ROWS", 100000);
   std::string rows;
   for (long r = 0; r < n; ++r) rows += "apple\n";
   for (auto _ : state) {
     state.PauseTiming();
-    rt::dw::DataWindow& grid = TheDesk().Grid(kNames, rows);
+    rt::dw::DataWindow& grid = TheDesk().Grid(source, rows);
     rt::ui::ScriptedUser user;
     user.When("w_dw_replace")
         .Type("sle_value", "apple")
@@ -111,8 +117,10 @@ void FindAll(benchmark::State& state, bool count) {
   state.counters["rows"] = static_cast<double>(n);
 }
 
-void FindAll_Replace(benchmark::State& state) { FindAll(state, false); }
-void FindAll_Count(benchmark::State& state) { FindAll(state, true); }
+void FindAll_Replace(benchmark::State& state) { FindAll(state, kNames, false); }
+void FindAll_Count(benchmark::State& state) { FindAll(state, kNames, true); }
+void GroupedFindAll_Replace(benchmark::State& state) { FindAll(state, kGroupedNames, false); }
+void GroupedFindAll_Count(benchmark::State& state) { FindAll(state, kGroupedNames, true); }
 
 // The engine benchmarks' wide grid, and a computed field with a header
 // after every tenth column.
@@ -134,13 +142,23 @@ std::string WideRows(long columns) {
   return row + "\n" + row + "\n";
 }
 
-// Opening `dialog` on a grid of `columns` columns; `script` what the user
-// does there.
-void OpenWide(benchmark::State& state, const char* dialog, void (*script)(rt::ui::WindowScript&), long columns) {
+// "cN A, cN-1 D, ..." over every column, the last listed first.
+std::string SortByEveryColumn(long columns) {
+  std::string sort;
+  for (long i = columns; i >= 1; --i) sort += (i < columns ? ", c" : "c") + std::to_string(i) + (i % 2 ? " A" : " D");
+  return sort;
+}
+
+// Opening `dialog` on a grid of `columns` columns (sorted by each of them
+// with `sorted`); `script` what the user does there.
+void OpenWide(benchmark::State& state, const char* dialog, void (*script)(rt::ui::WindowScript&), long columns,
+              bool sorted) {
   const std::string source = WideSource(columns), rows = WideRows(columns);
+  const std::string sort = sorted ? SortByEveryColumn(columns) : "";
   for (auto _ : state) {
     state.PauseTiming();
     rt::dw::DataWindow& grid = TheDesk().Grid(source, rows);
+    grid.SetSort(rt::String(sort));
     rt::ui::ScriptedUser user;
     script(user.When(dialog));
     state.ResumeTiming();
@@ -175,13 +193,14 @@ void FreshSchemes() {
 // Each dialog at the full width (RT_BENCH_DIALOG_COLUMNS, default 10,000)
 // and at a tenth of it: a pair whose ratio near 10 shows the work growing
 // with the columns, not with their square.
-void RegisterWide(const std::string& name, const char* dialog, void (*script)(rt::ui::WindowScript&)) {
+void RegisterWide(const std::string& name, const char* dialog, void (*script)(rt::ui::WindowScript&),
+                  bool sorted = false) {
   const long full = Setting("RT_BENCH_DIALOG_COLUMNS", 10000);
   for (const auto& [side, columns, runs] : {std::tuple{"_Full", full, 1}, std::tuple{"_Tenth", full / 10, 3}}) {
     benchmark::RegisterBenchmark((name + side).c_str(),
                                  [=, columns = columns](benchmark::State& state) {
                                    FreshSchemes();
-                                   OpenWide(state, dialog, script, columns);
+                                   OpenWide(state, dialog, script, columns, sorted);
                                  })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(runs)
@@ -193,7 +212,10 @@ void RegisterWide(const std::string& name, const char* dialog, void (*script)(rt
 const bool registered = [] {
   rt_bench::Register("FindAll_Replace", FindAll_Replace, 3, true);
   rt_bench::Register("FindAll_Count", FindAll_Count, 3, true);
+  rt_bench::Register("GroupedFindAll_Replace", GroupedFindAll_Replace, 3, true);
+  rt_bench::Register("GroupedFindAll_Count", GroupedFindAll_Count, 3, true);
   RegisterWide("SortDialog", "w_set_dwsort", Close);
+  RegisterWide("SortedSortDialog", "w_set_dwsort", Close, true);
   RegisterWide("ColumnDialog", "w_set_dwcolumn", Close);
   RegisterWide("FindDialog", "w_dw_find", Close);
   RegisterWide("StatisticsDialog", "w_dw_statistic", Close);

@@ -1,10 +1,11 @@
-// The engine against a PostgreSQL server: a retrieval of a million rows of
-// ten columns into a grid against a plain libpq loop reading the same rows
-// (one row at a time, as the driver does, into vectors), and an Update of
-// 10,000 changed rows.
+// The engine against a PostgreSQL server, timed by the wall clock (the
+// server works in its own process): the pair PgRetrieve, a retrieval of a
+// million rows of ten columns into a grid (_Engine) against a plain libpq
+// loop reading the same rows one at a time, as the driver does, into
+// vectors (_Libpq); and PgUpdate_10k, an Update of 10,000 changed rows.
 //
 // The server is the tests' (scripts/test_server.sh): run
-//   scripts/test_server.sh build-bench/bin/platform_bench --benchmark_filter=Postgres
+//   scripts/test_server.sh build-bench/bin/platform_bench --benchmark_filter=Pg
 // Rows: RT_BENCH_ROWS (default 1,000,000).
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_grid.h"
 #include "core/decimal.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
@@ -31,11 +33,6 @@ std::string Setting(const char* name) {
   return v ? v : "";
 }
 
-size_t Rows() {
-  const char* n = std::getenv("RT_BENCH_ROWS");
-  return n ? std::strtoul(n, nullptr, 10) : 1000000;
-}
-
 std::string Source(const std::string& table) {
   return R"src(release 9;
 datawindow(units=0 processing=1 )
@@ -50,7 +47,7 @@ table(column=(type=long name=id ) column=(type=char(20) name=model ) column=(typ
 
 // The same rows every run, made by the server.
 constexpr const char* kRows =
-    "SELECT g, 'M' || (g % 97), md5(g::text), g % 10, 1990 + g % 35, (100000 + (g * 7919) % 9900000) / 100.0, "
+    "SELECT g, 'M' || (g % 97), md5(g::text), g % 10, 1990 + g % 35, (100000 + (g::bigint * 7919) % 9900000) / 100.0, "
     "(g % 1000000) / 1000.0, date '2000-01-01' + g % 9000, "
     "timestamp '2000-01-01' + (g % 9000) * interval '1 day' + (g % 86400) * interval '1 second', "
     "upper(substr(md5((g * 3)::text), 1, 8)) FROM generate_series(1, ?) AS g";
@@ -95,9 +92,9 @@ bool Table(rt::db::Transaction& trans, const std::string& table, size_t rows, be
   return ok;
 }
 
-void BM_PostgresRetrieve(benchmark::State& state) {
+void PgRetrieve_Engine(benchmark::State& state) {
   rt::db::Transaction trans;
-  if (!Connect(trans, state) || !Table(trans, "rt_bench_rows", Rows(), state)) return;
+  if (!Connect(trans, state) || !Table(trans, "rt_bench_rows", rt_bench::BenchRows(), state)) return;
   DataStore store;
   std::string error;
   if (store.engine().Create(Source("rt_bench_rows"), &error) != 1) std::abort();
@@ -107,16 +104,16 @@ void BM_PostgresRetrieve(benchmark::State& state) {
     rows = store.engine().Retrieve();
     trans.Commit();
   }
-  if (rows != static_cast<int64_t>(Rows())) state.SkipWithError(store.engine().last_db_error().c_str());
+  if (rows != static_cast<int64_t>(rt_bench::BenchRows())) state.SkipWithError(store.engine().last_db_error().c_str());
   state.counters["rows"] = static_cast<double>(rows);
 }
 
 // What a program would do without the engine: rows one at a time, parsed
 // into vectors.
-void BM_PostgresRead(benchmark::State& state) {
+void PgRetrieve_Libpq(benchmark::State& state) {
   {
     rt::db::Transaction trans;
-    if (!Connect(trans, state) || !Table(trans, "rt_bench_rows", Rows(), state)) return;
+    if (!Connect(trans, state) || !Table(trans, "rt_bench_rows", rt_bench::BenchRows(), state)) return;
   }
   const std::string server = Setting("RT_TEST_PG_SERVER");
   const std::string host = server.substr(0, server.rfind(':')), port = server.substr(server.rfind(':') + 1);
@@ -177,7 +174,7 @@ void BM_PostgresRead(benchmark::State& state) {
 
 // 10,000 rows retrieved, each one's price and quantity changed, written
 // back by key in one Update (timed), then rolled back for the next round.
-void BM_PostgresUpdate(benchmark::State& state) {
+void PgUpdate_10k(benchmark::State& state) {
   rt::db::Transaction trans;
   if (!Connect(trans, state) || !Table(trans, "rt_bench_update", kUpdateRows, state)) return;
   std::string source = Source("rt_bench_update ORDER BY id");
@@ -211,8 +208,11 @@ void BM_PostgresUpdate(benchmark::State& state) {
   state.counters["rows"] = kUpdateRows;
 }
 
-}  // namespace
+const bool registered = [] {
+  rt_bench::Register("PgRetrieve_Engine", PgRetrieve_Engine, 5, true);
+  rt_bench::Register("PgRetrieve_Libpq", PgRetrieve_Libpq, 5, true);
+  rt_bench::Register("PgUpdate_10k", PgUpdate_10k, 3, true);
+  return true;
+}();
 
-BENCHMARK(BM_PostgresRetrieve)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PostgresRead)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PostgresUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace

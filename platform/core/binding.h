@@ -95,14 +95,18 @@ struct ArgTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static Any To(E v) { return Any(Long(static_cast<int32_t>(v))); }
 };
 
-// Object references: the object must be of the parameter's class.
+// Object references: the object must be of the parameter's class. A null
+// reference, or one whose object was destroyed, fits as a conversion: the
+// call runs and fails where the parameter is used.
 template <class T>
 struct ArgTraits<Ref<T>> {
   static constexpr Type type = Type::kObject;
   static Fit Score(const Any& a) {
     if (a.IsUnset() || (a.type() == Type::kObject && a.IsNull())) return kFitConvert;
     if (a.type() != Type::kObject) return kNoFit;
-    return ObjectIsA(a.object().get(), typeid(T)) ? kFitExact : kNoFit;
+    const PowerObject* object = a.object().get();
+    if (!object) return kFitConvert;
+    return ObjectIsA(object, typeid(T)) ? kFitExact : kNoFit;
   }
   static Ref<T> From(const Any& a) {
     if (a.IsUnset()) return Ref<T>();

@@ -1,8 +1,13 @@
 // Reading files back with the programs that other people read them with:
 // Debian's python3 running read_workbook.py (xlrd for .xls, the package's
-// XML for .xlsx), pdftotext, and LibreOffice's converter. Each reader
-// answers nullopt with the reason in `why` when its program is missing or
-// fails, so that a test can skip saying why.
+// XML for .xlsx), pdftotext, and LibreOffice's converter.
+//
+// Every reader answers nullopt in two cases. When it cannot run here (its
+// program is not installed, or LibreOffice lacks the Writer or Calc that
+// the files need) the reason is in `why`, for the test to skip saying so.
+// When it runs and gets nothing from the file, it also records a test
+// failure with what the program said, so that a test that skips on nullopt
+// fails then.
 #pragma once
 
 #include <filesystem>
@@ -15,11 +20,6 @@ namespace rt::testing {
 
 // Whether `program` is on PATH.
 bool HaveProgram(const std::string& program);
-// What `command` prints on standard output; nullopt when it exits with
-// anything but 0.
-std::optional<std::string> RunCommand(const std::string& command);
-// `path` in single quotes for the shell (a test folder's path holds none).
-std::string ShellQuoted(const std::filesystem::path& path);
 
 struct WorkbookCell {
   int row = 0;
@@ -41,12 +41,18 @@ struct Workbook {
 // The first sheet of an .xls or .xlsx file.
 std::optional<Workbook> ReadWorkbook(const std::filesystem::path& file, std::string* why);
 
-// The text of a PDF's pages, laid out as pdftotext -layout does.
+// The text of a PDF as pdftotext -layout lays it out, a form feed after
+// each page.
 std::optional<std::string> PdfText(const std::filesystem::path& file, std::string* why);
+// The same, page by page.
+std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& file, std::string* why);
 
-// Every cell of each file's first sheet as LibreOffice shows it, by file:
-// the files converted to CSV in UTF-8 in one run (their names must differ
-// in more than their endings), the fields of each line.
+// The PDF LibreOffice (Writer) makes of a document, written beside it.
+std::optional<std::filesystem::path> LibreOfficePdf(const std::filesystem::path& document, std::string* why);
+
+// Every cell of each file's first sheet as LibreOffice (Calc) shows it, by
+// file: the files converted to CSV in UTF-8 in one run (their names must
+// differ in more than their endings), the fields of each line.
 using CsvRows = std::vector<std::vector<std::string>>;
 std::optional<std::map<std::filesystem::path, CsvRows>> LibreOfficeCells(
     const std::vector<std::filesystem::path>& files, std::string* why);

@@ -338,10 +338,10 @@ std::optional<FileDialogAnswer> ScriptedUser::AnswerFileSelection(const FileDial
     answer = file_answers_.front();
     file_answers_.pop_front();
   }
-  ShownFileDialog shown{dialog.save,         dialog.title.str(),     std::nullopt,
-                        dialog.folder,       {},                     0,
-                        dialog.path.str(),   dialog.filter.str(),    dialog.directory.str(),
-                        dialog.filter_index, dialog.multiple};
+  ShownFileDialog shown{dialog.save,           dialog.title.str(),  std::nullopt,
+                        dialog.folder,         {},                  0,
+                        dialog.path.str(),     dialog.filter.str(), dialog.directory.str(),
+                        dialog.extension.str(), dialog.filter_index, dialog.multiple};
   std::string said = "cancel";
   if (answer) {
     shown.answers = answer->paths;

@@ -148,6 +148,7 @@ struct ShownFileDialog {
   int filter_index = 0;              // the pair left selected, 0 as opened
   // What it opened with.
   std::string path, filter, directory;
+  std::string extension;  // the default one
   int opened_filter_index = 1;
   bool multiple = false;
 };

@@ -65,10 +65,11 @@ Hit Layout::HitTest(long x, long y) {
   size_t from = 0, to = items.size();
   long body = 0;
   if (preview()) {
-    if (pages_.count() == 0) return hit;
-    preview_page_ = std::min(preview_page_, pages_.count() - 1);
-    from = pages_.pages()[preview_page_].first_item;
-    to = pages_.pages()[preview_page_].end_item;
+    const PrintPages& cut = pages();
+    if (cut.count() == 0) return hit;
+    preview_page_ = std::min(preview_page_, cut.count() - 1);
+    from = cut.pages()[preview_page_].first_item;
+    to = cut.pages()[preview_page_].end_item;
     const long printable = PaperOf(engine_.definition()).printable_height();
     body = std::max(1L, printable - HeaderFooter(from < items.size() ? items[from].first : 0));
   } else if (Shown(&body)) {

@@ -22,47 +22,57 @@ void Layout::Refresh() {
   heights();
   if (building_) return;
   if (!stale_ && !changed_rows_.empty()) MeasureChangedRows();
-  if (!stale_) return;
-  building_ = true;
-  flow_.Build(engine_, heights_);
-  building_ = false;
-  stale_ = false;
-  pages_stale_ = true;
-  changed_rows_.clear();
+  if (stale_) {
+    building_ = true;
+    flow_.Build(engine_, heights_);
+    ++flows_built_;
+    building_ = false;
+    stale_ = false;
+    pages_stale_ = true;
+    changed_rows_.clear();
+  }
+  if (scrolls_.empty()) return;
+  const std::vector<int64_t> scrolls = std::move(scrolls_);
+  scrolls_.clear();
+  for (const int64_t row : scrolls) ScrollNow(row);
 }
 
 void Layout::ItemChanged(uint64_t before, uint64_t after, int64_t row) {
   // Anything else since the last look: the next look starts over anyway.
   if (seen_ != before || stale_) return;
   seen_ = after;
-  if (row > 0) changed_rows_.push_back(row);
+  if (row <= 0) return;
+  // Rows whose change may move others, or many rows: the whole flow again.
+  if (FlowFollowsAnyRow() || changed_rows_.size() >= kMaxPending) {
+    stale_ = true;
+    changed_rows_.clear();
+    return;
+  }
+  if (heights_.HeightFollows("detail") == MeasuredHeights::Follows::kOwnRow) changed_rows_.push_back(row);
+}
+
+bool Layout::FlowFollowsAnyRow() {
+  using Follows = MeasuredHeights::Follows;
+  if (!engine_.definition().groups.empty()) return true;
+  for (const char* band : {"header", "footer", "summary"}) {
+    if (heights_.HeightFollows(band) != Follows::kNothing) return true;
+  }
+  return heights_.HeightFollows("detail") == Follows::kAnything;
 }
 
 void Layout::MeasureChangedRows() {
-  const Definition& d = engine_.definition();
-  using Follows = MeasuredHeights::Follows;
-  bool any = !d.groups.empty();
-  for (const char* band : {"header", "footer", "summary"})
-    any = any || heights_.HeightFollows(band) != Follows::kNothing;
-  const Follows detail = heights_.HeightFollows("detail");
-  if (any || detail == Follows::kAnything) {
-    stale_ = true;
-    return;
+  building_ = true;
+  for (const int64_t row : changed_rows_) {
+    const int64_t item = flow_.DetailItem(flow_.LineOf(row));
+    if (item < 0) continue;
+    const FlowItem& line = flow_.items()[static_cast<size_t>(item)];
+    int height = 0;
+    for (int64_t r = line.first; r <= line.last; ++r) height = std::max(height, engine_.RowHeight(r));
+    if (height == line.height) continue;
+    flow_.SetHeight(static_cast<size_t>(item), height);
+    pages_stale_ = true;
   }
-  if (detail == Follows::kOwnRow) {
-    building_ = true;
-    for (const int64_t row : changed_rows_) {
-      const int64_t item = flow_.DetailItem(flow_.LineOf(row));
-      if (item < 0) continue;
-      const FlowItem& line = flow_.items()[static_cast<size_t>(item)];
-      int height = 0;
-      for (int64_t r = line.first; r <= line.last; ++r) height = std::max(height, engine_.RowHeight(r));
-      if (height == line.height) continue;
-      flow_.SetHeight(static_cast<size_t>(item), height);
-      pages_stale_ = true;
-    }
-    building_ = false;
-  }
+  building_ = false;
   changed_rows_.clear();
 }
 
@@ -137,6 +147,19 @@ Viewport::Rows Layout::RowsOnPage() {
 }
 
 int Layout::ScrollToRow(int64_t row) {
+  if (row < 1 || row > engine_.RowCount()) return -1;
+  heights();
+  // A flow that is to be built again is built when it is next looked at,
+  // and the scrolls asked meanwhile are made then, in order.
+  if (stale_ && !building_) {
+    if (scrolls_.empty() || scrolls_.back() != row) scrolls_.push_back(row);
+    if (scrolls_.size() >= kMaxPending) Refresh();
+    return 1;
+  }
+  return ScrollNow(row);
+}
+
+int Layout::ScrollNow(int64_t row) {
   Refresh();
   if (row < 1 || row > flow_.rows()) return -1;
   if (preview()) {

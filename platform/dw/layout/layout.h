@@ -5,10 +5,11 @@
 // a primary row changes the flow only where heights follow the rows'
 // values: nothing at all when no object sizes itself, that row's line when
 // only the detail's columns size themselves, the whole flow otherwise (group
-// breaks and computed fields may read any row). In print preview
-// ("print.preview=yes") the grid shows
-// printed pages and scrolls by them; a grid whose owner is never shown (a
-// data store) shows no rows: its first and last row on page are 0.
+// breaks and computed fields may read any row), and that flow is built
+// again only when next looked at: scrolls asked meanwhile wait for it and
+// are made then, in order. In print preview ("print.preview=yes") the grid
+// shows printed pages and scrolls by them; a grid whose owner is never
+// shown (a data store) shows no rows: its first and last row on page are 0.
 #pragma once
 
 #include <cstdint>
@@ -75,10 +76,21 @@ class Layout {
   // the storage from generation `before` to `after`.
   void ItemChanged(uint64_t before, uint64_t after, int64_t row);
 
+  // How many times the whole flow was laid out.
+  int64_t flows_built() const { return flows_built_; }
+
  private:
+  // Changed rows or scrolls kept for the next look; past this many the
+  // flow is built again.
+  static constexpr size_t kMaxPending = 1 << 16;
+
   void Refresh();
-  // The lines of the rows whose items changed, measured again; or the
-  // whole flow marked for rebuilding when its heights may follow any row.
+  int ScrollNow(int64_t row);
+  // Whether a changed item may move the heights or bands of other rows
+  // (groups, a computed field or text that sizes itself, a band other than
+  // the detail that sizes itself).
+  bool FlowFollowsAnyRow();
+  // The lines of the rows whose items changed, measured again.
   void MeasureChangedRows();
   long HeaderFooter(int64_t first_row);
 
@@ -93,6 +105,8 @@ class Layout {
   bool pages_stale_ = true;
   bool building_ = false;
   std::vector<int64_t> changed_rows_;
+  std::vector<int64_t> scrolls_;
+  int64_t flows_built_ = 0;
 };
 
 }  // namespace rt::dw::layout

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/strings.h"
 #include "dw/save/excel_sheet.h"
 #include "win32/atomic_file.h"
 
@@ -17,16 +18,24 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 
 // The text as a C string for libxlsxwriter, which writes control
 // characters as _xHHHH_ but leaves a text of that form as it is: its
-// underscore goes as _x005F_, so that it reads back as written.
+// underscore goes as _x005F_, so that it reads back as written. The
+// library refuses a text past Excel's 32,767 characters as it is spelled
+// then, so a text that the escapes make longer ends sooner.
 const char* CellText(std::string_view value, std::string* text) {
   text->clear();
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '_' && i + 6 < value.size() && value[i + 1] == 'x' && IsHex(value[i + 2]) && IsHex(value[i + 3]) &&
-        IsHex(value[i + 4]) && IsHex(value[i + 5]) && value[i + 6] == '_') {
+  size_t spelled = 0;
+  for (size_t i = 0; i < value.size();) {
+    const bool escape = value[i] == '_' && i + 6 < value.size() && value[i + 1] == 'x' && IsHex(value[i + 2]) &&
+                        IsHex(value[i + 3]) && IsHex(value[i + 4]) && IsHex(value[i + 5]) && value[i + 6] == '_';
+    const size_t length = escape ? 1 : Utf8CharLength(value, i);
+    spelled += escape ? 7 : 1;
+    if (spelled > ExcelSheet::kMaxTextUnits) break;
+    if (escape) {
       text->append("_x005F_");
     } else {
-      text->push_back(value[i]);
+      text->append(value.substr(i, length));
     }
+    i += length;
   }
   return text->c_str();
 }

@@ -3,8 +3,11 @@
 // Texts go in the shared-string table; a grid of more than
 // kConstantMemoryCells cells is written row by row in libxlsxwriter's
 // constant-memory mode, which keeps no table and puts each text inline in
-// its cell. A sheet holds 1,048,576 rows and 16,384 columns: a grid whose
-// headings and rows do not fit writes nothing and fails.
+// its cell (the library has no shared strings in that mode). A text that
+// holds the package's escapes (_xHHHH_) is spelled longer, and ends where
+// that spelling reaches Excel's 32,767 characters. A sheet holds 1,048,576
+// rows and 16,384 columns: a grid whose headings and rows do not fit
+// writes nothing and fails.
 #pragma once
 
 #include <cstddef>

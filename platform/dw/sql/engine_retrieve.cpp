@@ -76,6 +76,27 @@ void SetDecimalFromReal(ColumnData& column, uint32_t slot, double d) {
   column.Set(slot, Decimal::FromDouble(d));
 }
 
+// A plain decimal text ("-1234.5", as a server sends its numeric) of at
+// most the column's places as its scaled whole number, skipping the general
+// conversion; false for any other text, which takes that conversion.
+bool ScaledText(std::string_view t, int places, int64_t* out) {
+  const bool negative = !t.empty() && t[0] == '-';
+  int64_t v = 0;
+  int fraction = -1, digits = 0;
+  for (size_t i = negative ? 1 : 0; i < t.size(); ++i) {
+    if (t[i] == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (t[i] < '0' || t[i] > '9' || ++digits > 18) return false;
+    v = v * 10 + (t[i] - '0');
+    if (fraction >= 0 && ++fraction > places) return false;
+  }
+  if (digits == 0 || __builtin_mul_overflow(v, expr::PowerOfTen(places - std::max(fraction, 0)), &v)) return false;
+  *out = negative ? -v : v;
+  return true;
+}
+
 // Item `index` of the statement's current row into a fresh (null) slot,
 // converted to the column's type as an assignment would: a decimal exact
 // from its text, dates and times from the default texts.
@@ -118,6 +139,8 @@ void ReadItem(const db::DriverStatement& stmt, int index, ColumnData& column, ui
         }
       } else if (kind == db::ValueKind::kFloat) {
         SetDecimalFromReal(column, slot, stmt.Float(index));
+      } else if (int64_t scaled = 0; ScaledText(TextOf(stmt, index), column.places(), &scaled)) {
+        column.SetOrdinal(slot, scaled);
       } else {
         column.Set(slot, ToDec(String(TextOf(stmt, index))));
       }
@@ -239,6 +262,7 @@ int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
     for (int c = 0; c < n; ++c) ReadItem(row, c, *columns[static_cast<size_t>(c)], slot);
     ++count;
   }
+  storage_->Settle();
   if (stmt.failed()) {
     // The rows read so far stay.
     return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);

@@ -43,13 +43,16 @@ class n_parts : public rt::NonVisualObject {
     return Integer(1);
   }
   Long of_count(const s_part& astr_part) { return astr_part.Count; }
+  String of_title_of(rt::Ref<n_parts> an_other) { return an_other->is_title; }
 
  private:
   RT_VARIABLE(Long, il_hidden) = Long(7);
 };
 
 RT_DEFINE_CLASS(n_parts, "nonvisualobject") {
-  c.Function("of_fill", &n_parts::of_fill).Function("of_count", &n_parts::of_count);
+  c.Function("of_fill", &n_parts::of_fill)
+      .Function("of_count", &n_parts::of_count)
+      .Function("of_title_of", &n_parts::of_title_of);
 }
 
 class n_more_parts : public n_parts {
@@ -103,6 +106,22 @@ TEST_F(BindingTest, RecordsTravelAsBoxedCopiesWithTheirFieldsByName) {
   EXPECT_EQ(filled.Count.value(), 2);
   EXPECT_EQ(filled.Shape, e_shape::kOval);
   EXPECT_EQ(parts->Call("of_count", {args[0]}).as<Long>().value(), 2);
+}
+
+TEST_F(BindingTest, AReferenceToADestroyedObjectIsPassedAndFailsWhereItIsUsed) {
+  rt::Ref<rt::PowerObject> parts = runtime().Create("n_parts");
+  rt::Ref<rt::PowerObject> gone = runtime().Create("n_parts");
+  EXPECT_EQ(parts->Call("of_title_of", {Any(gone)}).as<String>().str(), "零件");
+  ASSERT_EQ(runtime().Destroy(gone), 1);
+  EXPECT_EQ(ArgTraits<rt::Ref<n_parts>>::Score(Any(gone)), rt::kFitConvert);
+  try {
+    parts->Call("of_title_of", {Any(gone)});
+    ADD_FAILURE() << "no runtime error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.code(), rt::ErrorCode::kNullObjectReference) << e.what();
+  }
+  // Another class still fits nothing.
+  EXPECT_EQ(ArgTraits<rt::Ref<n_parts>>::Score(Any(runtime().Create("nonvisualobject"))), rt::kNoFit);
 }
 
 TEST_F(BindingTest, InstanceVariablesAreReachableByTheNameTheyAreDeclaredWith) {

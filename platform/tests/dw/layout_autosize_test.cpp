@@ -66,8 +66,17 @@ std::string Laid(Engine& e) {
   return out + e.Describe("Evaluate('PageCount()', 1)");
 }
 
-TEST_F(SelfSizing, ASetItemLaysOutAsAFreshLayoutDoes) {
-  // Pages of 200 pixels (units=1): a few rows each.
+// Reports of 30 rows (t, and k in "a" then "b") on pages of 200 pixels
+// (units=1), a few rows each, whose heights follow the rows' values
+// differently; `moves`: the changes of the test below move rows to other
+// pages.
+struct Followed {
+  const char* what;
+  std::string source;
+  bool moves;
+};
+
+std::vector<Followed> FollowedReports() {
   const std::string head =
       "release 9;\ndatawindow(units=1 print.paper.size=256 print.custompage.width=300 print.custompage.length=200 "
       "print.margin.top=0 print.margin.bottom=0 )\nheader(height=10 )\ndetail(height=20 )\n"
@@ -80,20 +89,23 @@ TEST_F(SelfSizing, ASetItemLaysOutAsAFreshLayoutDoes) {
       "compute(band=detail name=c expression=\"t + k\" x=0 y=2 width=60 height=16 height.autosize=yes "
       "font.face=\"宋体\" font.height=-9 )\n";
   const std::string grouped = "group(level=1 header.height=30 trailer.height=0 by=(\"k\" ) newpage=yes )\n";
-  struct Case {
-    const char* what;
-    std::string source;
-    bool moves;  // the changes move rows to other pages
-  };
-  const std::vector<Case> cases = {
+  return {
       {"nothing sizes itself", head + fixed, false},
       {"a column sizes itself", head + sized, true},
       {"a computed field sizes itself", head + computed, true},
       {"groups by a column", head + grouped + sized, true},
   };
+}
+
+std::string FollowedRows() {
   std::string rows;
   for (int i = 0; i < 30; ++i) rows += std::string(i % 3 ? "一二" : "一二三四五六七") + "\t" + (i < 15 ? "a" : "b") + "\n";
-  for (const Case& c : cases) {
+  return rows;
+}
+
+TEST_F(SelfSizing, ASetItemLaysOutAsAFreshLayoutDoes) {
+  const std::string rows = FollowedRows();
+  for (const Followed& c : FollowedReports()) {
     auto changed = ::rt::testing::MakeEngine(c.source);
     ASSERT_NE(changed, nullptr) << c.what;
     ASSERT_EQ(changed->ImportString(rows), 30);
@@ -106,6 +118,41 @@ TEST_F(SelfSizing, ASetItemLaysOutAsAFreshLayoutDoes) {
     ASSERT_EQ(fresh->ImportString(changed->Describe("DataWindow.Data")), 30);
     EXPECT_EQ(Laid(*changed), Laid(*fresh)) << c.what;
     EXPECT_EQ(Laid(*changed) != before, c.moves) << c.what;
+  }
+}
+
+// Scrolling to each row and setting an item there (as Replace All does)
+// lays the whole flow out at most once, when it is next looked at, and
+// the grid then shows what the same scrolls show on the changed rows.
+TEST_F(SelfSizing, ScrollsAndSetItemsLayOutOnceWhenNextLookedAt) {
+  testing::ShownOwner owner(300, 100);
+  auto shown = [](Engine& e) {
+    return e.Describe("DataWindow.FirstRowOnPage") + " " + e.Describe("DataWindow.LastRowOnPage");
+  };
+  for (const Followed& c : FollowedReports()) {
+    SCOPED_TRACE(c.what);
+    auto changed = ::rt::testing::MakeEngine(c.source);
+    ASSERT_NE(changed, nullptr);
+    ASSERT_EQ(changed->ImportString(FollowedRows()), 30);
+    changed->SetEvents(&owner);
+    shown(*changed);
+    const int64_t built = changed->layout().flows_built();
+    for (int64_t r = 1; r <= 30; ++r) {
+      ASSERT_EQ(changed->ScrollToRow(r), 1);
+      ASSERT_EQ(changed->SetItem(r, "k", Any(String(r % 4 ? "a" : "b"))), 1);
+      EXPECT_EQ(changed->GetRow(), r);
+    }
+    const std::string after = shown(*changed);
+    EXPECT_LE(changed->layout().flows_built(), built + 1);
+    auto fresh = ::rt::testing::MakeEngine(c.source);
+    ASSERT_EQ(fresh->ImportString(changed->Describe("DataWindow.Data")), 30);
+    fresh->SetEvents(&owner);
+    shown(*fresh);
+    for (int64_t r = 1; r <= 30; ++r) fresh->ScrollToRow(r);
+    EXPECT_EQ(after, shown(*fresh));
+    EXPECT_EQ(Laid(*changed), Laid(*fresh));
+    changed->SetEvents(nullptr);
+    fresh->SetEvents(nullptr);
   }
 }
 

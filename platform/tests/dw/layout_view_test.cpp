@@ -175,6 +175,31 @@ TEST(HitTest, GroupBandsSummaryAndFooter) {
   e->SetEvents(nullptr);
 }
 
+// In print preview a point is looked up on the pages as they stand: cut
+// when first asked for, and cut again after the rows changed.
+TEST(HitTest, PreviewedPagesAsTheyStand) {
+  auto e = testing::MakePaged("newpage=yes");
+  ASSERT_EQ(e->Modify("DataWindow.Print.Preview=yes"), "");
+  auto bands = [](Engine& grid) {
+    std::string out;
+    for (long y : {5L, 25L, 40L, 60L, 150L}) out += grid.BandAt(70, y) + "|";
+    return out;
+  };
+  auto fresh = [&] {
+    auto twin = testing::MakePaged("newpage=yes", e->Describe("DataWindow.Data"));
+    EXPECT_EQ(twin->Modify("DataWindow.Print.Preview=yes"), "");
+    twin->Describe("DataWindow.FirstRowOnPage");  // its pages cut first
+    return bands(*twin);
+  };
+  const std::string first = bands(*e);
+  EXPECT_EQ(first, fresh());
+  EXPECT_NE(first.find("detail\t1"), std::string::npos) << first;
+  // Row 1 to its own group: page 1 holds row 1 alone.
+  ASSERT_EQ(e->SetItem(1, "g", Any(String("0"))), 1);
+  EXPECT_EQ(bands(*e), fresh());
+  EXPECT_NE(bands(*e), first);
+}
+
 TEST(NUp, RowsSideBySide) {
   auto e = ::rt::testing::MakeEngine(R"src(release 9;
 datawindow(units=1 processing=0 rows_per_detail=3 )

@@ -202,6 +202,30 @@ table(column=(type=decimal(2) name=d ) column=(type=decimal(3) name=t ) column=(
   EXPECT_EQ(e().GetItemLong(2, "n").value(), 0);
 }
 
+// Decimal texts as a server sends its numeric: each keeps its exact value,
+// more places than the column's or more digits than a whole number holds
+// included.
+TEST_P(Retrieve, DecimalTextsKeepTheirExactValue) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"-1234.5", "-1234.5"},          {"0.07", "0.07"},   {"1.239", "1.239"},
+      {"12345678901234567.12", "12345678901234567.12"},    {"-999999999999999999", "-999999999999999999"},
+      {"1e3", "1000"},                 {"  7 ", "7"},      {"-", "0"},
+      {".5", "0.5"},
+  };
+  Exec("create table amounts (n integer, t text)");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Exec("insert into amounts values (?, ?)", {Long(static_cast<int32_t>(i)), String(cases[i].first)});
+  }
+  Load(R"src(release 9;
+datawindow(units=0 )
+table(column=(type=decimal(2) name=t ) retrieve="SELECT t FROM amounts ORDER BY n" )
+)src");
+  ASSERT_EQ(e().Retrieve(), static_cast<int64_t>(cases.size()));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(e().GetItemDecimal(static_cast<int64_t>(i) + 1, "t").ToString(), cases[i].second) << cases[i].first;
+  }
+}
+
 TEST_P(Retrieve, DropDownChildRetrievesThroughItsTransaction) {
   Runtime::Get().DefineObject("d_db_models", R"src(release 9;
 datawindow(units=0 )

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,6 +119,13 @@ class ExcelExport : public rt::testing::RuntimeTest {
         .value();
   }
   fs::path Host(const std::string& file) const { return folder_ / "c" / file; }
+  // The names in C:, sorted.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   rt::testing::TempFolder folder_{"excel"};
   DataWindow grid_;
@@ -202,6 +211,12 @@ TEST_F(ExcelExport, LongTextsCrossRecordsAndStopAtExcelsLimit) {
   grid_.engine().SetItem(a, "name", Any(String(chinese)));
   const int64_t b = grid_.engine().InsertRow(0);
   grid_.engine().SetItem(b, "name", Any(String(longest)));
+  // 32,767 characters that look like the XML package's escapes, which the
+  // package spells longer: there the text ends where its spelling must.
+  std::string escapes;
+  for (int i = 0; i < 4681; ++i) escapes += "_x0041_";
+  const int64_t c = grid_.engine().InsertRow(0);
+  grid_.engine().SetItem(c, "name", Any(String(escapes)));
   for (const char* file : {"long.xls", "long.xlsx"}) {
     ASSERT_EQ(Save(file), 1) << file;
     std::string why;
@@ -210,9 +225,26 @@ TEST_F(ExcelExport, LongTextsCrossRecordsAndStopAtExcelsLimit) {
     ASSERT_NE(book->At(static_cast<int>(a), 0), nullptr) << file;
     EXPECT_EQ(book->At(static_cast<int>(a), 0)->value, chinese) << file;
     EXPECT_EQ(book->At(static_cast<int>(b), 0)->value, std::string(32767, 'x')) << file;
+    ASSERT_NE(book->At(static_cast<int>(c), 0), nullptr) << file;
+    // Each "_x0041_" is "_x005F_x0041_" in the package: 2520 of them and
+    // the next "_" fill its 32,767 characters.
+    const size_t kept = std::string_view(file).ends_with(".xlsx") ? 2520 * 7 + 1 : escapes.size();
+    const std::string& read = book->At(static_cast<int>(c), 0)->value;
+    EXPECT_TRUE(read == escapes.substr(0, kept)) << file << ": " << read.size() << " bytes, " << kept << " expected";
     ASSERT_NE(book->At(404, 0), nullptr) << file;
     EXPECT_EQ(book->At(404, 0)->value, "文本 399") << file;
   }
+}
+
+// Rows `from` and up of a sheet LibreOffice showed, each as `expected`
+// gives it; the first few that differ are named.
+void ExpectRowsFrom(size_t from, const rt::testing::CsvRows& shown,
+                    const std::function<std::vector<std::string>(size_t row)>& expected) {
+  size_t wrong = 0;
+  for (size_t r = from; r < shown.size(); ++r) {
+    if (shown[r] != expected(r) && ++wrong <= 3) ADD_FAILURE() << "row " << r << " starts " << shown[r][0];
+  }
+  EXPECT_EQ(wrong, 0u);
 }
 
 TEST_F(ExcelExport, ALargeGridGoesRowByRowWithItsTextsInline) {
@@ -239,6 +271,16 @@ table(column=(type=char(10) name=a ) column=(type=long name=b ) )
   const std::optional<Workbook> small = rt::testing::ReadWorkbook(Host("small.xlsx"), &why);
   ASSERT_TRUE(small) << why;
   EXPECT_EQ(small->strings, "shared");
+  // Calc reads the inline texts too: every cell.
+  const auto sheets = rt::testing::LibreOfficeCells({Host("large.xlsx")}, &why);
+  if (!sheets) GTEST_SKIP() << why;
+  const rt::testing::CsvRows& shown = sheets->at(Host("large.xlsx"));
+  ASSERT_EQ(shown.size(), 100001u);
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"a\x01_x0041_", "0"}));
+  ExpectRowsFrom(2, shown, [](size_t r) {
+    return std::vector<std::string>{"r" + std::to_string(r - 1), std::to_string(r - 1)};
+  });
 }
 
 TEST_F(ExcelExport, AnXlsPastSevenMegabytesListsItsTableInExtraSectors) {
@@ -257,6 +299,15 @@ table(column=(type=long name=a ) column=(type=long name=b ) column=(type=long na
   EXPECT_EQ(book->cells.size(), 8u + 60000u * 8);
   ASSERT_NE(book->At(60000, 7), nullptr);
   EXPECT_EQ(book->At(60000, 7)->value, "-59999.0");
+  const auto sheets = rt::testing::LibreOfficeCells({Host("big.xls")}, &why);
+  if (!sheets) GTEST_SKIP() << why;
+  const rt::testing::CsvRows& shown = sheets->at(Host("big.xls"));
+  ASSERT_EQ(shown.size(), 60001u);
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
+  ExpectRowsFrom(1, shown, [](size_t r) {
+    const std::string i = std::to_string(r - 1);
+    return std::vector<std::string>{i, "1", "2", "3", "4", "5", "6", r == 1 ? "0" : "-" + i};
+  });
 }
 
 // The rows of a one-number grid.
@@ -292,6 +343,7 @@ TEST_F(ExcelExport, AGridPastTheSheetIsRefusedAndTheOldFileStays) {
     EXPECT_EQ(Save(grid, c.file), -1) << c.file;
     EXPECT_EQ(folder_.Read(fs::path("c") / c.file), "old") << c.file;
   }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"cols.xls", "cols.xlsx", "rows.xls"}));  // nothing beside them
   // One row less fits.
   DataWindow fits;
   ASSERT_TRUE(rt::testing::Define(fits.engine(), WideSource(1), Ones(65535)));
@@ -318,10 +370,7 @@ TEST_F(ExcelExport, BadArgumentsAndPathsWriteNothing) {
   DataWindow empty;  // no object
   EXPECT_EQ(Save(empty, "empty.xls"), -1);
   EXPECT_EQ(folder_.Read("c/old.xls"), "old");
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"folder.xls", "link.xlsx", "old.xls"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"folder.xls", "link.xlsx", "old.xls"}));
 }
 
 TEST_F(ExcelExport, AReplacedWorkbookKeepsTheOldFilesPermissions) {
@@ -334,9 +383,7 @@ TEST_F(ExcelExport, AReplacedWorkbookKeepsTheOldFilesPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << file;
     EXPECT_NE(folder_.Read(fs::path("c") / file), "old") << file;
   }
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_ / "c")) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names.size(), 2u);  // nothing of the writers' own is left
+  EXPECT_EQ(Files(), (std::vector<std::string>{"perm.xls", "perm.xlsx"}));  // nothing of the writers' own is left
 }
 
 }  // namespace

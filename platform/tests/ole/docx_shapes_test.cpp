@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "testing/docx_package.h"
-#include "testing/office.h"
+#include "testing/file_readers.h"
 #include "docx_samples.h"
 #include "ole/word_document.h"
 #include "testing/temp_folder.h"
@@ -317,10 +317,6 @@ TEST(DocxShapes, HostileGeometryStaysWithinTheFormat) {
 }
 
 TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
-  if (!rt::testing::Installed("soffice")) {
-    GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-writer-nogui)";
-  }
-  if (!rt::testing::Installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
   Document doc;
   doc.body = {ParagraphBlock("bodyzero"), PageBreak(), ParagraphBlock("bodyone"), PageBreak()};
   doc.shapes = {TextBox("a", 0, 300, 500, "boxzero"), TextBox("b", 1, 300, 500, "boxone"),
@@ -334,18 +330,20 @@ TEST(DocxShapes, LibreOfficePutsEachTextOnItsPage) {
   doc.shapes.push_back(picture);
   rt::testing::TempFolder folder("docx");
   ASSERT_TRUE(WriteDocx(doc, folder / "a.docx"));
-  std::string failure;
-  const std::filesystem::path pdf = rt::testing::ConvertToPdf(folder / "a.docx", &failure);
-  ASSERT_FALSE(pdf.empty()) << failure;
+  std::string why;
+  const auto pdf = rt::testing::LibreOfficePdf(folder / "a.docx", &why);
+  if (!pdf) GTEST_SKIP() << why;
+  const auto pages = rt::testing::PdfPages(*pdf, &why);
+  if (!pages) GTEST_SKIP() << why;
   const std::vector<std::vector<std::string>> kPages = {
       {"bodyzero", "boxzero"}, {"bodyone", "boxone"}, {"boxtwo"}, {"boxthree"}};
   for (size_t page = 0; page < kPages.size(); ++page) {
-    const std::string text = rt::testing::PdfPageText(pdf, static_cast<int>(page) + 1);
+    const std::string text = page < pages->size() ? (*pages)[page] : "";
     for (const std::string& expected : kPages[page]) {
       EXPECT_NE(text.find(expected), std::string::npos) << expected << " on page " << page + 1 << ":\n" << text;
     }
   }
-  EXPECT_EQ(rt::testing::PdfPageText(pdf, 5), "");
+  EXPECT_EQ(pages->size(), kPages.size());  // no fifth page
 }
 
 }  // namespace

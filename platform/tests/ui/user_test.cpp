@@ -96,6 +96,8 @@ TEST_F(UserTest, FileDialogsTakeTheQueuedAnswers) {
   EXPECT_EQ(path.str(), "D:\\a.b");
   ASSERT_EQ(user.file_dialogs().size(), 6u);
   EXPECT_TRUE(user.file_dialogs()[2].save);
+  EXPECT_EQ(user.file_dialogs()[3].extension, "PDF文件");
+  EXPECT_EQ(user.file_dialogs()[0].filter, "Excel (*.xls),*.xls");
   EXPECT_EQ(user.transcript()[1], "save dialog \"另存为\" -> cancel");
   String null_path = String::Null();
   EXPECT_EQ(GetFileOpenName("打开", null_path, file).value(), -1);
