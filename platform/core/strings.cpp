@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -209,19 +210,67 @@ std::string FromCp936(std::string_view bytes) {
   });
 }
 
+bool IsAscii(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & 0x8080808080808080ULL) return false;
+  }
+  for (; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 Long Len(const String& s) {
   if (s.IsNull()) return Long::Null();
+  return LenOf(s.str());
+}
+
+int32_t LenOf(std::string_view s) {
+  if (IsAscii(s)) return static_cast<int32_t>(s.size());
   int64_t n = 0;
-  for (const Piece& p : Split(s.str())) n += p.width;
+  for (size_t i = 0; i < s.size();) {
+    const Utf8Char c = Utf8At(s, i);
+    n += c.bad ? 1 : Cp936Width(c.cp);
+    i += c.len;
+  }
   return static_cast<int32_t>(n);
 }
 
 Long Pos(const String& s, const String& find, const Long& start) {
   if (s.IsNull() || find.IsNull() || start.IsNull()) return Long::Null();
+  return PosOf(s.str(), find.str(), start.value());
+}
+
+// The byte search finds candidates; a walk over the characters, never
+// going back, says where each lies and whether it starts and ends on a
+// character.
+int32_t PosOf(std::string_view s, std::string_view find, int64_t start) {
   if (find.empty()) return 0;
-  const auto pieces = Split(s.str());
-  for (const Piece& p : pieces) {
-    if (p.pos >= start.value() && MatchAt(s.str(), pieces, p, find.str())) return static_cast<int32_t>(p.pos);
+  if (IsAscii(s)) {
+    if (start > static_cast<int64_t>(s.size())) return 0;
+    const size_t at = s.find(find, start <= 1 ? 0 : static_cast<size_t>(start - 1));
+    return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
+  }
+  size_t off = 0;  // a character's first byte
+  int64_t pos = 1;  // and its position
+  const auto step = [&] {
+    const Utf8Char c = Utf8At(s, off);
+    pos += c.bad ? 1 : Cp936Width(c.cp);
+    off += c.len;
+  };
+  while (off < s.size() && pos < start) step();
+  while (off < s.size()) {
+    const size_t at = s.find(find, off);
+    if (at == std::string_view::npos) return 0;
+    while (off < at) step();
+    if (off != at) continue;  // inside a character
+    size_t end = at;
+    while (end < at + find.size()) end += Utf8At(s, end).len;
+    if (end == at + find.size()) return static_cast<int32_t>(pos);
+    step();
   }
   return 0;
 }

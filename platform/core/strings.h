@@ -21,6 +21,11 @@ Long Len(const String& s);
 // omitted); 0 when not found. A start inside a character begins at the
 // next character. An empty `find` is not found.
 Long Pos(const String& s, const String& find, const Long& start = Long(1));
+// The same on texts that are not null, without building a String.
+int32_t LenOf(std::string_view s);
+int32_t PosOf(std::string_view s, std::string_view find, int64_t start);
+// Whether every byte is below 0x80 (where byte positions are positions).
+bool IsAscii(std::string_view s);
 // Byte position of the last `find` that begins at or before `start`
 // (the end when omitted or 0); 0 when not found.
 Long LastPos(const String& s, const String& find, const Long& start = Long(0));

@@ -7,6 +7,7 @@
 
 #include "core/convert.h"
 #include "core/names.h"
+#include "dw/data/display_lookup.h"
 #include "dw/engine_context.h"
 #include "dw/layout/layout.h"
 #include "dw/sql/pbselect.h"
@@ -146,8 +147,23 @@ void Engine::Rebind() {
     initial_.push_back(v.IsUnset() ? Any::NullOf(column.type.value_type()) : v);
   }
   groups_ = GroupCache();
+  lookups_.clear();
   if (current_col_ > ColumnCount()) current_col_ = FirstTabColumn();
   Changed();
+}
+
+const DisplayLookup& Engine::DisplayLookupFor(int col) {
+  if (lookups_children_epoch_ != children_epoch_) {
+    lookups_.clear();  // a lookup may read a child that is gone
+    lookups_children_epoch_ = children_epoch_;
+  }
+  if (lookups_.size() < static_cast<size_t>(ColumnCount())) lookups_.resize(static_cast<size_t>(ColumnCount()));
+  std::unique_ptr<DisplayLookup>& lookup = lookups_[static_cast<size_t>(col - 1)];
+  if (!lookup || !lookup->Current()) {
+    lookup.reset();
+    lookup = std::make_unique<DisplayLookup>(*this, col);
+  }
+  return *lookup;
 }
 
 std::unique_ptr<Expression> Engine::ParseExpression(std::string_view text, std::string* error) const {
@@ -165,10 +181,11 @@ std::string Engine::EvaluateText(std::string_view expression, int64_t row) {
 
 bool Engine::DescribeState(std::string_view request, std::string* answer) {
   if (request == "datawindow.syntax") {
-    std::vector<StoredValue> rows = StoredRows();
-    def_->data.swap(rows);
-    *answer = def_->Write();
-    def_->data.clear();
+    answer->clear();
+    WriteSyntax([&](std::string_view piece) {
+      *answer += piece;
+      return true;
+    });
     return true;
   }
   if (request == "datawindow.data") {

@@ -82,6 +82,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,6 +105,7 @@ class Transaction;
 namespace rt::dw {
 
 class EngineContext;
+class DisplayLookup;
 struct BoundSql;
 namespace layout {
 class Layout;
@@ -243,6 +245,10 @@ class Engine : public PropertyHost {
   std::string CodeTable(int col) const;
   // (display, data) pairs of a code table "display<TAB>data/...".
   static std::vector<std::pair<std::string, std::string>> CodeEntries(std::string_view values);
+  // What LookUpDisplay answers for table column `col` (1-based, in
+  // range), made on first request and kept while the definition, the
+  // drop-down children and the child's rows stay the same.
+  const DisplayLookup& DisplayLookupFor(int col);
 
   // --- selection ---
   int SelectRow(int64_t row, bool select);  // row 0: every row
@@ -317,6 +323,10 @@ class Engine : public PropertyHost {
   const std::vector<uint32_t>& rows(Buffer b) const { return storage_->buffer(b); }
   // Adds a primary row with its items as retrieved (NotModified).
   uint32_t AppendRetrievedRow();
+  // The DataWindow.Syntax text, the primary rows as its data(...) clause,
+  // handed to `sink` in pieces of about a megabyte, so that a writer never
+  // holds it whole; false as soon as the sink answers false.
+  bool WriteSyntax(const std::function<bool(std::string_view)>& sink) const;
   // After rows arrived: the current row goes to 1 when there was none.
   void RowsArrived();
 
@@ -431,8 +441,7 @@ class Engine : public PropertyHost {
   // types; false and the reason when they do not fit (engine_stored_rows.cpp).
   static bool StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error);
   void AppendStoredRows(const std::vector<Any>& values);
-  // The primary rows as stored values, and as the DataWindow.Data text.
-  std::vector<StoredValue> StoredRows() const;
+  // The primary rows as the DataWindow.Data text.
   std::string DataText() const;
   void Changed() { storage_->Touch(); }
   // Keeps the current row within the rows there are (1 once rows arrive).
@@ -443,7 +452,8 @@ class Engine : public PropertyHost {
   bool HasCell() const { return GetRow() > 0 && current_col_ > 0; }
   void InitRow(uint32_t slot);
   void MarkModified(uint32_t slot, int col);
-  static void CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at);
+  static void CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, Engine& target,
+                           Buffer to, size_t at);
   int ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const;
   void DropChildren(bool all);
   void DetachShare();
@@ -467,6 +477,9 @@ class Engine : public PropertyHost {
   mutable GroupCache groups_;
   mutable bool computing_groups_ = false;
   std::vector<Child> children_;
+  uint64_t children_epoch_ = 0;  // counts children dropped
+  std::vector<std::unique_ptr<DisplayLookup>> lookups_;  // by column; dropped by Rebind
+  uint64_t lookups_children_epoch_ = 0;
   std::map<NestedKey, Nested> reports_;
   int nesting_ = 0;  // how many report objects this engine is nested in
   std::vector<Any> retrieve_args_;

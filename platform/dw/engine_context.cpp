@@ -2,6 +2,8 @@
 
 #include "core/convert.h"
 #include "core/names.h"
+#include "dw/data/display_lookup.h"
+#include "dw/data/item_text.h"
 #include "dw/engine.h"
 #include "dw/layout/layout.h"
 
@@ -144,22 +146,36 @@ bool EngineContext::IsRowNew(int64_t row) const {
 std::string EngineContext::LookUpDisplay(int column, int64_t row) const {
   const Any v = Value(column, row);
   if (v.IsNull()) return "";
-  const std::string data = ToString(v).str();
+  std::string data = ToString(v).str();
   if (column < 1 || column > engine_.ColumnCount()) return data;
-  for (const auto& [display, code] : Engine::CodeEntries(engine_.CodeTable(column))) {
-    if (code == data) return display;
+  const std::string* display = engine_.DisplayLookupFor(column).Find(data);
+  return display ? *display : data;
+}
+
+// The item's text is written as ToString writes it, without a value.
+bool EngineContext::LookUpDisplayView(int column, int64_t row, std::string_view* out) const {
+  uint32_t slot = 0;
+  if (item_override_ || column < 1 || column > engine_.ColumnCount() || !SlotAt(row, &slot)) return false;
+  const ColumnData& data = engine_.storage_->column(column - 1);
+  if (data.IsNull(slot)) {
+    *out = {};
+    return true;
   }
-  const Clause* object = engine_.def_->ColumnObject(column);
-  if (!object || EditStyleOf(*object) != "dddw") return data;
-  Engine* child = engine_.GetChild(engine_.ColumnName(column));
-  if (!child) return data;
-  const int data_col = child->ColumnNumber(object->Get("dddw.datacolumn"));
-  const int display_col = child->ColumnNumber(object->Get("dddw.displaycolumn"));
-  if (data_col == 0 || display_col == 0) return data;
-  for (int64_t r = 1; r <= child->RowCount(); ++r) {
-    if (ToString(child->GetItem(r, data_col)).str() == data) return ToString(child->GetItem(r, display_col)).str();
+  std::string_view key;
+  if (data.is_text()) {
+    key = data.Text(slot);
+  } else {
+    lookup_key_.clear();
+    AppendItemText(data, slot, &lookup_key_);
+    key = lookup_key_;
   }
-  return data;
+  if (const std::string* display = engine_.DisplayLookupFor(column).Find(key)) {
+    *out = *display;
+    return true;
+  }
+  if (!data.is_text()) return false;  // the key's buffer is reused by the next lookup
+  *out = key;
+  return true;
 }
 
 const ColumnData* EngineContext::Item(int column, int64_t row, uint32_t* slot) const {
@@ -186,6 +202,33 @@ bool EngineContext::FloatValue(int column, int64_t row, double* out) const {
   uint32_t slot = 0;
   const ColumnData* data = Item(column, row, &slot);
   return data && data->is_floating() && data->Number(slot, out);
+}
+
+const ColumnData* EngineContext::Batch(int column, std::span<const uint32_t> rows) const {
+  if (item_override_ || column < 1 || column > engine_.ColumnCount()) return nullptr;
+  const auto& v = view();
+  batch_slots_.resize(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] < 1 || rows[i] > v.size()) return nullptr;
+    batch_slots_[i] = v[rows[i] - 1];
+  }
+  return &engine_.storage_->column(column - 1);
+}
+
+bool EngineContext::StringViews(int column, std::span<const uint32_t> rows, std::string_view* out, uint8_t* ok) const {
+  const ColumnData* data = Batch(column, rows);
+  return data && data->Texts(batch_slots_.data(), rows.size(), out, ok);
+}
+
+bool EngineContext::ScaledValues(int column, std::span<const uint32_t> rows, int64_t* coefficients, int* scale,
+                                 uint8_t* ok) const {
+  const ColumnData* data = Batch(column, rows);
+  return data && data->ScaledItems(batch_slots_.data(), rows.size(), coefficients, scale, ok);
+}
+
+bool EngineContext::FloatValues(int column, std::span<const uint32_t> rows, double* out, uint8_t* ok) const {
+  const ColumnData* data = Batch(column, rows);
+  return data && data->FloatItems(batch_slots_.data(), rows.size(), out, ok);
 }
 
 uint64_t EngineContext::Generation() const {

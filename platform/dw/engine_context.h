@@ -64,17 +64,26 @@ class EngineContext : public ExpressionContext {
   int64_t RowHeight(int64_t row) const override;
   std::string Describe(std::string_view request) const override;
   std::string LookUpDisplay(int column, int64_t row) const override;
+  bool LookUpDisplayView(int column, int64_t row, std::string_view* out) const override;
   std::string EditText() const override;
   bool IsRowNew(int64_t row) const override;
   bool StringView(int column, int64_t row, std::string_view* out) const override;
   bool ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const override;
   bool FloatValue(int column, int64_t row, double* out) const override;
+  bool StringViews(int column, std::span<const uint32_t> rows, std::string_view* out, uint8_t* ok) const override;
+  bool ScaledValues(int column, std::span<const uint32_t> rows, int64_t* coefficients, int* scale,
+                    uint8_t* ok) const override;
+  bool FloatValues(int column, std::span<const uint32_t> rows, double* out, uint8_t* ok) const override;
   uint64_t Generation() const override;
 
  private:
   // The table column's storage and the row's slot, unless the item is
   // overridden or out of range.
   const ColumnData* Item(int column, int64_t row, uint32_t* slot) const;
+  // The table column of a batch and the slots of its rows; nullptr when
+  // the batch must be read row by row (an overridden item, a row out of
+  // the view).
+  const ColumnData* Batch(int column, std::span<const uint32_t> rows) const;
   // Anything that changes what a row reads gives a new generation.
   void Shift() const { ++epoch_; }
 
@@ -89,6 +98,8 @@ class EngineContext : public ExpressionContext {
   mutable uint64_t seen_storage_ = 0;
   mutable uint64_t seen_epoch_ = 0;
   mutable uint64_t generation_ = 0;
+  mutable std::string lookup_key_;  // the data text of the item being looked up
+  mutable std::vector<uint32_t> batch_slots_;
 };
 
 }  // namespace rt::dw

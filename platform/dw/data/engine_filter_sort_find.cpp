@@ -1,7 +1,10 @@
-// Filter, sort and find. Filter and find evaluate their expression per row
-// through the engine's context; a sort reads plain columns straight from
-// their storage and evaluates other keys once per row (see SortKeys).
+// Filter, sort and find. Filter selects its rows through the expression
+// (conditions on plain columns read their items in batches), find tests
+// row by row through the engine's context; a sort reads plain columns
+// straight from their storage and evaluates other keys once per row (see
+// SortKeys).
 #include <algorithm>
+#include <numeric>
 
 #include "core/names.h"
 #include "dw/engine.h"
@@ -85,8 +88,11 @@ int Engine::Filter() {
     filtered.clear();
   }
   if (expr) {
+    std::vector<uint32_t> selected(primary.size());
+    std::iota(selected.begin(), selected.end(), 1u);
+    expr->Select(*context_, &selected);
     std::vector<uint8_t> pass(primary.size());
-    for (size_t i = 0; i < primary.size(); ++i) pass[i] = expr->Test(*context_, static_cast<int64_t>(i) + 1);
+    for (const uint32_t row : selected) pass[row - 1] = 1;
     size_t kept = 0;
     for (size_t i = 0; i < primary.size(); ++i) {
       if (pass[i]) {

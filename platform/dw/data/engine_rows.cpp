@@ -128,23 +128,24 @@ int64_t Engine::ModifiedCount() const {
 }
 
 // Copies rows of `from` (which may be this engine's own storage) into
-// buffer `to` as new rows: New when the source row was New, else
-// NewModified with every non-null item modified.
-void Engine::CopyRowInto(uint32_t from_slot, const RowStorage& from, Engine& target, Buffer to, size_t at) {
+// buffer `to` before position `at` as new rows: New when the source row
+// was New, else NewModified with every non-null item modified. The items
+// go column by column, the rows into the buffer in one insert.
+void Engine::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, Engine& target, Buffer to,
+                          size_t at) {
   RowStorage& dest = *target.storage_;
-  const RowStatus status = from.status(from_slot);
-  const uint32_t slot = dest.Allocate();
-  bool any = false;
-  for (int c = 0; c < dest.column_count(); ++c) {
-    const Any v = from.Get(from_slot, c);
-    if (v.IsNull()) continue;
-    dest.Set(slot, c, v);
-    if (status != RowStatus::kNew) dest.set_modified(slot, c, true);
-    any = true;
+  dest.ReserveMore(from_slots.size());
+  std::vector<uint32_t> slots(from_slots.size());
+  for (uint32_t& slot : slots) slot = dest.Allocate();
+  for (int c = 0; c < dest.column_count(); ++c) dest.column(c).CopyItems(from.column(c), from_slots, slots);
+  std::vector<uint8_t> modified(slots.size()), any;
+  for (size_t i = 0; i < slots.size(); ++i) modified[i] = from.status(from_slots[i]) != RowStatus::kNew;
+  dest.NonNullItems(slots, modified, &any);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    dest.set_status(slots[i], modified[i] && any[i] ? RowStatus::kNewModified : RowStatus::kNew);
   }
-  dest.set_status(slot, status == RowStatus::kNew || !any ? RowStatus::kNew : RowStatus::kNewModified);
   auto& list = dest.buffer(to);
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), slot);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), slots.begin(), slots.end());
 }
 
 int Engine::RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to) {
@@ -153,9 +154,8 @@ int Engine::RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, in
   const auto& source = rows(from);
   const std::vector<uint32_t> slots(source.begin() + (start - 1), source.begin() + end);
   const int64_t current = target.GetRow();
-  size_t at = PositionFor(before, target.rows(to).size());
-  const size_t first = at;
-  for (uint32_t slot : slots) CopyRowInto(slot, *storage_, target, to, at++);
+  const size_t first = PositionFor(before, target.rows(to).size());
+  CopyRowsInto(slots, *storage_, target, to, first);
   if (to == Buffer::kPrimary && current > 0 && static_cast<int64_t>(first) < current) {
     target.current_row_ = current + static_cast<int64_t>(slots.size());
   }
@@ -186,8 +186,7 @@ int Engine::RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, in
     const size_t at = PositionFor(before, dest.size());
     dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(at), slots.begin(), slots.end());
   } else {
-    size_t at = PositionFor(before, target.rows(to).size());
-    for (uint32_t slot : slots) CopyRowInto(slot, *storage_, target, to, at++);
+    CopyRowsInto(slots, *storage_, target, to, PositionFor(before, target.rows(to).size()));
     source.erase(first, last);
     for (uint32_t slot : slots) storage_->Release(slot);
     target.ClampCurrentRow();

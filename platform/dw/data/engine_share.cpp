@@ -44,6 +44,7 @@ void Engine::DropChildren(bool all) {
     }
     events().ChildDropped(*it->engine);
     it = children_.erase(it);
+    ++children_epoch_;
   }
 }
 

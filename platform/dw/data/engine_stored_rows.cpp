@@ -67,20 +67,31 @@ void Engine::AppendStoredRows(const std::vector<Any>& values) {
   Changed();
 }
 
-std::vector<StoredValue> Engine::StoredRows() const {
-  std::vector<StoredValue> out;
+bool Engine::WriteSyntax(const std::function<bool(std::string_view)>& sink) const {
+  constexpr size_t kPiece = size_t{1} << 20;
+  std::string out = def_->WriteBeforeData();
+  DataClause data(&out);
+  std::string text;
   const int columns = ColumnCount();
-  for (int64_t row = 1; row <= RowCount(); ++row) {
-    for (int col = 1; col <= columns; ++col) {
-      const Any v = GetItem(row, col);
-      StoredValue& stored = out.emplace_back();
-      stored.null = v.IsNull();
-      if (stored.null) continue;
-      stored.text = ToString(v).str();
-      stored.quoted = def_->columns[static_cast<size_t>(col - 1)].type.kind == ColumnKind::kChar;
+  for (const uint32_t slot : rows(Buffer::kPrimary)) {
+    for (int col = 0; col < columns; ++col) {
+      const ColumnData& column = storage_->column(col);
+      if (column.IsNull(slot)) {
+        data.Add({}, false, true);
+        continue;
+      }
+      text.clear();
+      AppendItemText(column, slot, &text);
+      data.Add(text, column.is_text(), false);
+    }
+    if (out.size() >= kPiece) {
+      if (!sink(out)) return false;
+      out.clear();
     }
   }
-  return out;
+  data.Close();
+  out += def_->WriteAfterData();
+  return sink(out);
 }
 
 std::string Engine::DataText() const {

@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <numeric>
 
 #include "core/convert.h"
 #include "dw/expr/expr_values.h"
 
 namespace rt::dw {
+
+namespace {
+
+// Gathers in no order fetch this many rows ahead of the one they copy.
+constexpr size_t kAhead = 16;
+
+// Exactly `n` elements, with room for no more: a vector left to grow by
+// itself doubles, and the storage grows its slots by half.
+template <class T>
+void Fit(std::vector<T>& v, size_t n, const T& fill = T()) {
+  if (n > v.capacity()) v.reserve(n);
+  v.resize(n, fill);
+  if (v.capacity() > n) v.shrink_to_fit();
+}
+
+}  // namespace
 
 // --- TextColumn ---
 
@@ -17,6 +34,15 @@ size_t TextColumn::Length(uint64_t ref) const {
   uint64_t stored = 0;
   std::memcpy(&stored, arena_.data() + (ref >> kOffsetShift), sizeof stored);
   return stored;
+}
+
+void TextColumn::Resize(size_t slots) {
+  if (slots > refs_.size() && !refs_.empty()) {
+    const size_t per_entry = (arena_.size() - garbage_) / refs_.size() + 1;
+    arena_.reserve(std::max(arena_.capacity(), arena_.size() + per_entry * (slots - refs_.size())));
+  }
+  if (slots < refs_.size()) arena_.shrink_to_fit();
+  Fit(refs_, slots, uint64_t{0});
 }
 
 std::string_view TextColumn::Get(uint32_t slot) const {
@@ -35,48 +61,68 @@ void TextColumn::Set(uint32_t slot, std::string_view text) {
   uint64_t len = text.size();
   if (len >= kLongText) {
     const uint64_t stored = len;
-    arena_.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+    const auto* bytes = reinterpret_cast<const char*>(&stored);
+    arena_.insert(arena_.end(), bytes, bytes + sizeof stored);
     len = kLongText;
   }
-  arena_.append(text);
+  arena_.insert(arena_.end(), text.begin(), text.end());
   refs_[slot] = (offset << kOffsetShift) | len;
+}
+
+void TextColumn::CopyTexts(const TextColumn& source, const std::vector<uint32_t>& from, const std::vector<uint32_t>& to) {
+  size_t total = 0;
+  for (const uint32_t slot : from) total += source.Bytes(source.refs_[slot]);
+  const size_t start = arena_.size();
+  arena_.resize(start + total);  // one growth, and the source (perhaps this arena) stays where it is
+  size_t at = start;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const uint64_t ref = source.refs_[from[i]];
+    if (ref == 0) continue;  // empty, or null: the caller keeps the null mark
+    const size_t bytes = source.Bytes(ref);
+    std::memcpy(arena_.data() + at, source.arena_.data() + (ref >> kOffsetShift), bytes);
+    refs_[to[i]] = (uint64_t{at} << kOffsetShift) | (ref & ((uint64_t{1} << kOffsetShift) - 1));
+    at += bytes;
+  }
 }
 
 void TextColumn::Clear(uint32_t slot) {
   const uint64_t ref = refs_[slot];
   if (ref == 0) return;
-  garbage_ += Length(ref) + ((ref & kLongText) == kLongText ? sizeof(uint64_t) : 0);
+  garbage_ += Bytes(ref);
   refs_[slot] = 0;
   if (garbage_ > 4096 && garbage_ * 2 > arena_.size()) Compact();
 }
 
 void TextColumn::Compact() {
-  std::string fresh;
-  fresh.reserve(arena_.size() - garbage_);
-  for (uint64_t& ref : refs_) {
-    if (ref == 0) continue;
-    const bool long_text = (ref & kLongText) == kLongText;
-    const size_t from = ref >> kOffsetShift;
-    const size_t bytes = Length(ref) + (long_text ? sizeof(uint64_t) : 0);
-    const uint64_t to = fresh.size();
-    fresh.append(arena_, from, bytes);
-    ref = (to << kOffsetShift) | (ref & ((uint64_t{1} << kOffsetShift) - 1));
-  }
-  arena_.swap(fresh);
-  garbage_ = 0;
+  std::vector<uint32_t> order(refs_.size());
+  std::iota(order.begin(), order.end(), 0u);
+  Gather(order, refs_.size());
 }
 
+// In two passes: the entries in their new order and the new arena's size,
+// then the texts, each fetched from memory a few rows ahead of its copy,
+// since the old arena is read in no order at all.
 void TextColumn::Gather(const std::vector<uint32_t>& order, size_t slots) {
   std::vector<uint64_t> refs(slots, 0);
-  std::string arena;
-  arena.reserve(arena_.size() - garbage_);
+  size_t total = 0;
   for (size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) __builtin_prefetch(&refs_[order[i + kAhead]]);
     const uint64_t ref = refs_[order[i]];
+    refs[i] = ref;
+    if (ref != 0) total += Bytes(ref);
+  }
+  std::vector<char> arena(total);
+  size_t to = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size() && refs[i + kAhead] != 0) {
+      __builtin_prefetch(arena_.data() + (refs[i + kAhead] >> kOffsetShift));
+    }
+    const uint64_t ref = refs[i];
     if (ref == 0) continue;
-    const size_t bytes = Length(ref) + ((ref & kLongText) == kLongText ? sizeof(uint64_t) : 0);
-    const uint64_t to = arena.size();
-    arena.append(arena_, ref >> kOffsetShift, bytes);
-    refs[i] = (to << kOffsetShift) | (ref & ((uint64_t{1} << kOffsetShift) - 1));
+    const size_t bytes = Bytes(ref);
+    std::memcpy(arena.data() + to, arena_.data() + (ref >> kOffsetShift), bytes);
+    refs[i] = (uint64_t{to} << kOffsetShift) | (ref & ((uint64_t{1} << kOffsetShift) - 1));
+    to += bytes;
   }
   refs_.swap(refs);
   arena_.swap(arena);
@@ -102,12 +148,12 @@ ColumnData::ColumnData(const ColumnType& type) : type_(type), places_(std::clamp
 }
 
 void ColumnData::Resize(size_t slots) {
-  nulls_.resize((slots + 63) / 64, ~uint64_t{0});
+  Fit(nulls_, (slots + 63) / 64, ~uint64_t{0});
   std::visit([&](auto& v) {
     if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TextColumn>) {
       v.Resize(slots);
     } else {
-      v.resize(slots);
+      Fit(v, slots);
     }
   }, values_);
 }
@@ -146,7 +192,10 @@ void ColumnData::Gather(const std::vector<uint32_t>& order, size_t slots) {
       v.Gather(order, slots);
     } else {
       V out(slots);
-      for (size_t i = 0; i < order.size(); ++i) out[i] = v[order[i]];
+      for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) __builtin_prefetch(&v[order[i + kAhead]]);
+        out[i] = v[order[i]];
+      }
       v.swap(out);
     }
   }, values_);
@@ -157,6 +206,35 @@ void ColumnData::Gather(const std::vector<uint32_t>& order, size_t slots) {
       if (v[i] == kWide) wide.emplace(static_cast<uint32_t>(i), wide_.at(order[i]));
     }
     wide_.swap(wide);
+  }
+}
+
+void ColumnData::CopyItems(const ColumnData& source, const std::vector<uint32_t>& from,
+                           const std::vector<uint32_t>& to) {
+  if (!(source.type_ == type_)) {
+    for (size_t i = 0; i < from.size(); ++i) {
+      if (!source.IsNull(from[i])) Set(to[i], source.Get(from[i]));
+    }
+    return;
+  }
+  std::visit([&](auto& v) {
+    using V = std::decay_t<decltype(v)>;
+    const V& src = std::get<V>(source.values_);
+    if constexpr (std::is_same_v<V, TextColumn>) {
+      v.CopyTexts(src, from, to);
+    } else {
+      for (size_t i = 0; i < from.size(); ++i) v[to[i]] = src[from[i]];
+    }
+    for (size_t i = 0; i < from.size(); ++i) {
+      if (!source.IsNull(from[i])) MarkNull(to[i], false);
+    }
+  }, values_);
+  if (source.wide_.empty()) return;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const auto it = source.wide_.find(from[i]);
+    if (it == source.wide_.end()) continue;
+    const Decimal d = it->second;
+    wide_[to[i]] = d;
   }
 }
 
@@ -258,6 +336,54 @@ bool ColumnData::Scaled(uint32_t slot, int64_t* coefficient, int* scale) const {
       *scale = places_;
       return true;
     }
+    default: return false;
+  }
+}
+
+bool ColumnData::Texts(const uint32_t* slots, size_t n, std::string_view* out, uint8_t* ok) const {
+  const auto* texts = std::get_if<TextColumn>(&values_);
+  if (!texts) return false;
+  for (size_t i = 0; i < n; ++i) {
+    ok[i] = !IsNull(slots[i]);
+    if (ok[i]) out[i] = texts->Get(slots[i]);
+  }
+  return true;
+}
+
+namespace {
+
+// Items of `slots` from the typed values `v` as Out, with their null marks.
+template <class Out, class V>
+void ReadItems(const ColumnData& column, const V& v, const uint32_t* slots, size_t n, Out* out, uint8_t* ok) {
+  for (size_t i = 0; i < n; ++i) {
+    ok[i] = !column.IsNull(slots[i]);
+    out[i] = static_cast<Out>(v[slots[i]]);
+  }
+}
+
+}  // namespace
+
+bool ColumnData::ScaledItems(const uint32_t* slots, size_t n, int64_t* coefficients, int* scale, uint8_t* ok) const {
+  const auto copy = [&](const auto& v) { ReadItems(*this, v, slots, n, coefficients, ok); };
+  *scale = 0;
+  switch (type_.kind) {
+    case ColumnKind::kInt: copy(std::get<std::vector<int16_t>>(values_)); return true;
+    case ColumnKind::kLong: copy(std::get<std::vector<int32_t>>(values_)); return true;
+    case ColumnKind::kULong: copy(std::get<std::vector<uint32_t>>(values_)); return true;
+    case ColumnKind::kDecimal:
+      copy(std::get<std::vector<int64_t>>(values_));
+      for (size_t i = 0; i < n; ++i) ok[i] = ok[i] && coefficients[i] != kWide;
+      *scale = places_;
+      return true;
+    default: return false;
+  }
+}
+
+bool ColumnData::FloatItems(const uint32_t* slots, size_t n, double* out, uint8_t* ok) const {
+  const auto copy = [&](const auto& v) { ReadItems(*this, v, slots, n, out, ok); };
+  switch (type_.kind) {
+    case ColumnKind::kReal: copy(std::get<std::vector<float>>(values_)); return true;
+    case ColumnKind::kNumber: copy(std::get<std::vector<double>>(values_)); return true;
     default: return false;
   }
 }
@@ -372,10 +498,25 @@ bool RowStorage::SameShape(const RowStorage& other) const {
 
 void RowStorage::Reserve(size_t rows) {
   if (rows <= status_.size()) return;
+  Resize(rows);
+}
+
+void RowStorage::ReserveMore(size_t rows) {
+  if (slots_ + rows <= status_.size()) return;
+  Reserve(std::max(slots_ + rows, status_.size() + status_.size() / 2));
+}
+
+void RowStorage::Resize(size_t rows) {
   for (ColumnData& c : columns_) c.Resize(rows);
-  status_.resize(rows);
-  selected_.resize((rows + 63) / 64);
-  if (!modified_.empty()) modified_.resize(rows * words());
+  Fit(status_, rows);
+  Fit(selected_, (rows + 63) / 64);
+  if (!modified_.empty()) Fit(modified_, rows * words());
+}
+
+void RowStorage::Settle() {
+  if (status_.size() <= 64 || status_.size() - slots_ <= slots_ / 16) return;
+  Resize(std::max<size_t>(slots_, 64));
+  for (auto& list : buffers_) list.shrink_to_fit();
 }
 
 uint32_t RowStorage::Allocate() {
@@ -501,6 +642,24 @@ bool RowStorage::any_modified(uint32_t slot) const {
     if (modified_[slot * words() + w]) return true;
   }
   return false;
+}
+
+void RowStorage::NonNullItems(const std::vector<uint32_t>& slots, const std::vector<uint8_t>& mark,
+                              std::vector<uint8_t>* any) {
+  any->assign(slots.size(), 0);
+  if (modified_.empty() && std::find(mark.begin(), mark.end(), 1) != mark.end()) {
+    modified_.resize(status_.size() * words());
+  }
+  const size_t w = words();
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    const ColumnData& column = columns_[c];
+    const uint64_t bit = uint64_t{1} << (c & 63);
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (column.IsNull(slots[i])) continue;
+      (*any)[i] = 1;
+      if (mark[i]) modified_[slots[i] * w + c / 64] |= bit;
+    }
+  }
 }
 
 void RowStorage::clear_modified(uint32_t slot) {

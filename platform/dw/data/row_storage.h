@@ -33,10 +33,15 @@ enum class RowStatus : uint8_t { kNotModified = 0, kDataModified = 1, kNew = 2, 
 // compacted away once it outweighs the live bytes.
 class TextColumn {
  public:
-  void Resize(size_t slots) { refs_.resize(slots, 0); }
+  // Room for `slots` entries; the arena grows with them, by the bytes an
+  // entry has taken so far, so that it never holds much more than its rows.
+  void Resize(size_t slots);
   std::string_view Get(uint32_t slot) const;
   void Set(uint32_t slot, std::string_view text);
   void Clear(uint32_t slot);
+  // Entry from[i] of `source` (which may be this column) into entry to[i],
+  // which is empty.
+  void CopyTexts(const TextColumn& source, const std::vector<uint32_t>& from, const std::vector<uint32_t>& to);
   // Entry i becomes the old entry order[i]; the arena loses its garbage.
   void Gather(const std::vector<uint32_t>& order, size_t slots);
   size_t MemoryUsage() const { return refs_.capacity() * sizeof(uint64_t) + arena_.capacity(); }
@@ -46,10 +51,12 @@ class TextColumn {
   static constexpr int kOffsetShift = kLengthBits;
   static constexpr uint64_t kLongText = (uint64_t{1} << kLengthBits) - 1;  // length kept in the arena
   size_t Length(uint64_t ref) const;
+  // The arena bytes of an entry: its text, and the length of a long one.
+  size_t Bytes(uint64_t ref) const { return Length(ref) + ((ref & kLongText) == kLongText ? sizeof(uint64_t) : 0); }
   void Compact();
 
   std::vector<uint64_t> refs_;
-  std::string arena_;
+  std::vector<char> arena_;
   size_t garbage_ = 0;
 };
 
@@ -87,9 +94,19 @@ class ColumnData {
   // A non-null integer or decimal item as coefficient x 10^-scale; false
   // for other kinds and for decimals too big for the scaled form.
   bool Scaled(uint32_t slot, int64_t* coefficient, int* scale) const;
+  // Texts, Scaled and Number (floating-point columns only) for many slots:
+  // ok[i] says whether slots[i] has its item in that form. False when the
+  // column has no such form at all.
+  bool Texts(const uint32_t* slots, size_t n, std::string_view* out, uint8_t* ok) const;
+  bool ScaledItems(const uint32_t* slots, size_t n, int64_t* coefficients, int* scale, uint8_t* ok) const;
+  bool FloatItems(const uint32_t* slots, size_t n, double* out, uint8_t* ok) const;
   bool is_text() const { return type_.kind == ColumnKind::kChar; }
   // Slot i becomes the old slot order[i].
   void Gather(const std::vector<uint32_t>& order, size_t slots);
+  // Item from[i] of `source` (this column or one of the same value type)
+  // into slot to[i], whose item is null; converted as Set converts when
+  // the two types differ.
+  void CopyItems(const ColumnData& source, const std::vector<uint32_t>& from, const std::vector<uint32_t>& to);
   bool is_floating() const { return type_.kind == ColumnKind::kNumber || type_.kind == ColumnKind::kReal; }
   // The decimal places of a decimal column (0 for other kinds).
   int places() const { return type_.kind == ColumnKind::kDecimal ? places_ : 0; }
@@ -130,6 +147,12 @@ class RowStorage {
 
   // Room for `rows` slots, so that a retrieval of a known size grows once.
   void Reserve(size_t rows);
+  // Room for `rows` slots more than there are, growing by half at least,
+  // as Allocate grows, so that many small copies resize rarely.
+  void ReserveMore(size_t rows);
+  // After many rows arrived: gives back the room for slots beyond a
+  // sixteenth more than there are.
+  void Settle();
   // A fresh slot: every item null, status New, nothing kept.
   uint32_t Allocate();
   // The slot's row is gone; its slot may be reused.
@@ -153,6 +176,9 @@ class RowStorage {
   bool modified(uint32_t slot, int col) const;
   void set_modified(uint32_t slot, int col, bool on);
   bool any_modified(uint32_t slot) const;
+  // For each of `slots`: whether it has an item that is not null (any[i]),
+  // every such item marked modified where mark[i].
+  void NonNullItems(const std::vector<uint32_t>& slots, const std::vector<uint8_t>& mark, std::vector<uint8_t>* any);
   void clear_modified(uint32_t slot);
   // The row's own detail height (SetDetailHeight); -1 when it has none.
   int height(uint32_t slot) const {
@@ -188,6 +214,8 @@ class RowStorage {
 
  private:
   static uint64_t Key(uint32_t slot, int col) { return (uint64_t{slot} << 20) | static_cast<uint64_t>(col); }
+  // Room for exactly `rows` slots (at least the slots there are).
+  void Resize(size_t rows);
   size_t words() const { return (columns_.size() + 63) / 64; }
 
   std::vector<ColumnData> columns_;

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
+#include <unordered_map>
 
 #include "core/strings.h"
+#include "dw/expr/expr_values.h"
 
 namespace rt::dw {
 
@@ -38,10 +41,6 @@ double RealOf(const Any& v) {
   return v.type() == Type::kReal ? static_cast<double>(v.as<Real>().value()) : v.as<Double>().value();
 }
 
-bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 SortKeys::Key::Key(const ColumnData& column, const std::vector<uint32_t>& slots, bool descending)
@@ -55,7 +54,7 @@ SortKeys::Key::Key(const ColumnData& column, const std::vector<uint32_t>& slots,
       null_[i] = column.IsNull(slots[i]);
       text_[i] = column.Text(slots[i]);
     }
-    TextsDone();
+    TextsDone(false);
   } else if (column.has_ordinal()) {
     form_ = Form::kOrdinal;
     ordinal_.resize(n);
@@ -75,28 +74,39 @@ SortKeys::Key::Key(const ColumnData& column, const std::vector<uint32_t>& slots,
   }
 }
 
-// Values of one type take that type's fast form; a mix is compared as values.
-SortKeys::Key::Key(std::vector<Any> values, bool descending) : descending_(descending), values_(std::move(values)) {
+// Values of one type take that type's fast form (whole numbers and
+// decimals count as one); a mix is compared as values.
+SortKeys::Key::Key(std::vector<Any> values, const std::vector<std::string_view>& views,
+                   const std::vector<uint8_t>& viewed, bool descending)
+    : descending_(descending), values_(std::move(values)) {
   const size_t n = values_.size();
   null_.resize(n);
   Type kind = Type::kUnset;
   bool mixed = false;
   for (size_t i = 0; i < n; ++i) {
-    null_[i] = values_[i].IsNull();
+    null_[i] = !viewed[i] && values_[i].IsNull();
     if (null_[i]) continue;
-    Type t = values_[i].type();
+    Type t = viewed[i] ? Type::kString : values_[i].type();
     if (IsWhole(t)) t = Type::kLongLong;
     if (t == Type::kReal) t = Type::kDouble;
     if (kind == Type::kUnset) kind = t;
+    if (t != kind && (t == Type::kLongLong || t == Type::kDecimal) &&
+        (kind == Type::kLongLong || kind == Type::kDecimal)) {
+      kind = Type::kDecimal;
+      continue;
+    }
     mixed = mixed || t != kind;
   }
   if (!mixed && kind == Type::kString) {
     form_ = Form::kText;
     text_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-      if (!null_[i]) text_[i] = values_[i].as<String>().str();
+      if (!null_[i]) text_[i] = viewed[i] ? views[i] : std::string_view(values_[i].as<String>().str());
     }
-    TextsDone();
+    TextsDone(true);
+    if (!exact_) RankTexts();
+  } else if (!mixed && kind == Type::kDecimal && ScaleDecimals()) {
+    form_ = Form::kOrdinal;
   } else if (!mixed && (kind == Type::kUnset || kind == Type::kLongLong || kind == Type::kDate ||
                         kind == Type::kTime || kind == Type::kDateTime)) {
     form_ = Form::kOrdinal;
@@ -113,25 +123,97 @@ SortKeys::Key::Key(std::vector<Any> values, bool descending) : descending_(desce
   } else {
     form_ = Form::kValue;
     exact_ = false;
+    for (size_t i = 0; i < n; ++i) {
+      if (viewed[i]) values_[i] = String(views[i]);
+    }
   }
+}
+
+// Few distinct texts (a lookup's display values) sort by their ranks
+// among themselves: one exact word per row, where long texts sharing their
+// prefixes would tie and be compared whole again and again.
+void SortKeys::Key::RankTexts() {
+  const size_t n = text_.size();
+  std::unordered_map<std::string_view, uint32_t> ids;
+  std::vector<uint32_t> first;  // the first position of each distinct text
+  std::vector<uint32_t> id(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (null_[i]) continue;
+    const auto [it, added] = ids.try_emplace(text_[i], static_cast<uint32_t>(first.size()));
+    if (added) {
+      first.push_back(static_cast<uint32_t>(i));
+      if (first.size() > n / 4 + 16) return;  // mostly distinct: the prefixes do better
+    }
+    id[i] = it->second;
+  }
+  std::vector<uint32_t> by_text(first.size());
+  std::iota(by_text.begin(), by_text.end(), 0u);
+  std::sort(by_text.begin(), by_text.end(), [&](uint32_t a, uint32_t b) { return Compare(first[a], first[b]) < 0; });
+  std::vector<int64_t> rank(first.size());
+  for (size_t r = 0; r < by_text.size(); ++r) rank[by_text[r]] = static_cast<int64_t>(r);
+  ordinal_.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (!null_[i]) ordinal_[i] = rank[id[i]];
+  }
+  form_ = Form::kOrdinal;
+  exact_ = true;
+}
+
+bool SortKeys::Key::ScaleDecimals() {
+  int scale = 0;
+  for (size_t i = 0; i < values_.size(); ++i) {
+    if (!null_[i] && values_[i].type() == Type::kDecimal) scale = std::max(scale, values_[i].as<Decimal>().scale());
+  }
+  if (scale > 18) return false;
+  ordinal_.assign(values_.size(), 0);
+  for (size_t i = 0; i < values_.size(); ++i) {
+    if (null_[i]) continue;
+    const Any& v = values_[i];
+    const bool decimal = v.type() == Type::kDecimal;
+    const Int128 coefficient = decimal ? v.as<Decimal>().coefficient() : Int128(OrdinalOf(v));
+    const int places = scale - (decimal ? v.as<Decimal>().scale() : 0);
+    Int128 scaled = 0;
+    if (places < 0 || coefficient > INT64_MAX || coefficient < -INT64_MAX) return false;
+    if (__builtin_mul_overflow(coefficient, static_cast<Int128>(expr::PowerOfTen(places)), &scaled) ||
+        scaled > INT64_MAX || scaled < INT64_MIN) {
+      return false;
+    }
+    ordinal_[i] = static_cast<int64_t>(scaled);
+  }
+  return true;
 }
 
 // The code-page 936 forms of the texts, converted once. The words decide
 // exactly when every text is short enough and no character had to become
 // the '?' that code page 936 writes for what it cannot hold.
-void SortKeys::Key::TextsDone() {
+void SortKeys::Key::TextsDone(bool shared) {
   const size_t n = text_.size();
-  std::vector<std::pair<size_t, size_t>> spans(n, {0, std::string::npos});
+  std::vector<std::pair<size_t, size_t>> spans;  // made at the first text that is not ASCII
+  struct Done {
+    size_t bytes;  // of the text as stored
+    std::pair<size_t, size_t> span;
+  };
+  std::unordered_map<const char*, Done> done;  // shared texts converted already
   for (size_t i = 0; i < n; ++i) {
     if (null_[i] || IsAscii(text_[i])) {
       if (text_[i].size() > kExactTextBytes) exact_ = false;
       continue;
     }
+    if (spans.empty()) spans.assign(n, {0, std::string::npos});
+    if (shared) {
+      const auto it = done.find(text_[i].data());
+      if (it != done.end() && it->second.bytes == text_[i].size()) {
+        spans[i] = it->second.span;
+        continue;
+      }
+    }
     const std::string cp = ToCp936(text_[i]);
     if (cp.size() > kExactTextBytes || cp.find('?') != std::string::npos) exact_ = false;
     spans[i] = {converted_.size(), cp.size()};
+    if (shared) done[text_[i].data()] = Done{text_[i].size(), spans[i]};
     converted_ += cp;
   }
+  if (spans.empty()) return;  // all ASCII: each text is its own code-page 936 form
   cp936_.resize(n);
   const std::string_view converted = converted_;
   for (size_t i = 0; i < n; ++i) {
@@ -150,7 +232,7 @@ int SortKeys::Key::Compare(uint32_t a, uint32_t b) const {
       return (x > y) - (x < y);
     }
     case Form::kText: {
-      const int c = cp936_[a].compare(cp936_[b]);
+      const int c = Cp936(a).compare(Cp936(b));
       if (c != 0) return (c > 0) - (c < 0);
       const int u = text_[a].compare(text_[b]);
       return (u > 0) - (u < 0);
@@ -185,7 +267,7 @@ void SortKeys::Key::Words(uint32_t i, uint64_t* out, int count) const {
         break;
       }
       case Form::kText: {
-        const std::string_view s = cp936_[i];
+        const std::string_view s = Cp936(i);
         std::array<unsigned char, 16> b{};
         const size_t take = std::min(s.size(), exact_ ? kExactTextBytes : b.size());
         for (size_t k = 0; k < take; ++k) b[k] = static_cast<unsigned char>(s[k]);
@@ -206,8 +288,14 @@ void SortKeys::AddColumn(const ColumnData& column, const std::vector<uint32_t>& 
 void SortKeys::AddExpression(const Expression& expr, const ExpressionContext& context, size_t rows,
                              bool descending) {
   std::vector<Any> values(rows);
-  for (size_t i = 0; i < rows; ++i) values[i] = expr.Evaluate(context, static_cast<int64_t>(i) + 1);
-  keys_.emplace_back(std::move(values), descending);
+  std::vector<std::string_view> views(rows);
+  std::vector<uint8_t> viewed(rows);
+  for (size_t i = 0; i < rows; ++i) {
+    const auto row = static_cast<int64_t>(i) + 1;
+    viewed[i] = expr.View(context, row, &views[i]);
+    if (!viewed[i]) values[i] = expr.Evaluate(context, row);
+  }
+  keys_.emplace_back(std::move(values), views, viewed, descending);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // The keys of one sort and the order they give. Each key is read once for
 // every row being sorted (a plain column straight from its typed storage,
-// an expression evaluated per row), and rows are then ordered by fixed-size
-// normalized prefixes of their keys, falling back to full comparisons only
-// where the prefixes tie without deciding. Null sorts first ascending (last
-// descending); texts compare by their code-page 936 bytes; equal keys keep
-// the rows' previous order.
+// an expression evaluated per row, or its text result read in place), and
+// rows are then ordered by fixed-size normalized prefixes of their keys,
+// falling back to full comparisons only where the prefixes tie without
+// deciding. Whole numbers and decimals of an expression become one scaled
+// whole number each when all of them fit 64 bits at the largest scale
+// among them. Null sorts first ascending (last descending); texts compare
+// by their code-page 936 bytes; equal keys keep the rows' previous order.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +41,10 @@ class SortKeys::Key {
   enum class Form { kOrdinal, kReal, kText, kValue };
 
   Key(const ColumnData& column, const std::vector<uint32_t>& slots, bool descending);
-  Key(std::vector<Any> values, bool descending);
+  // Values per position; where `viewed[i]`, the value is the non-null text
+  // `views[i]` instead (values[i] is unset there).
+  Key(std::vector<Any> values, const std::vector<std::string_view>& views, const std::vector<uint8_t>& viewed,
+      bool descending);
   Key(const Key&) = delete;
   Key& operator=(const Key&) = delete;
 
@@ -55,7 +60,14 @@ class SortKeys::Key {
   void Words(uint32_t i, uint64_t* out, int count) const;
 
  private:
-  void TextsDone();
+  // `shared`: texts may be views of the same strings (a lookup's display
+  // values), each converted once.
+  void TextsDone(bool shared);
+  // The decimal and whole values as whole numbers at one scale; false when
+  // one does not fit.
+  bool ScaleDecimals();
+  // Texts that repeat become their rank among the distinct texts.
+  void RankTexts();
 
   Form form_;
   bool descending_;
@@ -64,7 +76,9 @@ class SortKeys::Key {
   std::vector<int64_t> ordinal_;
   std::vector<double> real_;
   std::vector<std::string_view> text_;   // as stored
-  std::vector<std::string_view> cp936_;  // the code-page 936 form (the stored text when ASCII)
+  std::string_view Cp936(size_t i) const { return cp936_.empty() ? text_[i] : cp936_[i]; }
+
+  std::vector<std::string_view> cp936_;  // the code-page 936 form (the stored text when ASCII); empty when all are
   std::string converted_;
   std::vector<Any> values_;
 };

@@ -1,7 +1,9 @@
 #include "dw/expr/expr_conditions.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "dw/expr/expr_like.h"
 #include "dw/expr/expr_values.h"
@@ -42,6 +44,36 @@ class ConditionNode : public Node {
   Any Eval(const Env& env, int64_t row) const final { return Truth(env, row); }
 };
 
+// Select reads items in batches of this many rows.
+constexpr size_t kBatch = 1024;
+
+// Keeps the rows of `rows` for which `decide(item)` holds, the items read a
+// batch at a time by `read(rows, items, ok)`; a row whose item the batch
+// could not give (ok 0), or a batch `read` refuses, is tested on its own.
+// False, and nothing changed, when `read` refuses the first batch.
+template <class T, class Read, class Decide>
+bool SelectInBatches(const Node& node, const ExpressionContext& context, std::vector<uint32_t>* rows, Read read,
+                     Decide decide) {
+  std::array<T, kBatch> items;
+  std::array<uint8_t, kBatch> ok;
+  std::vector<uint32_t>& r = *rows;
+  size_t kept = 0;
+  for (size_t from = 0; from < r.size(); from += kBatch) {
+    const size_t n = std::min(kBatch, r.size() - from);
+    const bool read_all = read(std::span<const uint32_t>(r.data() + from, n), items.data(), ok.data());
+    if (!read_all) {
+      if (from == 0) return false;
+      ok.fill(0);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t row = r[from + i];
+      if (ok[i] ? decide(items[i]) : node.Passes(context, row)) r[kept++] = row;
+    }
+  }
+  r.resize(kept);
+  return true;
+}
+
 // The operator with its operands swapped: 5 < x is x > 5.
 CompareOp Swapped(CompareOp op) {
   switch (op) {
@@ -79,6 +111,25 @@ class ColumnWithNumber {
     }
   }
   bool applies() const { return column_ >= 0; }
+  // Select for `node`, the comparison, in batches; false when the column
+  // gives no batch.
+  bool Select(const Node& node, const ExpressionContext& context, std::vector<uint32_t>* rows) const {
+    int scale = 0;
+    if (exact_ && SelectInBatches<int64_t>(
+                      node, context, rows,
+                      [&](std::span<const uint32_t> batch, int64_t* items, uint8_t* ok) {
+                        return context.ScaledValues(column_, batch, items, &scale, ok);
+                      },
+                      [&](int64_t c) { return Holds(op_, CompareScaled(c, scale, coefficient_, scale_)); })) {
+      return true;
+    }
+    return SelectInBatches<double>(
+        node, context, rows,
+        [&](std::span<const uint32_t> batch, double* items, uint8_t* ok) {
+          return context.FloatValues(column_, batch, items, ok);
+        },
+        [&](double d) { return Holds(op_, CompareFloats(d, real_)); });
+  }
   // False when the item must take the general comparison.
   bool Test(const Env& env, int64_t row, bool* holds) const {
     int64_t c = 0;
@@ -115,6 +166,14 @@ class CompareNode final : public ConditionNode {
         number_(op, *left_, *right_) {
     Above(*left_);
     Above(*right_);
+    const Any* literal = right_->literal();
+    whole_ = !left_->literal() && literal && !literal->IsNull() && ClassOf(literal->type()) == NumClass::kWhole;
+    if (whole_) whole_value_ = WholeOf(*literal);
+  }
+  void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const override {
+    if (number_.applies() && number_.Select(*this, context, rows)) return;
+    if (text_ && SelectTexts(context, rows)) return;
+    Node::Select(context, rows);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
     bool holds = false;
@@ -124,21 +183,52 @@ class CompareNode final : public ConditionNode {
       const bool equality = op_ == CompareOp::kEq || op_ == CompareOp::kNe;
       return Holds(op_, equality ? (a == b ? 0 : 1) : CompareText(a, b));
     }
+    const Any value = left_->Eval(env, row);
+    if (whole_ && !value.IsNull() && ClassOf(value.type()) == NumClass::kWhole) {  // pos(...) > 0
+      const int64_t w = WholeOf(value);
+      return Holds(op_, (w > whole_value_) - (w < whole_value_));
+    }
     Any held;
-    return CompareAny(env, op_, left_->Eval(env, row), ValueOf(*right_, env, row, held));
+    return CompareAny(env, op_, value, ValueOf(*right_, env, row, held));
   }
 
  private:
+  // A text column against a text literal, either way round.
+  bool SelectTexts(const ExpressionContext& context, std::vector<uint32_t>* rows) const {
+    const bool flipped = left_->literal() != nullptr;
+    const Node& column = flipped ? *right_ : *left_;
+    const Any* literal = flipped ? left_->literal() : right_->literal();
+    if (column.column() < 0 || !literal || literal->IsNull()) return false;
+    const std::string_view text = literal->as<String>().str();
+    const bool equality = op_ == CompareOp::kEq || op_ == CompareOp::kNe;
+    return SelectInBatches<std::string_view>(
+        *this, context, rows,
+        [&](std::span<const uint32_t> batch, std::string_view* items, uint8_t* ok) {
+          return context.StringViews(column.column(), batch, items, ok);
+        },
+        [&](std::string_view item) {
+          const std::string_view a = flipped ? text : item, b = flipped ? item : text;
+          return Holds(op_, equality ? (a == b ? 0 : 1) : CompareText(a, b));
+        });
+  }
+
   CompareOp op_;
   NodePtr left_, right_;
   bool text_;
   ColumnWithNumber number_;
+  bool whole_ = false;  // against a whole-number literal
+  int64_t whole_value_ = 0;
 };
 
 class AndOrNode final : public ConditionNode {
  public:
   AndOrNode(bool is_and, std::vector<NodePtr> operands) : and_(is_and), operands_(std::move(operands)) {
     for (const NodePtr& o : operands_) Above(*o);
+  }
+  // Each operand keeps the rows it passes: a row passes `and` when it passes all.
+  void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const override {
+    if (!and_) return Node::Select(context, rows);
+    for (const NodePtr& o : operands_) o->Select(context, rows);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
     Boolean result(and_);
@@ -172,6 +262,19 @@ class LikeNode final : public ConditionNode {
     Above(*pattern_);
     const Any* p = pattern_->literal();
     if (p && p->type() == Type::kString && !p->IsNull()) compiled_.emplace(p->as<String>().str());
+  }
+  void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const override {
+    const int column = subject_->column();
+    if (column >= 0 && compiled_ &&
+        SelectInBatches<std::string_view>(
+            *this, context, rows,
+            [&](std::span<const uint32_t> batch, std::string_view* items, uint8_t* ok) {
+              return context.StringViews(column, batch, items, ok);
+            },
+            [&](std::string_view text) { return compiled_->Matches(text) != negated_; })) {
+      return;
+    }
+    Node::Select(context, rows);
   }
   Boolean Truth(const Env& env, int64_t row) const override {
     std::string_view text;

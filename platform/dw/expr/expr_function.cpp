@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <unordered_map>
 
 #include "core/convert.h"
@@ -10,18 +11,53 @@
 
 namespace rt::dw::expr {
 
+static_assert(kMaxArguments <= static_cast<int>(std::tuple_size_v<decltype(TextArgs::views)>));
+
 namespace {
+
+// The values of a call's arguments, made for the arguments there are only:
+// a call runs per row, and most take fewer than the most there can be.
+class ArgValues {
+ public:
+  explicit ArgValues(size_t n) : n_(n) {
+    for (size_t i = 0; i < n_; ++i) new (storage_ + i * sizeof(Any)) Any();
+  }
+  ~ArgValues() {
+    for (size_t i = 0; i < n_; ++i) (*this)[i].~Any();
+  }
+  ArgValues(const ArgValues&) = delete;
+  ArgValues& operator=(const ArgValues&) = delete;
+  Any& operator[](size_t i) { return *std::launder(reinterpret_cast<Any*>(storage_ + i * sizeof(Any))); }
+  std::span<Any> span() { return n_ ? std::span<Any>(&(*this)[0], n_) : std::span<Any>(); }
+
+ private:
+  alignas(Any) unsigned char storage_[kMaxArguments * sizeof(Any)];
+  size_t n_;
+};
 
 class CallNode final : public Node {
  public:
-  CallNode(const FunctionDef& def, std::vector<NodePtr> args) : def_(def), args_(std::move(args)) {
+  CallNode(const FunctionDef& def, std::vector<NodePtr> args)
+      : Node(def.view ? Type::kString : Type::kUnset), def_(def), args_(std::move(args)) {
     for (const NodePtr& a : args_) Above(*a);
     column_ = args_.empty() ? -1 : args_.front()->column();
   }
+  bool View(const Env& env, int64_t row, std::string_view* out) const override {
+    if (!def_.view) return false;
+    const Call call(env, row, def_, {}, column_);
+    return def_.view(call, out);
+  }
   Any Eval(const Env& env, int64_t row) const override {
-    std::array<Any, kMaxArguments> values;
-    for (size_t i = 0; i < args_.size(); ++i) values[i] = args_[i]->Eval(env, row);
-    const Call call(env, row, def_, std::span<const Any>(values.data(), args_.size()), column_);
+    ArgValues values(args_.size());
+    TextArgs texts;
+    for (size_t i = 0; i < args_.size(); ++i) {
+      if (def_.text_views && args_[i]->View(env, row, &texts.views[i])) {
+        texts.viewed |= 1u << i;
+      } else {
+        values[i] = args_[i]->Eval(env, row);
+      }
+    }
+    const Call call(env, row, def_, values.span(), column_, &texts);
     return def_.impl(call);
   }
 
@@ -40,8 +76,27 @@ std::unordered_map<std::string_view, const FunctionDef*> BuildRegistry() {
 
 }  // namespace
 
-String Call::Text(size_t i) const {
+const Any& Call::operator[](size_t i) const {
+  if (viewed(i) && args_[i].IsUnset()) args_[i] = String(texts_->views[i]);
+  return args_[i];
+}
+
+bool Call::TextView(size_t i, std::string_view* out) const {
+  if (viewed(i)) {
+    *out = texts_->views[i];
+    return true;
+  }
   const Any& v = args_[i];
+  if (v.type() == Type::kString && !v.IsNull()) {
+    *out = v.as<String>().str();
+    return true;
+  }
+  Text(i);  // fails the call for a value of another type
+  return false;
+}
+
+String Call::Text(size_t i) const {
+  const Any& v = (*this)[i];
   if (v.type() == Type::kString) return v.as<String>();
   if (v.IsNull()) return String::Null();
   Fail(std::string("argument ") + std::to_string(i + 1) + " must be text, not " + v.TypeName());
@@ -49,7 +104,7 @@ String Call::Text(size_t i) const {
 }
 
 Long Call::Whole(size_t i) const {
-  const Any& v = args_[i];
+  const Any& v = (*this)[i];
   if (!IsNumeric(v.type())) {
     if (!v.IsNull()) Fail(std::string("argument ") + std::to_string(i + 1) + " must be a number, not " + v.TypeName());
     return Long::Null();
@@ -63,7 +118,7 @@ Long Call::Whole(size_t i) const {
 }
 
 Any Call::Number(size_t i) const {
-  const Any& v = args_[i];
+  const Any& v = (*this)[i];
   if (IsNumeric(v.type())) return v;
   if (v.IsNull()) return Long::Null();
   Fail(std::string("argument ") + std::to_string(i + 1) + " must be a number, not " + v.TypeName());
@@ -71,7 +126,7 @@ Any Call::Number(size_t i) const {
 }
 
 rt::Date Call::DateArg(size_t i) const {
-  const Any& v = args_[i];
+  const Any& v = (*this)[i];
   if (v.type() == Type::kDate) return v.as<rt::Date>();
   if (v.type() == Type::kDateTime) return ToDate(v.as<DateTime>());
   if (!v.IsNull()) Fail(std::string("argument ") + std::to_string(i + 1) + " must be a date, not " + v.TypeName());
@@ -79,7 +134,7 @@ rt::Date Call::DateArg(size_t i) const {
 }
 
 rt::Time Call::TimeArg(size_t i) const {
-  const Any& v = args_[i];
+  const Any& v = (*this)[i];
   if (v.type() == Type::kTime) return v.as<rt::Time>();
   if (v.type() == Type::kDateTime) return ToTime(v.as<DateTime>());
   if (!v.IsNull()) Fail(std::string("argument ") + std::to_string(i + 1) + " must be a time, not " + v.TypeName());

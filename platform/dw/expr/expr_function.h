@@ -6,6 +6,7 @@
 // the wrong type into an error of the call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -17,13 +18,21 @@ namespace rt::dw::expr {
 
 struct FunctionDef;
 
+// Text arguments read in place: argument i is views[i] where bit i of
+// `viewed` is set (its value is then made only when asked for).
+struct TextArgs {
+  std::array<std::string_view, 4> views;
+  uint32_t viewed = 0;
+};
+
 class Call {
  public:
-  Call(const Env& env, int64_t row, const FunctionDef& def, std::span<const Any> args, int column)
-      : env(env), row(row), def_(def), args_(args), column_(column) {}
+  Call(const Env& env, int64_t row, const FunctionDef& def, std::span<Any> args, int column,
+       const TextArgs* texts = nullptr)
+      : env(env), row(row), def_(def), args_(args), texts_(texts), column_(column) {}
 
   size_t size() const { return args_.size(); }
-  const Any& operator[](size_t i) const { return args_[i]; }
+  const Any& operator[](size_t i) const;
   // The column of the first argument, for functions that take a column
   // itself rather than its value (lookupdisplay).
   int column() const { return column_; }
@@ -31,6 +40,9 @@ class Call {
   // Typed readers. A null argument reads as a null of the type; a value of
   // another type fails the call.
   String Text(size_t i) const;
+  // A text without a copy, valid during the call; false for null (and for
+  // a value of another type, which fails the call as Text does).
+  bool TextView(size_t i, std::string_view* out) const;
   // Numbers rounded to a whole number within the range of a long.
   Long Whole(size_t i) const;
   // Any number as it is (a null Long for null).
@@ -47,8 +59,11 @@ class Call {
   const int64_t row;
 
  private:
+  bool viewed(size_t i) const { return texts_ && (texts_->viewed >> i & 1); }
+
   const FunctionDef& def_;
-  std::span<const Any> args_;
+  std::span<Any> args_;
+  const TextArgs* texts_;
   int column_;
 };
 
@@ -66,11 +81,19 @@ enum class Depends : uint8_t {
   kColumn,   // as kContext, and the first argument must be a column name
 };
 
+// A text result read in place, for a function of a column that reads no
+// argument's value; false leaves the call to `impl`.
+using FunctionView = bool (*)(const Call&, std::string_view*);
+
 struct FunctionDef {
   const char* name;  // lower case
   uint32_t arities;  // Args(...)
   FunctionImpl impl;
   Depends depends = Depends::kNothing;
+  FunctionView view = nullptr;  // its results are then always text
+  // Reads its text arguments through Call::TextView, so that a column's
+  // text or a literal reaches it without a copy.
+  bool text_views = false;
 };
 
 constexpr int kMaxArguments = 4;

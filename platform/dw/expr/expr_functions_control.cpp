@@ -9,6 +9,7 @@ namespace {
 
 Any FnIsNull(const Call& c) { return Boolean(c[0].IsNull()); }
 Any FnLookUpDisplay(const Call& c) { return String(c.env.ctx.LookUpDisplay(c.column(), c.row)); }
+bool ViewLookUpDisplay(const Call& c, std::string_view* out) { return c.env.ctx.LookUpDisplayView(c.column(), c.row, out); }
 Any FnGetRow(const Call& c) { return WholeValue(c.row); }
 Any FnCurrentRow(const Call& c) { return WholeValue(c.env.ctx.CurrentRow()); }
 Any FnRowCount(const Call& c) { return WholeValue(c.env.ctx.RowCount()); }
@@ -36,7 +37,7 @@ Any FnBitmap(const Call& c) { return c.Text(0); }
 
 const FunctionDef kFunctions[] = {
     {"isnull", Args(1), FnIsNull},
-    {"lookupdisplay", Args(1), FnLookUpDisplay, Depends::kColumn},
+    {"lookupdisplay", Args(1), FnLookUpDisplay, Depends::kColumn, ViewLookUpDisplay},
     {"getrow", Args(0), FnGetRow, Depends::kContext},
     {"currentrow", Args(0), FnCurrentRow, Depends::kContext},
     {"rowcount", Args(0), FnRowCount, Depends::kContext},

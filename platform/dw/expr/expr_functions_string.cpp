@@ -19,13 +19,22 @@ bool IsAsciiAlnum(char ch) {
   return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
 }
 
-Any FnLen(const Call& c) { return rt::Len(c.Text(0)); }
+Any FnLen(const Call& c) {
+  std::string_view s;
+  return c.TextView(0, &s) ? Long(rt::LenOf(s)) : Long::Null();
+}
 Any FnLeft(const Call& c) { return rt::Left(c.Text(0), c.Whole(1)); }
 Any FnRight(const Call& c) { return rt::Right(c.Text(0), c.Whole(1)); }
 Any FnMid(const Call& c) {
   return c.size() == 2 ? rt::Mid(c.Text(0), c.Whole(1)) : rt::Mid(c.Text(0), c.Whole(1), c.Whole(2));
 }
-Any FnPos(const Call& c) { return rt::Pos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(1)); }
+Any FnPos(const Call& c) {
+  std::string_view s, find;
+  const bool text = c.TextView(0, &s), found = c.TextView(1, &find);
+  const Long start = c.size() == 3 ? c.Whole(2) : Long(1);
+  if (!text || !found || start.IsNull()) return Long::Null();
+  return Long(rt::PosOf(s, find, start.value()));
+}
 Any FnLastPos(const Call& c) { return rt::LastPos(c.Text(0), c.Text(1), c.size() == 3 ? c.Whole(2) : Long(0)); }
 Any FnTrim(const Call& c) { return rt::Trim(c.Text(0)); }
 Any FnLeftTrim(const Call& c) { return rt::LeftTrim(c.Text(0)); }
@@ -56,18 +65,19 @@ Any FnChar(const Call& c) { return rt::Char(c.Whole(0)); }
 Any FnAsc(const Call& c) { return rt::Asc(c.Text(0)); }
 
 Any FnMatch(const Call& c) {
-  const String text = c.Text(0), pattern = c.Text(1);
-  if (text.IsNull() || pattern.IsNull()) return Boolean::Null();
+  std::string_view text, pattern;
+  const bool has_text = c.TextView(0, &text), has_pattern = c.TextView(1, &pattern);
+  if (!has_text || !has_pattern) return Boolean::Null();
   // Patterns are nearly always a literal: compile once per pattern.
   static std::string last_text;
   static std::optional<MatchPattern> last;
-  if (!last || last_text != pattern.str()) {
+  if (!last || last_text != pattern) {
     std::string error;
-    last = MatchPattern::Compile(pattern.str(), &error);
+    last = MatchPattern::Compile(pattern, &error);
     if (!last) return c.Fail(error);
-    last_text = pattern.str();
+    last_text = std::string(pattern);
   }
-  return Boolean(last->Matches(text.str()));
+  return Boolean(last->Matches(text));
 }
 
 Any FnReverse(const Call& c) {
@@ -96,11 +106,11 @@ Any FnWordCap(const Call& c) {
 }
 
 const FunctionDef kFunctions[] = {
-    {"len", Args(1), FnLen},
+    {"len", Args(1), FnLen, Depends::kNothing, nullptr, true},
     {"left", Args(2), FnLeft},
     {"right", Args(2), FnRight},
     {"mid", Args(2, 3), FnMid},
-    {"pos", Args(2, 3), FnPos},
+    {"pos", Args(2, 3), FnPos, Depends::kNothing, nullptr, true},
     {"lastpos", Args(2, 3), FnLastPos},
     {"trim", Args(1), FnTrim},
     {"lefttrim", Args(1), FnLeftTrim},
@@ -113,7 +123,7 @@ const FunctionDef kFunctions[] = {
     {"string", Args(1, 2), FnString},
     {"char", Args(1), FnChar},
     {"asc", Args(1), FnAsc},
-    {"match", Args(2), FnMatch},
+    {"match", Args(2), FnMatch, Depends::kNothing, nullptr, true},
     {"reverse", Args(1), FnReverse},
     {"wordcap", Args(1), FnWordCap},
 };

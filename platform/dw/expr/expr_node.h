@@ -3,8 +3,10 @@
 // one tree evaluates any number of rows. Each node owns its children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/value.h"
@@ -42,6 +44,13 @@ class Node {
   // filters never build an Any; the default converts Eval's value, and a
   // value that is no boolean is an error.
   virtual Boolean Truth(const Env& env, int64_t row) const;
+  // Keeps in `rows` (rows of the context, ascending) those whose Truth is
+  // true without an error, each decided as Expression::Test decides it.
+  // The default tests row by row; conditions on plain columns read their
+  // items in batches.
+  virtual void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const;
+  // Whether `row` passes, as Select decides one row.
+  bool Passes(const ExpressionContext& context, int64_t row) const;
   // A view of a non-null text result without copying it; false when the
   // node cannot give one for this row (the caller then uses Eval).
   virtual bool View(const Env& env, int64_t row, std::string_view* out) const { return false; }

@@ -29,10 +29,17 @@ class CompiledExpression final : public Expression {
   }
 
   bool Test(const ExpressionContext& context, int64_t row) const override {
+    return parsed_.root->Passes(context, row);
+  }
+
+  void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const override {
+    parsed_.root->Select(context, rows);
+  }
+
+  bool View(const ExpressionContext& context, int64_t row, std::string_view* out) const override {
     const expr::Env env(context, nullptr);
     try {
-      const Boolean b = parsed_.root->Truth(env, row);
-      return !env.failed() && b.value();
+      return parsed_.root->View(env, row, out) && !env.failed();
     } catch (...) {
       return false;
     }

@@ -4,7 +4,9 @@
 // registry by name, and expressions reach nothing but that registry.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,9 @@ class ExpressionContext {
   virtual std::string Describe(std::string_view request) const = 0;
   // The display value of a code-table or drop-down column.
   virtual std::string LookUpDisplay(int column, int64_t row) const = 0;
+  // The same as a view, valid until the grid or its drop-down child
+  // changes; false leaves the expression to call LookUpDisplay.
+  virtual bool LookUpDisplayView(int column, int64_t row, std::string_view* out) const { return false; }
   // The text in the edit control of the current cell, "" without one.
   virtual std::string EditText() const { return ""; }
   // Whether the row was inserted rather than retrieved (status New or
@@ -60,6 +65,20 @@ class ExpressionContext {
   // for 64 bits; the expression then reads the item through Value().
   virtual bool ScaledValue(int column, int64_t row, int64_t* coefficient, int* scale) const { return false; }
   virtual bool FloatValue(int column, int64_t row, double* out) const { return false; }
+  // The same three for many rows at once, for Expression::Select: the
+  // items of `column` for rows[i], ok[i] saying whether the one-row form
+  // would answer for that row (the scale is the column's, one for all).
+  // False when the column has no such form at all; nothing is written.
+  virtual bool StringViews(int column, std::span<const uint32_t> rows, std::string_view* out, uint8_t* ok) const {
+    return false;
+  }
+  virtual bool ScaledValues(int column, std::span<const uint32_t> rows, int64_t* coefficients, int* scale,
+                            uint8_t* ok) const {
+    return false;
+  }
+  virtual bool FloatValues(int column, std::span<const uint32_t> rows, double* out, uint8_t* ok) const {
+    return false;
+  }
   // A number that changes whenever values, rows, groups or pages change, and
   // that two contexts never share. While it stays the same an aggregate keeps
   // its result per scope range, so a filter that reads sum(x for all) on every
@@ -82,6 +101,14 @@ class Expression {
   virtual Any Evaluate(const ExpressionContext& context, int64_t row, std::string* error = nullptr) const = 0;
   // Evaluates as a condition: true only for a non-null true value.
   virtual bool Test(const ExpressionContext& context, int64_t row) const = 0;
+  // Keeps in `rows` (rows of the context, ascending) those for which Test
+  // is true, in order. Conditions on plain columns read their items in
+  // batches; the rows kept are the ones Test would keep.
+  virtual void Select(const ExpressionContext& context, std::vector<uint32_t>* rows) const = 0;
+  // A non-null text result read in place, valid until the grid changes;
+  // false when the expression gives this row no such view (Evaluate then
+  // answers it).
+  virtual bool View(const ExpressionContext& context, int64_t row, std::string_view* out) const = 0;
   // Columns the expression reads (indexes from ResolveColumn).
   virtual const std::vector<int>& columns() const = 0;
   // Whether it contains an aggregate (sum, count ...).

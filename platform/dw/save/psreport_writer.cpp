@@ -6,8 +6,10 @@
 
 namespace rt::dw {
 
-// Through the property layer, not Engine::Describe, so that a traced
-// grid records only what scripts sent.
-bool PsReportWriter::Write(AtomicFile& out) const { return out.Write(dw::Describe(engine_, "DataWindow.Syntax")); }
+// Not through Engine::Describe, so that a traced grid records only what
+// scripts sent; in pieces, so that the rows never stand in memory as text.
+bool PsReportWriter::Write(AtomicFile& out) const {
+  return engine_.WriteSyntax([&](std::string_view piece) { return out.Write(piece); });
+}
 
 }  // namespace rt::dw

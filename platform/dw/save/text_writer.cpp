@@ -16,26 +16,13 @@ namespace rt::dw {
 
 namespace {
 
-bool HasNonAscii(std::string_view s) {
-  size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, s.data() + i, sizeof word);
-    if (word & 0x8080808080808080ULL) return true;
-  }
-  for (; i < s.size(); ++i) {
-    if (static_cast<unsigned char>(s[i]) >= 0x80) return true;
-  }
-  return false;
-}
-
 // Collects UTF-8 text and writes it in chunks, converted to code page 936
 // only when a chunk holds anything but ASCII.
 class Cp936Chunks {
  public:
   explicit Cp936Chunks(AtomicFile& out) : out_(out) { text_.reserve(kChunk + 4096); }
   std::string& text() { return text_; }
-  void NoteText(std::string_view s) { non_ascii_ = non_ascii_ || HasNonAscii(s); }
+  void NoteText(std::string_view s) { non_ascii_ = non_ascii_ || !IsAscii(s); }
   bool MaybeFlush() { return text_.size() < kChunk || Flush(); }
   bool Flush() {
     const bool ok = non_ascii_ ? out_.Write(ToCp936(text_)) : out_.Write(text_);

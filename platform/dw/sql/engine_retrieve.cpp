@@ -262,6 +262,7 @@ int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
     for (int c = 0; c < n; ++c) ReadItem(row, c, *columns[static_cast<size_t>(c)], slot);
     ++count;
   }
+  storage_->Settle();
   if (stmt.failed()) {
     // The rows read so far stay.
     return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);

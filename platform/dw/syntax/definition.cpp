@@ -206,17 +206,21 @@ std::string Unescape(std::string_view text) {
 std::string Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "~\""; break;
-      case '~': out += "~~"; break;
-      case '\t': out += "~t"; break;
-      case '\n': out += "~n"; break;
-      case '\r': out += "~r"; break;
-      default: out += c;
-    }
-  }
+  AppendEscaped(text, &out);
   return out;
+}
+
+void AppendEscaped(std::string_view text, std::string* out) {
+  size_t from = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char* escape = c == '"' ? "~\"" : c == '~' ? "~~" : c == '\t' ? "~t" : c == '\n' ? "~n" : c == '\r' ? "~r" : nullptr;
+    if (!escape) continue;
+    out->append(text.substr(from, i - from));
+    *out += escape;
+    from = i + 1;
+  }
+  out->append(text.substr(from));
 }
 
 }  // namespace rt::dw

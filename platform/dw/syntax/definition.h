@@ -139,6 +139,10 @@ class Definition {
   // because some callers scan the syntax for the arg( form. Parse drops
   // `argument.clauses`, since it follows from the arguments.
   std::string Write() const;
+  // The same in two parts, around the `data(...)` clause of the stored
+  // rows (DataClause writes it), for writers that stream the rows.
+  std::string WriteBeforeData() const;
+  std::string WriteAfterData() const;
 
   std::string release = "9";
   Clause datawindow{"datawindow"};
@@ -193,6 +197,22 @@ class Definition {
 // "~"" and "~'" quotes, "~~" a tilde.
 std::string Unescape(std::string_view text);
 std::string Escape(std::string_view text);
+void AppendEscaped(std::string_view text, std::string* out);
+
+// Writes a `data(...)` clause a value at a time into `out`, which the
+// caller may empty between values; nothing at all when no value comes.
+class DataClause {
+ public:
+  explicit DataClause(std::string* out) : out_(out) {}
+  // A value's text ("~" escapes undone), quoted or not, or null.
+  void Add(std::string_view text, bool quoted, bool null);
+  void Add(const StoredValue& v) { Add(v.text, v.quoted, v.null); }
+  void Close();
+
+ private:
+  std::string* out_;
+  bool any_ = false;
+};
 
 // The items of a parenthesized list value kept as written, such as a
 // report's nest_arguments `(("vin"),("price"))`: quoted items unescaped,

@@ -13,7 +13,7 @@ void WriteValue(std::string& out, std::string_view value, bool quoted) {
     return;
   }
   out += '"';
-  out += Escape(value);
+  AppendEscaped(value, &out);
   out += '"';
 }
 
@@ -73,22 +73,6 @@ void WriteTable(std::string& out, const Definition& d) {
   out += ")\n";
 }
 
-// "data( "a", 1, null, ...)": a value stays bare only when it reads back as itself.
-void WriteData(std::string& out, const std::vector<StoredValue>& data) {
-  if (data.empty()) return;
-  out += "data(";
-  for (size_t i = 0; i < data.size(); ++i) {
-    const StoredValue& v = data[i];
-    out += i ? ", " : " ";
-    if (v.null) {
-      out += "null";
-    } else {
-      const bool bare = !v.quoted && v.text.find(',') == std::string::npos && !EqualsIgnoreCase(v.text, "null");
-      WriteValue(out, v.text, !bare);
-    }
-  }
-  out += " )\n";
-}
 
 void WriteGroup(std::string& out, const Group& g) {
   out += "group(";
@@ -104,16 +88,44 @@ void WriteGroup(std::string& out, const Group& g) {
 
 }  // namespace
 
-std::string Definition::Write() const {
+// "data( "a", 1, null, ...)": a value stays bare only when it reads back as itself.
+void DataClause::Add(std::string_view text, bool quoted, bool null) {
+  *out_ += any_ ? ", " : "data( ";
+  any_ = true;
+  if (null) {
+    *out_ += "null";
+    return;
+  }
+  const bool bare = !quoted && text.find(',') == std::string_view::npos && !EqualsIgnoreCase(text, "null");
+  WriteValue(*out_, text, !bare);
+}
+
+void DataClause::Close() {
+  if (any_) *out_ += " )\n";
+}
+
+std::string Definition::WriteBeforeData() const {
   std::string out = "release " + (release.empty() ? std::string("9") : release) + ";\n";
   WriteClause(out, datawindow);
   for (const Clause& b : bands) WriteClause(out, b);
   WriteTable(out, *this);
-  WriteData(out, data);
+  return out;
+}
+
+std::string Definition::WriteAfterData() const {
+  std::string out;
   for (const Group& g : groups) WriteGroup(out, g);
   for (const Clause& o : objects) WriteClause(out, o);
   for (const Clause& o : others) WriteClause(out, o);
   return out;
+}
+
+std::string Definition::Write() const {
+  std::string out = WriteBeforeData();
+  DataClause clause(&out);
+  for (const StoredValue& v : data) clause.Add(v);
+  clause.Close();
+  return out + WriteAfterData();
 }
 
 }  // namespace rt::dw

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +107,50 @@ TEST(Strings, PosAndLastPosAreBytePositionsOnCharacterBoundaries) {
   }
   EXPECT_EQ(Pos("中文中文", "中文").value(), 1);
   EXPECT_EQ(LastPos("中文中文", "中文").value(), 5);
+}
+
+// Pos against a search at every character: ASCII texts take the byte
+// search alone, others walk their characters once.
+TEST(Strings, PosFindsWhatASearchAtEveryCharacterFinds) {
+  const char* const pieces[] = {"a", "b", "A", "中", "文", "\xE4", "\xB8", "é", "€", "\x80"};
+  const auto reference = [](const std::string& s, const std::string& find, int64_t start) -> int32_t {
+    if (find.empty()) return 0;
+    std::vector<size_t> starts;  // character starts, and the end
+    std::vector<int64_t> positions;
+    int64_t pos = 1;
+    for (size_t i = 0; i < s.size();) {
+      const Utf8Char c = Utf8At(s, i);
+      starts.push_back(i);
+      positions.push_back(pos);
+      pos += c.bad ? 1 : Cp936Width(c.cp);
+      i += c.len;
+    }
+    starts.push_back(s.size());
+    for (size_t k = 0; k + 1 < starts.size(); ++k) {
+      const size_t end = starts[k] + find.size();
+      if (positions[k] >= start && s.compare(starts[k], find.size(), find) == 0 &&
+          std::find(starts.begin(), starts.end(), end) != starts.end()) {
+        return static_cast<int32_t>(positions[k]);
+      }
+    }
+    return 0;
+  };
+  uint64_t state = 3;
+  const auto below = [&](size_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<size_t>((state >> 33) % n);
+  };
+  for (int round = 0; round < 4000; ++round) {
+    std::string s, find;
+    const bool ascii = round % 2 == 0;
+    const size_t kinds = ascii ? 3 : std::size(pieces);
+    for (size_t n = below(12); n > 0; --n) s += pieces[below(kinds)];
+    for (size_t n = 1 + below(3); n > 0; --n) find += pieces[below(kinds)];
+    const int32_t start = static_cast<int32_t>(below(16)) - 2;
+    SCOPED_TRACE(testing::Message() << s << " / " << find << " @" << start);
+    ASSERT_EQ(PosOf(s, find, start), reference(s, find, start));
+    ASSERT_EQ(Pos(s, find, start).value(), reference(s, find, start));
+  }
 }
 
 TEST(Strings, ByteRangesNeverSplitACharacter) {

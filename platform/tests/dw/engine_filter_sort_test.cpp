@@ -85,6 +85,31 @@ TEST(EngineSort, KeysDirectionsAndStability) {
   EXPECT_EQ(Names(*e), "Audi|BMW|Citroen|Alfa|Dacia|Aston");
 }
 
+// Expression keys of whole numbers and decimals sort as one scaled whole
+// number each, or as values when one does not fit 64 bits.
+TEST(EngineSort, NumberExpressionsOrderByValue) {
+  struct Case {
+    const char* sort;
+    const char* names;
+  };
+  const std::vector<Case> cases = {
+      {"price * qty D", "A|B|E|F|D|G|C"},   // 21.00 = 21 = 21 keep their order; null last
+      {"price * qty A", "C|G|D|F|A|B|E"},
+      {"total D", "A|B|E|F|D|G|C"},
+      {"if(qty > 2, price, qty) A", "D|C|E|A|G|F|B"},  // longs and decimals together
+      {"price * 10000000000000000 D", "E|A|B|F|D|G|C"},  // past 64 bits
+      {"price * 10000000000000000 A, name D", "C|G|D|F|B|A|E"},
+  };
+  for (const Case& c : cases) {
+    auto e = MakeEngine();
+    // 3.333 keeps its three places in a column of two.
+    ASSERT_EQ(e->ImportString("A\t10.50\t2\nB\t7\t3\nC\t\t1\nD\t0.25\t4\nE\t21\t1\nF\t3.333\t3\nG\t-5\t2\n"), 7);
+    ASSERT_EQ(e->SetSort(c.sort), 1) << c.sort;
+    ASSERT_EQ(e->Sort(), 1) << c.sort;
+    EXPECT_EQ(Names(*e), c.names) << c.sort;
+  }
+}
+
 TEST(EngineSort, TextsInCodePage936Order) {
   auto e = MakeEngine();
   // In code page 936 李 (C0EE) < 王 (CDF5) < 张 (D5C5); ASCII comes first.

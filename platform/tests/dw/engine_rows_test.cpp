@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
 namespace rt::dw {
@@ -150,6 +151,62 @@ TEST(EngineRows, CopyMoveAndDiscard) {
   }
   auto other_shape = MakeEngine(R"(table(column=(type=long name=a dbname="a" )))");
   EXPECT_EQ(target->RowsCopy(1, 1, Buffer::kPrimary, *other_shape, 0, Buffer::kPrimary), -1);
+}
+
+// Copies go in one block: into their own grid, between grids of other
+// decimal places, with texts, nulls and decimals too wide for 64 bits.
+TEST(EngineRows, CopiesKeepEveryItem) {
+  constexpr std::string_view kWide = R"src(release 9;
+table(column=(type=char(10) name=name ) column=(type=decimal(2) name=price ) column=(type=long name=qty ) ) )src";
+  constexpr std::string_view kFourPlaces = R"src(release 9;
+table(column=(type=char(10) name=name ) column=(type=decimal(4) name=price ) column=(type=long name=qty ) ) )src";
+  auto source = MakeEngine(kWide);
+  ASSERT_EQ(source->ImportString("a\t1.5\t1\nb\t\t2\nc\t99999999999999999.99\t\n\t0.25\t4\n"), 4);
+  source->ResetUpdate();
+  source->SetItemStatus(2, 0, Buffer::kPrimary, RowStatus::kNew);
+  const auto rows = [](const Engine& e) {
+    std::string out;
+    for (int64_t r = 1; r <= e.RowCount(); ++r) {
+      for (int c = 1; c <= 3; ++c) {
+        const Any v = e.GetItem(r, c);
+        out += (v.IsNull() ? std::string("-") : ToString(v).str()) + (c < 3 ? "," : "");
+      }
+      out += "(" + std::to_string(e.GetItemStatus(r, 0, Buffer::kPrimary)) + ")" + (r < e.RowCount() ? " " : "");
+    }
+    return out;
+  };
+  // Into itself, before row 2: the copies are new, the source rows stay.
+  EXPECT_EQ(source->RowsCopy(1, 4, Buffer::kPrimary, *source, 2, Buffer::kPrimary), 1);
+  EXPECT_EQ(rows(*source),
+            "a,1.5,1(0) a,1.5,1(3) b,-,2(2) c,99999999999999999.99,-(3) -,0.25,4(3) b,-,2(2) "
+            "c,99999999999999999.99,-(0) -,0.25,4(0)");
+  EXPECT_EQ(source->GetItemStatus(2, "price", Buffer::kPrimary), 1);
+  EXPECT_EQ(source->GetItemStatus(3, "qty", Buffer::kPrimary), 0);  // copied from a New row
+  auto other = MakeEngine(kFourPlaces);
+  ASSERT_EQ(other->ImportString("x\t2.0001\t9\n"), 1);
+  EXPECT_EQ(source->RowsCopy(2, 3, Buffer::kPrimary, *other, 1, Buffer::kPrimary), 1);
+  EXPECT_EQ(rows(*other), "a,1.5,1(3) b,-,2(2) x,2.0001,9(3)");
+  EXPECT_EQ(other->RowsMove(2, 3, Buffer::kPrimary, *source, 1, Buffer::kFilter), 1);
+  EXPECT_EQ(other->RowCount(), 1);
+  EXPECT_EQ(ToString(source->GetItem(2, "price", Buffer::kFilter)).str(), "2.0001");  // kept exactly
+}
+
+// Rows copied one at a time make the target's storage grow in steps, not
+// by one slot per copy (which would make such a loop quadratic).
+TEST(EngineRows, CopiesOneAtATimeGrowTheStorageInSteps) {
+  auto source = MakeEngine();
+  ASSERT_EQ(source->ImportString("Audi\t1.5\t1\n"), 1);
+  auto target = MakeEngine();
+  size_t last = target->storage().MemoryUsage();
+  int growths = 0;
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(source->RowsCopy(1, 1, Buffer::kPrimary, *target, 0, Buffer::kPrimary), 1);
+    const size_t now = target->storage().MemoryUsage();
+    growths += now != last;
+    last = now;
+  }
+  EXPECT_EQ(target->RowCount(), 2000);
+  EXPECT_LT(growths, 100);
 }
 
 TEST(EngineRows, ResetEmptiesEveryBuffer) {

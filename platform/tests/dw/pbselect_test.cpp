@@ -92,11 +92,12 @@ TEST_P(PbSelectRetrieve, TranslatesToSqlAndRetrieves) {
        "", {},
        R"(SELECT "c"."name", "o"."city" FROM "owner" "o" LEFT OUTER JOIN "car" "c" ON "c"."owner" = "o"."id" ORDER BY "o"."city" ASC)",
        "BMW/Berlin|Audi/Paris|/Rome"},
-      // A full outer join keeps the rows of both tables.
+      // A full outer join keeps the rows of both tables; the null name sorts
+      // where its database puts nulls (first on SQLite, last on PostgreSQL).
       {R"(PBSELECT( VERSION(400) TABLE(NAME="car" ) TABLE(NAME="owner" ) COLUMN(NAME="car.name") COLUMN(NAME="owner.city") JOIN (LEFT="car.owner" OP ="=" RIGHT="owner.id" OUTER1 ="car.owner" OUTER2 ="owner.id" )) ORDER(NAME="car.name" ASC=yes ) ORDER(NAME="owner.city" ASC=yes ) )",
        "", {},
        R"(SELECT "car"."name", "owner"."city" FROM "car" FULL OUTER JOIN "owner" ON "car"."owner" = "owner"."id" ORDER BY "car"."name" ASC, "owner"."city" ASC)",
-       "/Rome|Audi/Paris|BMW/Berlin|Citroen/"},
+       OnSqlite() ? "/Rome|Audi/Paris|BMW/Berlin|Citroen/" : "Audi/Paris|BMW/Berlin|Citroen/|/Rome"},
       // Bracketed where groups: the parentheses that open EXP1 and close EXP2.
       {R"x(PBSELECT( VERSION(400) TABLE(NAME="car" ) COLUMN(NAME="car.name") COLUMN(NAME="car.qty") WHERE( EXP1 ="( ( car.qty" OP =">" EXP2 ="2" LOGIC ="or" ) WHERE( EXP1 ="car.name" OP ="=" EXP2 ="'Audi' )" LOGIC ="and" ) WHERE( EXP1 ="(car.price + 0) * 1" OP ="<" EXP2 ="40000 )" ) ) ORDER(NAME="car.name" ASC=yes ) )x",
        "", {},
