@@ -26,8 +26,10 @@ bool AddEntry(zip_t* zip, const std::string& name, const std::string& bytes, boo
     zip_source_free(source);
     return false;
   }
+  // Deflate's fastest level: XML parts come out about a third larger than
+  // at the default level, in half the time.
   return zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                                  compress ? 6 : 0) == 0;
+                                  compress ? 1 : 0) == 0;
 }
 
 std::optional<std::string> ReadAll(zip_source_t* source) {

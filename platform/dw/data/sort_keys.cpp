@@ -306,6 +306,39 @@ struct Entry {
   uint32_t pos;
 };
 
+// Many entries first go into buckets by the highest bits in which their
+// first words differ, in one pass, and each bucket is then sorted on its
+// own, in the cache: the order is the one sorting them all would give,
+// since a bucket holds only words between those of its neighbours.
+constexpr size_t kBucketRows = size_t{1} << 16;
+constexpr int kBucketBits = 16;
+
+template <int kWords, class Less>
+void SortInBuckets(std::vector<Entry<kWords>>& entries, Less less) {
+  const size_t n = entries.size();
+  uint64_t differ = 0;
+  if (n >= kBucketRows) {
+    for (const Entry<kWords>& e : entries) differ |= e.w[0] ^ entries[0].w[0];
+  }
+  if (differ == 0) {
+    std::sort(entries.begin(), entries.end(), less);
+    return;
+  }
+  const int high = 63 - __builtin_clzll(differ);  // the bits above it are the same in every entry
+  const int shift = std::max(0, high + 1 - kBucketBits);
+  constexpr uint64_t kMask = (uint64_t{1} << kBucketBits) - 1;
+  std::vector<uint32_t> start((size_t{1} << kBucketBits) + 1, 0);
+  for (const Entry<kWords>& e : entries) ++start[((e.w[0] >> shift) & kMask) + 1];
+  for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+  std::vector<Entry<kWords>> bucketed(n);
+  std::vector<uint32_t> next(start.begin(), start.end() - 1);
+  for (const Entry<kWords>& e : entries) bucketed[next[(e.w[0] >> shift) & kMask]++] = e;
+  for (size_t b = 0; b + 1 < start.size(); ++b) {
+    if (start[b + 1] - start[b] > 1) std::sort(bucketed.begin() + start[b], bucketed.begin() + start[b + 1], less);
+  }
+  entries.swap(bucketed);
+}
+
 // Sorts by the entries' words, then by `tie` when the words do not decide.
 template <int kWords, class Tie>
 std::vector<uint32_t> SortEntries(size_t rows, const std::function<void(uint32_t, uint64_t*)>& fill, Tie tie) {
@@ -314,7 +347,7 @@ std::vector<uint32_t> SortEntries(size_t rows, const std::function<void(uint32_t
     entries[i].pos = i;
     fill(i, entries[i].w);
   }
-  std::sort(entries.begin(), entries.end(), [&](const Entry<kWords>& a, const Entry<kWords>& b) {
+  SortInBuckets(entries, [&](const Entry<kWords>& a, const Entry<kWords>& b) {
     for (int k = 0; k < kWords; ++k) {
       if (a.w[k] != b.w[k]) return a.w[k] < b.w[k];
     }

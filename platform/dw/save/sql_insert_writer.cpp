@@ -68,47 +68,73 @@ bool HeldByCp936(std::string_view character) {
   return character != std::string_view("\0", 1) && ToCp936Exactly(character).has_value();
 }
 
+// SQLite takes at most 127 arguments to a function and parses a || b || ...
+// into a tree as deep as the pieces are many, to a depth of 1000: a char()
+// takes at most kCodesPerChar codes, and more than kPiecesPerGroup pieces
+// are joined in parenthesised groups (of groups).
+constexpr size_t kCodesPerChar = 100;
+constexpr size_t kPiecesPerGroup = 64;
+
+std::string Concatenation(std::vector<std::string> pieces) {
+  const auto joined = [&pieces](size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to; ++i) {
+      if (i > from) s += " || ";
+      s += pieces[i];
+    }
+    return s;
+  };
+  while (pieces.size() > kPiecesPerGroup) {
+    std::vector<std::string> groups;
+    for (size_t i = 0; i < pieces.size(); i += kPiecesPerGroup) {
+      groups.push_back("(" + joined(i, std::min(i + kPiecesPerGroup, pieces.size())) + ")");
+    }
+    pieces = std::move(groups);
+  }
+  return joined(0, pieces.size());
+}
+
 // A text as an SQL literal: what code page 936 holds in single quotes with
 // its quotes doubled, each run of other characters (NUL among them) as
 // char(code, ...), the pieces joined by ||. False for bytes that are no
 // UTF-8 text, which no literal gives back.
 bool AppendText(std::string_view text, std::string* out) {
-  const auto quoted = [&](std::string_view run) {
-    out->push_back('\'');
+  const auto quoted = [](std::string_view run) {
+    std::string s = "'";
     for (const char c : run) {
-      if (c == '\'') out->push_back('\'');
-      out->push_back(c);
+      if (c == '\'') s.push_back('\'');
+      s.push_back(c);
     }
-    out->push_back('\'');
+    return s + "'";
   };
   if (text.find('\0') == std::string_view::npos && ToCp936Exactly(text)) {
-    quoted(text);
+    out->append(quoted(text));
     return true;
   }
-  bool first = true;
+  std::vector<std::string> pieces;
   for (size_t i = 0; i < text.size();) {
     const size_t from = i;
     for (Utf8Char c = Utf8At(text, i); i < text.size() && !c.bad && HeldByCp936(text.substr(i, c.len));
          c = Utf8At(text, i)) {
       i += c.len;
     }
-    if (i > from) {
-      if (!first) out->append(" || ");
-      quoted(text.substr(from, i - from));
-      first = false;
-    }
+    if (i > from) pieces.push_back(quoted(text.substr(from, i - from)));
     std::string codes;
+    size_t count = 0;
     for (Utf8Char c = Utf8At(text, i); i < text.size() && !HeldByCp936(text.substr(i, c.len)); c = Utf8At(text, i)) {
       if (c.bad) return false;
+      if (count == kCodesPerChar) {
+        pieces.push_back("char(" + codes + ")");
+        codes.clear();
+        count = 0;
+      }
       codes += (codes.empty() ? "" : ", ") + std::to_string(static_cast<uint32_t>(c.cp));
+      ++count;
       i += c.len;
     }
-    if (!codes.empty()) {
-      if (!first) out->append(" || ");
-      out->append("char(" + codes + ")");
-      first = false;
-    }
+    if (!codes.empty()) pieces.push_back("char(" + codes + ")");
   }
+  out->append(Concatenation(std::move(pieces)));
   return true;
 }
 

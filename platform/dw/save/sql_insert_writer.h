@@ -6,7 +6,8 @@
 // column names must be plain identifiers (dw/sql/sql_identifier.h) and go
 // in quoted; anything else fails the save. Texts go in single quotes with
 // their quotes doubled, a run of characters that code page 936 cannot hold
-// (NUL among them) as char(code, ...) joined on by ||; dates, times and
+// (NUL among them) as char(code, ...) joined on by || (at most 100 codes
+// a call, long chains in parenthesised groups, within SQLite's limits); dates, times and
 // date-times as quoted text, numbers plain, infinities as 9e999 and -9e999
 // (as SQLite reads them), null as NULL. A value no statement can give back
 // (NaN, a text that is no UTF-8) fails the save. Headings do not apply.

@@ -213,7 +213,7 @@ class Conditions {
 class MemberTranslator {
  public:
   MemberTranslator(int depth, std::vector<Argument>* arguments)
-      : depth_(depth), arguments_(arguments), where_(depth, arguments), having_(depth, arguments) {}
+      : arguments_(arguments), where_(depth, arguments), having_(depth, arguments) {}
 
   bool Add(const Item& item, std::vector<const Item*>* orders, std::string* error) {
     const std::string& k = item.kind;
@@ -391,7 +391,6 @@ class MemberTranslator {
     return true;
   }
 
-  int depth_;
   std::vector<Argument>* arguments_;
   bool distinct_ = false;
   std::vector<Table> tables_;

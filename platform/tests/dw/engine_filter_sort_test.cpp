@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/convert.h"
 #include "tests/dw/engine_fixture.h"
 
 namespace rt::dw {
@@ -107,6 +115,63 @@ TEST(EngineSort, NumberExpressionsOrderByValue) {
     ASSERT_EQ(e->SetSort(c.sort), 1) << c.sort;
     ASSERT_EQ(e->Sort(), 1) << c.sort;
     EXPECT_EQ(Names(*e), c.names) << c.sort;
+  }
+}
+
+// Sorts of many rows (which go through buckets first) order them as a
+// stable sort by the same keys would: ties keep their order, null comes
+// first ascending and last descending, long texts sharing a prefix.
+TEST(EngineSort, ManyRowsInTheOrderOfAStableSort) {
+  struct Row {
+    std::optional<std::string> name;
+    std::optional<int64_t> qty;
+    int64_t price;  // the row's number
+  };
+  const char* const names[] = {"Audi", "audi", "BMW", "Volkswagen Transpo B", "Volkswagen Transpo A", "Volkswagen Touareg", "A"};
+  std::vector<Row> rows;
+  std::string text;
+  uint64_t state = 7;
+  const auto below = [&](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  for (int64_t i = 0; i < 70000; ++i) {
+    Row r{std::nullopt, std::nullopt, i};
+    if (below(20) != 0) r.name = names[below(std::size(names))];
+    if (below(10) != 0) r.qty = static_cast<int64_t>(below(50)) - 10;
+    text += (r.name ? *r.name : "") + "\t" + std::to_string(i) + "\t" + (r.qty ? std::to_string(*r.qty) : "") + "\n";
+    rows.push_back(r);
+  }
+  // -1, 0, 1 with null first.
+  const auto compare = [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<int>(static_cast<bool>(a)) - static_cast<int>(static_cast<bool>(b));
+    return (*a > *b) - (*a < *b);
+  };
+  struct Case {
+    const char* sort;
+    std::function<int(const Row&, const Row&)> order;
+  };
+  const Case cases[] = {
+      {"name A, qty D", [&](const Row& a, const Row& b) { return compare(a.name, b.name) * 2 - compare(a.qty, b.qty); }},
+      {"qty A", [&](const Row& a, const Row& b) { return compare(a.qty, b.qty); }},
+      {"price D", [&](const Row& a, const Row& b) { return b.price < a.price ? -1 : b.price > a.price; }},
+      {"qty * 2 D, name A", [&](const Row& a, const Row& b) { return -compare(a.qty, b.qty) * 2 + compare(a.name, b.name); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sort);
+    auto e = MakeEngine();
+    ASSERT_EQ(e->ImportString(text), 70000);
+    ASSERT_EQ(e->SetSort(c.sort), 1);
+    ASSERT_EQ(e->Sort(), 1);
+    std::vector<Row> expected = rows;
+    std::stable_sort(expected.begin(), expected.end(), [&](const Row& a, const Row& b) { return c.order(a, b) < 0; });
+    for (int64_t r = 1; r <= 70000; ++r) {
+      const int64_t price = std::stoll(ToString(e->GetItem(r, "price")).str());
+      if (price != expected[static_cast<size_t>(r - 1)].price) {
+        ADD_FAILURE() << "row " << r << " is number " << price << ", not " << expected[static_cast<size_t>(r - 1)].price;
+        break;
+      }
+    }
   }
 }
 

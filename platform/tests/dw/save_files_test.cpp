@@ -3,12 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "dw/datawindow.h"
 #include "dw/datawindowchild.h"
+#include "testing/file_readers.h"
 #include "tests/dw/save_fixture.h"
 #include "tests/win32/win32_fixture.h"
 
@@ -159,11 +160,10 @@ TEST_F(SaveFiles, PictureFormatsDrawTheGrid) {
   EXPECT_EQ(Save("C:\\cars.pdf", SaveAsType::kPdf), 1);
   const std::string pdf = Bytes("cars.pdf");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
-  if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
-    const std::filesystem::path text = folder_ / "cars.txt";
-    ASSERT_EQ(std::system(("pdftotext '" + (folder_ / "c" / "cars.pdf").string() + "' '" + text.string() + "'").c_str()), 0);
-    const std::string shown = folder_.Read("cars.txt");
-    for (const char* cell : {"车名", "奔驰", "Audi", "O'Brien"}) EXPECT_NE(shown.find(cell), std::string::npos) << cell;
+  std::string why;
+  const std::optional<std::string> shown = rt::testing::PdfText(folder_ / "c" / "cars.pdf", &why);
+  if (shown) {
+    for (const char* cell : {"车名", "奔驰", "Audi", "O'Brien"}) EXPECT_NE(shown->find(cell), std::string::npos) << cell;
   }
   // The picture of a grid with rows is well past the smallest metafile.
   EXPECT_EQ(Save("C:\\cars.wmf", SaveAsType::kWmf), 1);
@@ -171,6 +171,7 @@ TEST_F(SaveFiles, PictureFormatsDrawTheGrid) {
   EXPECT_GT(wmf.size(), 1000u);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"cars.pdf", "cars.wmf"}));
+  if (!shown) GTEST_SKIP() << why << ": the PDF's texts are not checked";
 }
 
 }  // namespace

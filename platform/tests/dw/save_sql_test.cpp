@@ -12,6 +12,12 @@
 namespace rt::dw::testing {
 namespace {
 
+std::string Repeat(std::string_view s, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 using SaveSql = SaveTest;
 
 TEST_F(SaveSql, OneInsertPerRowWithQuotesDoubledAndNulls) {
@@ -49,7 +55,7 @@ TEST_F(SaveSql, TheStatementsRebuildTheRows) {
 constexpr std::string_view kSqlKinds = R"src(release 9;
 datawindow(units=0 )
 detail(height=84 )
-table(column=(type=char(40) name=t dbname="k.t" ) column=(type=number name=d dbname="k.d" )
+table(column=(type=char(8000) name=t dbname="k.t" ) column=(type=number name=d dbname="k.d" )
  column=(type=real name=r dbname="k.r" ) update="k" )
 )src";
 
@@ -66,6 +72,9 @@ TEST_F(SaveSql, EveryValueRunsBackIntoTheSameRow) {
       {"", -12.5},
       {"'", 4.9e-324},
       {"tab\there\r\nand € \xC2\x85", 0.1},
+      // More codes than one call of char() takes, more pieces than SQLite nests.
+      {Repeat("😀", 250), 2},
+      {Repeat("a😀", 1500), 3},
   };
   ASSERT_EQ(engine().SetDefinition(kSqlKinds), 1);
   for (const Row& row : rows) {
