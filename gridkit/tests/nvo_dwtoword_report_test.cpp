@@ -182,9 +182,9 @@ TEST_F(NestedReports, AReportWithoutRowsDrawsNothing) {
   EXPECT_EQ(Calls("shapes.addtextbox").size(), 1u);  // the vin alone
 }
 
-// A report that shows itself ends at the depth limit.
-TEST_F(NestedReports, AReportInsideItselfEnds) {
-  runtime().DefineObject("d_t_self", R"src(release 9;
+// A report whose header shows the report itself, and a grid showing it
+// once a row.
+const char* kSelf = R"src(release 9;
 datawindow(units=1 processing=0 )
 header(height=12 )
 detail(height=10 )
@@ -192,15 +192,19 @@ table(column=(type=char(20) name=vin dbname="visit.vin" )
  retrieve="SELECT vin FROM visit WHERE vin = 'V2'" )
 column(band=detail id=1 x="0" y="0" height="10" width="80" name=vin )
 report(band=header dataobject="d_t_self" x="2" y="1" height="10" width="80" name=r_self )
-)src");
-  ASSERT_TRUE(Grid(R"src(release 9;
+)src";
+const char* kShowsSelf = R"src(release 9;
 datawindow(units=1 processing=0 )
 header(height=20 )
 detail(height=60 )
 table(column=(type=char(20) name=vin dbname="vehicle.vin" ) )
 report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" name=r_1 )
-)src",
-                   "V1\n"));
+)src";
+
+// A report that shows itself ends at the depth limit.
+TEST_F(NestedReports, AReportInsideItselfEnds) {
+  runtime().DefineObject("d_t_self", kSelf);
+  ASSERT_TRUE(Grid(kShowsSelf, "V1\n"));
   Export();
   EXPECT_EQ(Calls("shapes.addtextbox").size(), static_cast<size_t>(nvo_dwtoword::kMaxReportDepth));
 }
@@ -208,23 +212,8 @@ report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" n
 // The budget of nested reports holds for each report of the grid: a report
 // that shows itself cuts its own tree short, never the next row's report.
 TEST_F(NestedReports, EachReportOfTheGridHasABudgetOfItsOwn) {
-  runtime().DefineObject("d_t_self", R"src(release 9;
-datawindow(units=1 processing=0 )
-header(height=12 )
-detail(height=10 )
-table(column=(type=char(20) name=vin dbname="visit.vin" )
- retrieve="SELECT vin FROM visit WHERE vin = 'V2'" )
-column(band=detail id=1 x="0" y="0" height="10" width="80" name=vin )
-report(band=header dataobject="d_t_self" x="2" y="1" height="10" width="80" name=r_self )
-)src");
-  ASSERT_TRUE(Grid(R"src(release 9;
-datawindow(units=1 processing=0 )
-header(height=20 )
-detail(height=60 )
-table(column=(type=char(20) name=vin dbname="vehicle.vin" ) )
-report(band=detail dataobject="d_t_self" x="100" y="5" height="50" width="300" name=r_1 )
-)src",
-                   "V1\nV2\nV3\n"));
+  runtime().DefineObject("d_t_self", kSelf);
+  ASSERT_TRUE(Grid(kShowsSelf, "V1\nV2\nV3\n"));
   static_cast<nvo_dwtoword&>(*exporter_).set_max_nested_reports(5);
   Export();
   EXPECT_EQ(Calls("shapes.addtextbox").size(), 15u);  // five for each row's report
