@@ -1,14 +1,10 @@
-// The engine's definition, Describe and Modify, and what follows from a
-// changed definition. Rows, items, filter and sort, import, the edit
-// control, groups, children and shared data are in engine_*.cpp.
+// The engine: its definition, Describe and Modify, its drop-down children,
+// and what its parts ask of it.
 #include "dw/engine.h"
 
-#include <charconv>
-
-#include "core/convert.h"
 #include "core/names.h"
-#include "dw/data/display_lookup.h"
-#include "dw/engine_context.h"
+#include "core/runtime.h"
+#include "db/transaction.h"
 #include "dw/layout/layout.h"
 #include "dw/sql/pbselect.h"
 #include "dw/sql/sql_arguments.h"
@@ -17,30 +13,15 @@ namespace rt::dw {
 
 namespace {
 
-int ToInt(std::string_view text, int fallback) {
-  int v = fallback;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  return r.ec == std::errc() ? v : fallback;
-}
+// Children of children are retrieved too, to this depth, so that an object
+// whose drop-down names itself cannot recurse without end.
+constexpr int kChildDepth = 3;
 
 }  // namespace
 
-Engine::Engine()
-    : def_(std::make_unique<Definition>()),
-      storage_(std::make_shared<RowStorage>(std::vector<ColumnType>())),
-      context_(std::make_unique<EngineContext>(*this)) {}
+Engine::Engine() : data_(this), sql_(data_, *this), reports_(*this) {}
 
-Engine::~Engine() {
-  *alive_ = false;
-  // Children die with us without telling the owner, who is going away too.
-  events_ = nullptr;
-  ShareDataOff();
-}
-
-EngineEvents& Engine::events() const {
-  static EngineEvents none;
-  return events_ ? *events_ : none;
-}
+Engine::~Engine() { data_.Shutdown(); }
 
 int Engine::SetDefinition(std::string_view source, std::string* error) {
   std::string why;
@@ -50,173 +31,172 @@ int Engine::SetDefinition(std::string_view source, std::string* error) {
     return -1;
   }
   std::vector<Any> stored;
-  if (!StoredRowValues(*parsed, &stored, error)) return -1;
+  if (!GridData::StoredRowValues(*parsed, &stored, error)) return -1;
   parsed->data.clear();  // the rows hold them from now on
   DropChildren(true);
-  DropReports(true);
-  retrieve_args_.clear();
-  def_ = std::move(parsed);
-  has_definition_ = true;
-  ResetData();
-  Rebind();
-  AppendStoredRows(stored);
-  current_col_ = FirstTabColumn();
+  reports_.Drop(true);
+  data_.Install(std::move(parsed), stored);
   return 1;
 }
 
 void Engine::ClearDefinition() {
   DropChildren(true);
-  DropReports(true);
-  retrieve_args_.clear();
-  def_ = std::make_unique<Definition>();
-  has_definition_ = false;
-  ResetData();
-  Rebind();
-  current_col_ = 0;
-}
-
-void Engine::ResetData() {
-  DetachShare();
-  storage_ = FreshStorage();
-  current_row_ = 0;
-  edit_ = Edit();
-}
-
-std::shared_ptr<RowStorage> Engine::FreshStorage() const {
-  std::vector<ColumnType> types;
-  for (const TableColumn& c : def_->columns) types.push_back(c.type);
-  return std::make_shared<RowStorage>(types);
+  reports_.Drop(true);
+  data_.Clear();
 }
 
 std::string Engine::Describe(std::string_view requests) {
-  trace_.Add("Describe", requests);
+  data_.tracer().Add("Describe", requests);
   return dw::Describe(*this, requests);
 }
 
 std::string Engine::Modify(std::string_view statements) {
-  trace_.Add("Modify", statements);
+  data_.tracer().Add("Modify", statements);
   return dw::Modify(*this, statements);
 }
 
-int Engine::ColumnNumber(ColumnId col) const {
-  if (col.named()) return def_->ColumnIndex(col.name());
-  return col.number() >= 1 && col.number() <= ColumnCount() ? col.number() : 0;
-}
-
-std::string Engine::ColumnName(int col) const {
-  if (col < 1 || col > ColumnCount()) return "";
-  return def_->columns[static_cast<size_t>(col - 1)].name();
-}
-
-int Engine::ResolveItem(ColumnId col) const {
-  if (const int n = ColumnNumber(col); n > 0) return n;
-  if (!col.named()) return 0;
-  for (size_t k = 0; k < computes_.size(); ++k) {
-    if (EqualsIgnoreCase(computes_[k].name, col.name())) return -static_cast<int>(k) - 1;
-  }
-  return 0;
-}
-
-// The lowest positive tab order takes the focus first; a column object
-// without a tab order counts as ordered by its column number.
-int Engine::FirstTabColumn() const {
-  int best = 0, best_order = 0;
-  for (int col = 1; col <= ColumnCount(); ++col) {
-    const Clause* object = def_->ColumnObject(col);
-    if (!object) continue;
-    const int order = object->Has("tabsequence") ? ToInt(object->Get("tabsequence"), 0) : 1000000 + col;
-    if (order > 0 && (best == 0 || order < best_order)) {
-      best = col;
-      best_order = order;
-    }
-  }
-  return best;
-}
-
-void Engine::Rebind() {
-  computes_.clear();
-  for (const Clause& object : def_->objects) {
-    if (object.kind == "compute" && !object.name().empty()) {
-      computes_.push_back(Compute{object.name(), object.Get("expression"), nullptr, false});
-    }
-  }
-  initial_.clear();
-  for (const TableColumn& column : def_->columns) {
-    Any v;
-    if (column.clause.Has("initial")) TextToValue(column.type, column.clause.Get("initial"), true, &v);
-    initial_.push_back(v.IsUnset() ? Any::NullOf(column.type.value_type()) : v);
-  }
-  groups_ = GroupCache();
-  lookups_.clear();
-  if (current_col_ > ColumnCount()) current_col_ = FirstTabColumn();
-  Changed();
-}
-
-const DisplayLookup& Engine::DisplayLookupFor(int col) {
-  if (lookups_children_epoch_ != children_epoch_) {
-    lookups_.clear();  // a lookup may read a child that is gone
-    lookups_children_epoch_ = children_epoch_;
-  }
-  if (lookups_.size() < static_cast<size_t>(ColumnCount())) lookups_.resize(static_cast<size_t>(ColumnCount()));
-  std::unique_ptr<DisplayLookup>& lookup = lookups_[static_cast<size_t>(col - 1)];
-  if (!lookup || !lookup->Current()) {
-    lookup.reset();
-    lookup = std::make_unique<DisplayLookup>(*this, col);
-  }
-  return *lookup;
-}
-
-std::unique_ptr<Expression> Engine::ParseExpression(std::string_view text, std::string* error) const {
-  return Expression::Parse(text, *context_, error);
-}
-
-std::string Engine::EvaluateText(std::string_view expression, int64_t row) {
-  std::unique_ptr<Expression> expr = ParseExpression(expression, nullptr);
-  if (!expr) return "!";
-  std::string error;
-  const Any v = expr->Evaluate(*context_, row, &error);
-  if (!error.empty()) return "!";
-  return v.IsNull() ? "" : ToString(v).str();
+void Engine::DefinitionChanged() {
+  data_.DefinitionChanged();
+  DropChildren(false);
+  reports_.Drop(false);
 }
 
 bool Engine::DescribeState(std::string_view request, std::string* answer) {
   if (request == "datawindow.syntax") {
     answer->clear();
-    WriteSyntax([&](std::string_view piece) {
+    data_.WriteSyntax([&](std::string_view piece) {
       *answer += piece;
       return true;
     });
     return true;
   }
   if (request == "datawindow.data") {
-    *answer = DataText();
+    *answer = data_.DataText();
     return true;
   }
-  if (request == "datawindow.table.select" && IsPbSelect(def_->table.Get("retrieve"))) {
+  if (request == "datawindow.table.select" && IsPbSelect(definition().table.Get("retrieve"))) {
     PbSelect select;
-    *answer = TranslatePbSelect(def_->table.Get("retrieve"), &select, nullptr) ? select.sql : "!";
+    *answer = TranslatePbSelect(definition().table.Get("retrieve"), &select, nullptr) ? select.sql : "!";
     return true;
   }
   return layout().DescribeState(request, answer);
 }
 
-void Engine::ColumnRemoved(int index) {
-  if (index < 1 || index > ColumnCount()) return;
-  DetachShare();  // grids of another shape cannot share the rows
-  storage_->RemoveColumn(index - 1);
-  if (current_col_ == index) {
-    current_col_ = 0;
-  } else if (current_col_ > index) {
-    --current_col_;
-  }
-  edit_ = Edit();
+std::string Engine::DescribeReport(std::string_view report, std::string_view request) {
+  Engine* nested = reports_.Find(report) && !request.empty() ? GetChild(report) : nullptr;
+  return nested ? dw::Describe(*nested, request) : "!";
 }
 
-void Engine::DefinitionChanged() {
-  Rebind();
-  if (current_col_ == 0) current_col_ = FirstTabColumn();
-  DropChildren(false);
-  DropReports(false);
+// --- presentation ---
+
+layout::Layout& Engine::layout() const {
+  if (!layout_) {
+    GridData& data = const_cast<GridData&>(data_);
+    layout_ = std::make_unique<layout::Layout>(data);
+    data.WatchItems();
+  }
+  return *layout_;
+}
+
+int Engine::ScrollToRow(int64_t row) { return layout().ShowRow(row); }
+int64_t Engine::ScrollNextPage() { return layout().Move(layout::Layout::Step::kNextPage); }
+int64_t Engine::ScrollPriorPage() { return layout().Move(layout::Layout::Step::kPriorPage); }
+int64_t Engine::ScrollNextRow() { return layout().Move(layout::Layout::Step::kNextRow); }
+int64_t Engine::ScrollPriorRow() { return layout().Move(layout::Layout::Step::kPriorRow); }
+std::string Engine::ObjectAt(long x, long y) const { return layout().ObjectAt(x, y); }
+std::string Engine::BandAt(long x, long y) const { return layout().BandAt(x, y); }
+
+int Engine::SetPosition(std::string_view object, std::string_view band, bool to_top) {
+  if (!definition().MoveObject(object, band, to_top)) return -1;
+  DefinitionChanged();
+  return 1;
+}
+
+int Engine::DetailHeight(int64_t row) { return layout().DetailHeight(row); }
+int64_t Engine::Page(int64_t row) { return layout().Page(row); }
+int64_t Engine::PageCount(int64_t row) { return layout().PageCount(row); }
+std::pair<int64_t, int64_t> Engine::PageRows(int64_t row) { return layout().PageRows(row); }
+
+void Engine::ItemChanged(uint64_t before, uint64_t after, int64_t row) {
+  if (layout_) layout_->ItemChanged(before, after, row);
+}
+
+// --- drop-down children ---
+
+Engine* Engine::GetChild(std::string_view column) {
+  if (const Clause* report = reports_.Find(column)) {
+    return GetRow() > 0 ? reports_.ForRow(column, GetRow()) : reports_.EngineFor(*report, 0);
+  }
+  const Definition& def = definition();
+  const int c = def.ColumnIndex(column);
+  const Clause* object = c > 0 ? def.ColumnObject(c) : nullptr;
+  if (!object || EditStyleOf(*object) != "dddw") return nullptr;
+  const std::string name = object->Get("dddw.name");
+  if (name.empty()) return nullptr;
+  const std::string key = ToLowerAscii(ColumnName(c));
+  for (Child& child : children_) {
+    if (child.column == key && EqualsIgnoreCase(child.object, name)) return child.engine.get();
+  }
+  const std::string_view* source = Runtime::Get().FindObjectSource(name);
+  if (!source) return nullptr;
+  auto engine = std::make_unique<Engine>();
+  if (engine->SetDefinition(*source) < 0) return nullptr;
+  children_.push_back(Child{key, name, std::move(engine)});
+  return children_.back().engine.get();
+}
+
+GridData* Engine::ChildData(std::string_view column) {
+  Engine* child = GetChild(column);
+  return child ? &child->data_ : nullptr;
+}
+
+// A child stays while its column is still a dddw of the same object.
+void Engine::DropChildren(bool all) {
+  const Definition& def = definition();
+  for (auto it = children_.begin(); it != children_.end();) {
+    bool keep = !all;
+    if (keep) {
+      const int c = def.ColumnIndex(it->column);
+      const Clause* object = c > 0 ? def.ColumnObject(c) : nullptr;
+      keep = object && EditStyleOf(*object) == "dddw" && EqualsIgnoreCase(object->Get("dddw.name"), it->object);
+    }
+    if (keep) {
+      ++it;
+      continue;
+    }
+    data_.events().ChildDropped(*it->engine);
+    it = children_.erase(it);
+    ++children_epoch_;
+  }
+}
+
+bool Engine::RowsRetrieved(db::Transaction& trans, int depth) {
+  const Ref<db::Transaction> alive(&trans);
+  if (depth < kChildDepth && !RetrieveChildren(trans, depth + 1)) return false;
+  if (alive.get()) reports_.NoteArguments(trans);
+  return true;
+}
+
+// Drop-down lists that have no rows yet follow their column's grid, as the
+// runtime does when the grid retrieves; a child that needs arguments, or
+// has no SQL to run, waits for its own Retrieve. Their failures are theirs
+// and do not fail this one.
+bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
+  const GridData::Lifeline life(data_);
+  const Ref<db::Transaction> alive(&trans);  // a child's events may destroy it
+  for (int col = 1; col <= ColumnCount(); ++col) {
+    const Clause* object = definition().ColumnObject(col);
+    if (!object || EditStyleOf(*object) != "dddw") continue;
+    Engine* child = GetChild(ColumnName(col));
+    if (!child || child->RowCount() > 0 || !child->definition().arguments.empty()) continue;
+    const std::string retrieve = child->definition().table.Get("retrieve");
+    if (retrieve.empty()) continue;  // filled by script
+    db::Transaction* own = child->transaction();
+    if (!own && !alive.get()) continue;
+    child->RetrieveThrough(own ? own : &trans, {}, depth);
+    if (life.gone()) return false;
+  }
+  return true;
 }
 
 }  // namespace rt::dw

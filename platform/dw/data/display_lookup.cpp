@@ -1,16 +1,16 @@
 #include "dw/data/display_lookup.h"
 
 #include "core/convert.h"
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 #include "dw/syntax/properties.h"
 
 namespace rt::dw {
 
-DisplayLookup::DisplayLookup(Engine& engine, int col) {
-  for (auto& [display, data] : Engine::CodeEntries(engine.CodeTable(col))) displays_.emplace(data, display);
-  const Clause* object = engine.definition().ColumnObject(col);
+DisplayLookup::DisplayLookup(GridData& grid, int col) {
+  for (auto& [display, data] : GridData::CodeEntries(grid.CodeTable(col))) displays_.emplace(data, display);
+  const Clause* object = grid.definition().ColumnObject(col);
   if (!object || EditStyleOf(*object) != "dddw") return;
-  Engine* child = engine.GetChild(engine.ColumnName(col));
+  GridData* child = grid.host().ChildData(grid.ColumnName(col));
   child_missing_ = child == nullptr;
   if (!child) return;
   child_ = child;

@@ -3,7 +3,7 @@
 // table and then, for a drop-down grid, its child's rows in order (the
 // first entry of a data text wins, as a search in that order finds it).
 // A lookup is kept while the definition stays the same and the child is
-// the same engine with the same rows (Engine::DisplayLookupFor).
+// the same grid with the same rows (GridData::DisplayLookupFor).
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,12 @@
 
 namespace rt::dw {
 
-class Engine;
+class GridData;
 
 class DisplayLookup {
  public:
-  // The lookup of table column `col` (1-based) of `engine`.
-  DisplayLookup(Engine& engine, int col);
+  // The lookup of table column `col` (1-based) of `data`.
+  DisplayLookup(GridData& data, int col);
 
   // The display text of a data text; nullptr when it has none.
   const std::string* Find(std::string_view data) const {
@@ -27,7 +27,7 @@ class DisplayLookup {
     return it == displays_.end() ? nullptr : &it->second;
   }
   // Whether the lookup still answers for the child's rows as they are now;
-  // only while the child it read lives (the engine drops its lookups when
+  // only while the child it read lives (the grid drops its lookups when
   // a child is dropped).
   bool Current() const;
 
@@ -38,7 +38,7 @@ class DisplayLookup {
   };
 
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> displays_;
-  const Engine* child_ = nullptr;
+  const GridData* child_ = nullptr;
   uint64_t child_generation_ = 0;
   bool child_missing_ = false;  // a drop-down whose child could not be made: asked again
 };

@@ -4,8 +4,7 @@
 
 #include "core/convert.h"
 #include "core/names.h"
-#include "dw/engine.h"
-#include "dw/layout/measured_heights.h"
+#include "dw/data/grid_data.h"
 #include "dw/syntax/properties.h"
 
 namespace rt::dw {
@@ -17,23 +16,23 @@ constexpr int64_t kMaxChildRows = 100000;
 
 }  // namespace
 
-DisplayText::DisplayText(Engine& engine) : engine_(engine), columns_(engine.definition().columns.size()) {}
+DisplayText::DisplayText(GridData& data) : data_(data), columns_(data.definition().columns.size()) {}
 
 const DisplayText::Column& DisplayText::Read(int col) const {
   Column& c = columns_[static_cast<size_t>(col - 1)];
   if (c.read) return c;
   c.read = true;
-  c.values = Engine::CodeEntries(engine_.CodeTable(col));
-  const Clause* object = engine_.definition().ColumnObject(col);
+  c.values = GridData::CodeEntries(data_.CodeTable(col));
+  const Clause* object = data_.definition().ColumnObject(col);
   if (!object) return c;
   const std::string style = EditStyleOf(*object);
   const bool lookup =
-      style == "ddlb" || style == "dddw" || style == "radiobuttons" || layout::IsYes(object->Get(style + ".codetable"));
+      style == "ddlb" || style == "dddw" || style == "radiobuttons" || IsYes(object->Get(style + ".codetable"));
   if (lookup) {
     for (const auto& [display, data] : c.values) c.codes.emplace(data, display);
   }
   if (style == "dddw") {
-    Engine* child = engine_.GetChild(engine_.ColumnName(col));
+    GridData* child = data_.host().ChildData(data_.ColumnName(col));
     const int data = child ? child->ColumnNumber(object->Get("dddw.datacolumn")) : 0;
     const int display = child ? child->ColumnNumber(object->Get("dddw.displaycolumn")) : 0;
     const int64_t rows = data > 0 && display > 0 ? std::min(child->RowCount(), kMaxChildRows) : 0;
@@ -62,7 +61,7 @@ std::string DisplayText::Text(int64_t row, int col) const {
 
 std::string DisplayText::Text(int64_t row, int col, const std::string& format) const {
   if (col < 1 || col > static_cast<int>(columns_.size())) return "";
-  return Shown(engine_.GetItem(row, col), col, format);
+  return Shown(data_.GetItem(row, col), col, format);
 }
 
 std::string DisplayText::Shown(const Any& value, int col, const std::string& format) const {

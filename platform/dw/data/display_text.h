@@ -19,11 +19,11 @@
 
 namespace rt::dw {
 
-class Engine;
+class GridData;
 
 class DisplayText {
  public:
-  explicit DisplayText(Engine& engine);
+  explicit DisplayText(GridData& data);
 
   // Column `col` (1-based) of primary row `row` in its object's format.
   std::string Text(int64_t row, int col) const;
@@ -45,7 +45,7 @@ class DisplayText {
   };
   const Column& Read(int col) const;
 
-  Engine& engine_;
+  GridData& data_;
   mutable std::vector<Column> columns_;
 };
 

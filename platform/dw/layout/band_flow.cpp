@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 #include "dw/layout/measured_heights.h"
 
 namespace rt::dw::layout {
 
-int RowsPerDetail(const Engine& engine) {
-  return ParseLength(engine.definition().datawindow.Get("rows_per_detail"), 1, 1, 1000);
+int RowsPerDetail(const GridData& data) {
+  return ParseLength(data.definition().datawindow.Get("rows_per_detail"), 1, 1, 1000);
 }
 
 int64_t BandFlow::DetailItem(int64_t line) const {
@@ -17,11 +17,11 @@ int64_t BandFlow::DetailItem(int64_t line) const {
   return line_items_[static_cast<size_t>(line)];
 }
 
-void BandFlow::Build(Engine& engine, MeasuredHeights& heights) {
+void BandFlow::Build(GridData& data, MeasuredHeights& heights) {
   items_.clear();
   line_items_.clear();
-  per_line_ = RowsPerDetail(engine);
-  rows_ = engine.RowCount();
+  per_line_ = RowsPerDetail(data);
+  rows_ = data.RowCount();
   const int64_t n = rows_;
 
   struct Level {
@@ -30,12 +30,12 @@ void BandFlow::Build(Engine& engine, MeasuredHeights& heights) {
     std::vector<uint8_t> starts, ends;  // by row
   };
   std::vector<Level> levels;
-  for (const Group& g : engine.definition().groups) {
+  for (const Group& g : data.definition().groups) {
     if (g.level < 1) continue;
     Level l{g.level, IsYes(g.clause.Get("newpage")), IsYes(g.clause.Get("resetpagecount")), {}, {}};
     l.starts.assign(static_cast<size_t>(n + 2), 0);
     l.ends.assign(static_cast<size_t>(n + 2), 0);
-    for (const auto& [first, last] : engine.GroupRanges(g.level)) {
+    for (const auto& [first, last] : data.GroupRanges(g.level)) {
       if (first >= 1 && first <= n) l.starts[static_cast<size_t>(first)] = 1;
       if (last >= 1 && last <= n) l.ends[static_cast<size_t>(last)] = 1;
     }
@@ -63,7 +63,7 @@ void BandFlow::Build(Engine& engine, MeasuredHeights& heights) {
     FlowItem d;
     d.first = first;
     d.last = last;
-    for (int64_t r = first; r <= last; ++r) d.height = std::max(d.height, engine.RowHeight(r));
+    for (int64_t r = first; r <= last; ++r) d.height = std::max(d.height, data.RowHeight(r));
     line_items_.push_back(static_cast<int64_t>(items_.size()));
     items_.push_back(d);
     for (auto it = levels.rbegin(); it != levels.rend(); ++it) {

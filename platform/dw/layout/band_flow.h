@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace rt::dw {
-class Engine;
+class GridData;
 }
 
 namespace rt::dw::layout {
@@ -30,7 +30,7 @@ struct FlowItem {
 
 class BandFlow {
  public:
-  void Build(Engine& engine, MeasuredHeights& heights);
+  void Build(GridData& data, MeasuredHeights& heights);
   const std::vector<FlowItem>& items() const { return items_; }
   int rows_per_line() const { return per_line_; }
   int64_t rows() const { return rows_; }
@@ -48,6 +48,6 @@ class BandFlow {
 };
 
 // `rows_per_detail` of the definition: 1 to 1000, else 1.
-int RowsPerDetail(const Engine& engine);
+int RowsPerDetail(const GridData& data);
 
 }  // namespace rt::dw::layout

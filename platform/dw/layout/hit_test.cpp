@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/names.h"
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 #include "dw/layout/layout.h"
 #include "dw/layout/nup.h"
 #include "dw/layout/paper.h"
@@ -30,10 +30,10 @@ std::string LayerOf(const Clause& o) {
 // Of the objects of `layer`, the named one drawn last that covers x, y
 // (relative to its band, or to the shown area for the two page layers);
 // for a band's layer only the objects of `band`.
-const Clause* ObjectAt(Engine& engine, MeasuredHeights& heights, std::string_view layer, std::string_view band,
+const Clause* ObjectUnder(GridData& data, MeasuredHeights& heights, std::string_view layer, std::string_view band,
                        int64_t row, long x, long y) {
   const Clause* found = nullptr;
-  for (const Clause& o : engine.definition().objects) {
+  for (const Clause& o : data.definition().objects) {
     if (o.name().empty() || o.Get("visible") == "0" || LayerOf(o) != layer) continue;
     if (layer == "0" && !EqualsIgnoreCase(o.Get("band"), band)) continue;
     long left = 0, top = 0, right = 0, bottom = 0;
@@ -70,7 +70,7 @@ Hit Layout::HitTest(long x, long y) {
     preview_page_ = std::min(preview_page_, cut.count() - 1);
     from = cut.pages()[preview_page_].first_item;
     to = cut.pages()[preview_page_].end_item;
-    const long printable = PaperOf(engine_.definition()).printable_height();
+    const long printable = PaperOf(data_.definition()).printable_height();
     body = std::max(1L, printable - HeaderFooter(from < items.size() ? items[from].first : 0));
   } else if (Shown(&body)) {
     from = view_.top(flow_);
@@ -84,9 +84,9 @@ Hit Layout::HitTest(long x, long y) {
   const auto answer = [&](std::string band, int64_t row, long band_y) {
     hit.band = std::move(band);
     hit.row = row;
-    const Clause* o = ObjectAt(engine_, heights_, "2", "", row, x, y);
-    if (!o) o = ObjectAt(engine_, heights_, "0", hit.band, row, x, y - band_y);
-    if (!o) o = ObjectAt(engine_, heights_, "1", "", row, x, y);
+    const Clause* o = ObjectUnder(data_, heights_, "2", "", row, x, y);
+    if (!o) o = ObjectUnder(data_, heights_, "0", hit.band, row, x, y - band_y);
+    if (!o) o = ObjectUnder(data_, heights_, "1", "", row, x, y);
     if (o) hit.object = o->name();
     return hit;
   };
@@ -108,8 +108,8 @@ Hit Layout::HitTest(long x, long y) {
       // An n-up line: each object stands for its own row.
       answer("detail", item.first, top);
       if (!hit.object.empty() && flow_.rows_per_line() > 1) {
-        const Clause* o = engine_.definition().FindObject(hit.object);
-        hit.row = o ? ObjectRow(engine_.definition(), *o, item.first, item.last) : 0;
+        const Clause* o = data_.definition().FindObject(hit.object);
+        hit.row = o ? ObjectRow(data_.definition(), *o, item.first, item.last) : 0;
         if (hit.row == 0) {  // a copy past the line's last row shows nothing
           hit.object.clear();
           hit.row = item.first;

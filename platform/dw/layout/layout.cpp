@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 #include "dw/layout/paper.h"
 #include "dw/layout/units.h"
 
 namespace rt::dw::layout {
 
 MeasuredHeights& Layout::heights() {
-  const uint64_t generation = engine_.storage().generation();
+  const uint64_t generation = data_.storage().generation();
   if (generation != seen_) {
     seen_ = generation;
     heights_.DefinitionChanged();
@@ -24,7 +24,7 @@ void Layout::Refresh() {
   if (!stale_ && !changed_rows_.empty()) MeasureChangedRows();
   if (stale_) {
     building_ = true;
-    flow_.Build(engine_, heights_);
+    flow_.Build(data_, heights_);
     ++flows_built_;
     building_ = false;
     stale_ = false;
@@ -53,7 +53,7 @@ void Layout::ItemChanged(uint64_t before, uint64_t after, int64_t row) {
 
 bool Layout::FlowFollowsAnyRow() {
   using Follows = MeasuredHeights::Follows;
-  if (!engine_.definition().groups.empty()) return true;
+  if (!data_.definition().groups.empty()) return true;
   for (const char* band : {"header", "footer", "summary"}) {
     if (heights_.HeightFollows(band) != Follows::kNothing) return true;
   }
@@ -67,7 +67,7 @@ void Layout::MeasureChangedRows() {
     if (item < 0) continue;
     const FlowItem& line = flow_.items()[static_cast<size_t>(item)];
     int height = 0;
-    for (int64_t r = line.first; r <= line.last; ++r) height = std::max(height, engine_.RowHeight(r));
+    for (int64_t r = line.first; r <= line.last; ++r) height = std::max(height, data_.RowHeight(r));
     if (height == line.height) continue;
     flow_.SetHeight(static_cast<size_t>(item), height);
     pages_stale_ = true;
@@ -80,7 +80,7 @@ const PrintPages& Layout::pages() {
   Refresh();
   if (pages_stale_ && !building_) {
     building_ = true;
-    pages_.Build(flow_, PaperOf(engine_.definition()).printable_height(),
+    pages_.Build(flow_, PaperOf(data_.definition()).printable_height(),
                  [this](int64_t first_row) { return HeaderFooter(first_row); });
     building_ = false;
     pages_stale_ = false;
@@ -110,7 +110,7 @@ int64_t Layout::PageCount(int64_t row) {
 }
 
 std::pair<int64_t, int64_t> Layout::PageRows(int64_t row) {
-  const int64_t all = engine_.RowCount();
+  const int64_t all = data_.RowCount();
   if (building_) return {1, all};
   const PrintPages& cut = pages();
   if (cut.count() == 0) return {1, all};
@@ -119,13 +119,13 @@ std::pair<int64_t, int64_t> Layout::PageRows(int64_t row) {
   return {page.first_row, page.last_row};
 }
 
-bool Layout::preview() const { return IsYes(engine_.definition().datawindow.Get("print.preview")); }
+bool Layout::preview() const { return IsYes(data_.definition().datawindow.Get("print.preview")); }
 
 bool Layout::Shown(long* body) {
   int width = 0, height = 0;
-  if (!engine_.ViewSize(&width, &height) || height <= 0) return false;
+  if (!data_.events().ViewSize(&width, &height) || height <= 0) return false;
   Refresh();
-  const int units = UnitsCode(engine_.definition().datawindow.Get("units"));
+  const int units = UnitsCode(data_.definition().datawindow.Get("units"));
   const long view = Convert(height, 0, units, Axis::kY);
   const auto& items = flow_.items();
   const size_t top = view_.top(flow_);
@@ -147,7 +147,7 @@ Viewport::Rows Layout::RowsOnPage() {
 }
 
 int Layout::ScrollToRow(int64_t row) {
-  if (row < 1 || row > engine_.RowCount()) return -1;
+  if (row < 1 || row > data_.RowCount()) return -1;
   heights();
   // A flow that is to be built again is built when it is next looked at,
   // and the scrolls asked meanwhile are made then, in order.

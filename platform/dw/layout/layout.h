@@ -1,4 +1,4 @@
-// What an engine shows: the print layout (pages of its paper), the visible
+// What a grid shows: the print layout (pages of its paper), the visible
 // grid of a shown owner (its height in rows, scrolled), and the heights
 // both are made of. Everything is recomputed lazily when the rows or the
 // definition change; the pages only when they are asked for. An item set in
@@ -24,7 +24,7 @@
 #include "dw/layout/viewport.h"
 
 namespace rt::dw {
-class Engine;
+class GridData;
 }
 
 namespace rt::dw::layout {
@@ -38,7 +38,7 @@ struct Hit {
 
 class Layout {
  public:
-  explicit Layout(Engine& engine) : engine_(engine), heights_(engine) {}
+  explicit Layout(GridData& data) : data_(data), heights_(data) {}
 
   MeasuredHeights& heights();
   const BandFlow& flow();
@@ -69,10 +69,23 @@ class Layout {
 
   // A point of the visible grid, in the grid's units from its top left.
   Hit HitTest(long x, long y);
+  // "name<TAB>row" of the object there, "" for none; "band<TAB>row" of the band.
+  std::string ObjectAt(long x, long y);
+  std::string BandAt(long x, long y);
+
+  // The row becomes current and is shown (1, or -1 for no definition).
+  // Rows beyond the ends count as the first and the last.
+  int ShowRow(int64_t row);
+  // The display moves a page (a printed page in print preview) or a row;
+  // the current row follows (the new top row, or the next or prior row).
+  // The top row after the move, 0 when nothing is shown, -1 for no
+  // definition or when the grid went away in the row's events.
+  enum class Step { kNextPage, kPriorPage, kNextRow, kPriorRow };
+  int64_t Move(Step step);
 
   bool DescribeState(std::string_view request, std::string* answer);
 
-  // The engine set an item of `row` (0: a row of another buffer), taking
+  // The data set an item of `row` (0: a row of another buffer), taking
   // the storage from generation `before` to `after`.
   void ItemChanged(uint64_t before, uint64_t after, int64_t row);
 
@@ -94,7 +107,7 @@ class Layout {
   void MeasureChangedRows();
   long HeaderFooter(int64_t first_row);
 
-  Engine& engine_;
+  GridData& data_;
   MeasuredHeights heights_;
   BandFlow flow_;
   PrintPages pages_;

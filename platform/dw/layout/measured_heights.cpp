@@ -6,7 +6,7 @@
 
 #include "core/convert.h"
 #include "core/names.h"
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 #include "dw/layout/units.h"
 #include "dw/syntax/properties.h"
 
@@ -22,8 +22,6 @@ int ParseLength(std::string_view text, int fallback, int lo, int hi) {
   if (v < lo || v > hi) return fallback;
   return static_cast<int>(v);
 }
-
-bool IsYes(std::string_view text) { return EqualsIgnoreCase(text, "yes"); }
 
 namespace {
 
@@ -55,10 +53,10 @@ int MeasuredHeights::PieceWidths::Width(std::string_view utf8, const ui::FontSpe
   return w;
 }
 
-int MeasuredHeights::Units() const { return UnitsCode(engine_.definition().datawindow.Get("units")); }
+int MeasuredHeights::Units() const { return UnitsCode(data_.definition().datawindow.Get("units")); }
 
 int MeasuredHeights::DesignHeight(std::string_view band) const {
-  const Definition& d = engine_.definition();
+  const Definition& d = data_.definition();
   std::string_view kind;
   const int level = GroupLevel(band, &kind);
   if (level == 0) {
@@ -70,7 +68,7 @@ int MeasuredHeights::DesignHeight(std::string_view band) const {
 }
 
 bool MeasuredHeights::SizesItself(std::string_view band) const {
-  const Definition& d = engine_.definition();
+  const Definition& d = data_.definition();
   std::string_view kind;
   const int level = GroupLevel(band, &kind);
   if (level == 0) {
@@ -87,7 +85,7 @@ const MeasuredHeights::BandObjects& MeasuredHeights::ObjectsOf(std::string_view 
   if (it != bands_.end()) return it->second;
   BandObjects found;
   found.sizes = SizesItself(band);
-  for (const Clause& o : engine_.definition().objects) {
+  for (const Clause& o : data_.definition().objects) {
     if (!EqualsIgnoreCase(o.Get("band"), band) || o.Get("visible") == "0") continue;
     found.objects.push_back(&o);
     if (!IsYes(o.Get("height.autosize"))) continue;
@@ -126,16 +124,16 @@ ui::FontSpec MeasuredHeights::FontOf(const Clause& object) const {
 std::string MeasuredHeights::ObjectText(const Clause& object, int64_t row) {
   if (object.kind == "column") {
     int id = ParseLength(object.Get("id"), 0, 1, 1 << 20);
-    if (id == 0 || id > engine_.ColumnCount()) id = engine_.ColumnNumber(object.name());
+    if (id == 0 || id > data_.ColumnCount()) id = data_.ColumnNumber(object.name());
     if (id == 0) return "";
-    if (!display_) display_ = std::make_unique<DisplayText>(engine_);
+    if (!display_) display_ = std::make_unique<DisplayText>(data_);
     return display_->Text(row, id);  // as drawn
   }
-  if (object.kind == "compute") return ToString(engine_.GetItem(row, object.name())).str();
+  if (object.kind == "compute") return ToString(data_.GetItem(row, object.name())).str();
   const std::string text = object.Get("text");
   std::string plain, expression;
   if (SplitPropertyExpression(text, &plain, &expression)) {
-    const std::string v = engine_.EvaluateText(expression, row);
+    const std::string v = data_.EvaluateText(expression, row);
     return v == "!" ? plain : v;
   }
   return text;

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "dw/data/display_text.h"
+#include "dw/syntax/properties.h"
 #include "dw/syntax/definition.h"
 #include "ui/text_metrics.h"
 
 namespace rt::dw {
-class Engine;
+class GridData;
 }
 
 namespace rt::dw::layout {
@@ -28,11 +29,11 @@ namespace rt::dw::layout {
 // A whole number from hostile text: `fallback` unless it is all digits
 // (with an optional sign) and within [lo, hi].
 int ParseLength(std::string_view text, int fallback, int lo = 0, int hi = 1 << 20);
-bool IsYes(std::string_view text);
+using dw::IsYes;
 
 class MeasuredHeights {
  public:
-  explicit MeasuredHeights(Engine& engine) : engine_(engine) {}
+  explicit MeasuredHeights(GridData& data) : data_(data) {}
 
   // The designed height of a band ("header", "detail", "header.1" ...).
   int DesignHeight(std::string_view band) const;
@@ -80,7 +81,7 @@ class MeasuredHeights {
     mutable std::unordered_map<std::string, int> widths;
   };
 
-  Engine& engine_;
+  GridData& data_;
   const ui::TextMeasurer* measurer_ = nullptr;
   PieceWidths pieces_;
   std::unordered_map<std::string, int> lines_;

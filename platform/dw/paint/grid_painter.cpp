@@ -60,7 +60,7 @@ GridPainter::GridPainter(Engine& engine, Painter& painter, int origin_x, int ori
       origin_x_(origin_x),
       origin_y_(origin_y),
       units_(layout::UnitsCode(engine.definition().datawindow.Get("units"))),
-      display_(engine) {}
+      display_(engine.data()) {}
 
 int GridPainter::X(long length) const { return Pixels(origin_x_, length, units_, Axis::kX); }
 

@@ -11,7 +11,7 @@
 namespace rt::dw {
 
 bool HtmlTableWriter::Write(AtomicFile& out) const {
-  const DisplayText display(engine_);
+  const DisplayText display(engine_.data());
   std::string html =
       "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n<table>\r\n";
   if (headings_) {

@@ -223,4 +223,25 @@ void AppendEscaped(std::string_view text, std::string* out) {
   out->append(text.substr(from));
 }
 
+bool Definition::MoveObject(std::string_view object, std::string_view band, bool to_top) {
+  const Clause* found = FindObject(object);
+  if (!found) return false;
+  const auto it = objects.begin() + (found - objects.data());
+  const std::string b = ToLowerAscii(band);
+  if (!b.empty()) {
+    bool known = b == "header" || b == "detail" || b == "summary" || b == "footer" || b == "background" ||
+                 b == "foreground";
+    for (const Group& g : groups) {
+      known = known || b == "header." + std::to_string(g.level) || b == "trailer." + std::to_string(g.level);
+    }
+    if (!known) return false;
+    it->Set("band", b, false);
+  }
+  Clause moved = std::move(*it);
+  objects.erase(it);
+  objects.insert(to_top ? objects.end() : objects.begin(), std::move(moved));
+  NamesChanged();
+  return true;
+}
+
 }  // namespace rt::dw

@@ -184,6 +184,11 @@ class Definition {
   void ObjectRenamed(const Clause& object, std::string_view before);
   void ColumnRenamed(int index, std::string_view before);
   void NamesChanged();
+  // Moves an object to a band ("" keeps its band: header, detail, summary,
+  // footer, background, foreground, header.N or trailer.N of a group) and
+  // to the top or the bottom of the drawing order; false for an unknown
+  // object or band.
+  bool MoveObject(std::string_view object, std::string_view band, bool to_top);
 
   friend bool operator==(const Definition&, const Definition&) = default;
 

@@ -211,6 +211,8 @@ std::string DescribeOne(PropertyHost& host, std::string_view request) {
 
 }  // namespace
 
+bool IsYes(std::string_view text) { return EqualsIgnoreCase(text, "yes"); }
+
 std::string EditStyleOf(const Clause& column_object) {
   if (const Property* p = column_object.Find("edit.style")) return Lower(p->value);
   for (const Property& p : column_object.props()) {

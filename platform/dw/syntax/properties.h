@@ -54,6 +54,8 @@ std::string Modify(PropertyHost& host, std::string_view statements);
 // "checkbox" or "radiobuttons". An explicit "edit.style" wins; otherwise the
 // first property of a style ("dddw.name") decides; "edit" when none.
 std::string EditStyleOf(const Clause& column_object);
+// A yes/no property is on: "yes" in any case.
+bool IsYes(std::string_view text);
 bool IsEditStyle(std::string_view style);
 // The style whose sub-property `property` is ("dddw" for "dddw.name"); "" for
 // none, and for "edit.name", which every style has.

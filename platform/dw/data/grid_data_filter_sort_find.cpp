@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "core/names.h"
-#include "dw/engine.h"
-#include "dw/engine_context.h"
+#include "dw/data/grid_data.h"
+#include "dw/data/grid_context.h"
 #include "dw/data/sort_keys.h"
 
 namespace rt::dw {
@@ -60,7 +60,7 @@ bool ValidSort(std::string_view text, const Definition& def, const ExpressionCon
 
 }  // namespace
 
-int Engine::SetFilter(std::string_view text) {
+int GridData::SetFilter(std::string_view text) {
   trace_.Add("SetFilter", text);
   if (!text.empty() && !ParseExpression(text, nullptr)) return -1;
   if (text.empty()) {
@@ -71,7 +71,7 @@ int Engine::SetFilter(std::string_view text) {
   return 1;
 }
 
-int Engine::Filter() {
+int GridData::Filter() {
   auto& primary = storage_->buffer(Buffer::kPrimary);
   auto& filtered = storage_->buffer(Buffer::kFilter);
   const std::string text = def_->table.Get("filter");
@@ -109,7 +109,7 @@ int Engine::Filter() {
   return 1;
 }
 
-int Engine::SetSort(std::string_view text) {
+int GridData::SetSort(std::string_view text) {
   trace_.Add("SetSort", text);
   if (!text.empty() && !ValidSort(text, *def_, *context_)) return -1;
   if (text.empty()) {
@@ -120,7 +120,7 @@ int Engine::SetSort(std::string_view text) {
   return 1;
 }
 
-int Engine::Sort() {
+int GridData::Sort() {
   const std::string text = def_->table.Get("sort");
   auto& primary = storage_->buffer(Buffer::kPrimary);
   SortKeys keys;
@@ -148,7 +148,7 @@ int Engine::Sort() {
   return 1;
 }
 
-int64_t Engine::Find(std::string_view expression, int64_t start, int64_t end) {
+int64_t GridData::Find(std::string_view expression, int64_t start, int64_t end) {
   trace_.Add("Find", expression);
   if (!has_definition_) return -1;
   std::unique_ptr<Expression> expr = ParseExpression(expression, nullptr);

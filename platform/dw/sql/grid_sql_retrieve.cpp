@@ -1,5 +1,7 @@
 // Retrieval: the table's SELECT with its arguments bound, its rows read
 // straight from the statement into the typed column storage.
+#include "dw/sql/grid_sql.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -8,7 +10,6 @@
 #include "db/driver.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
-#include "dw/engine.h"
 #include "dw/expr/expr_values.h"
 #include "dw/syntax/properties.h"
 #include "dw/sql/pbselect.h"
@@ -17,10 +18,6 @@
 namespace rt::dw {
 
 namespace {
-
-// Children of children are retrieved too, to this depth, so that an object
-// whose drop-down names itself cannot recurse without end.
-constexpr int kChildDepth = 3;
 
 // n digits at s as a number; -1 when any is no digit.
 int Digits(std::string_view s, size_t at, size_t n) {
@@ -184,112 +181,90 @@ void ReadItem(const db::DriverStatement& stmt, int index, ColumnData& column, ui
 
 }  // namespace
 
-int Engine::SetTransObject(db::Transaction* trans) {
+int GridSql::SetTransObject(db::Transaction* trans) {
   if (!trans) return -1;
   trans_ = Ref<db::Transaction>(trans);
   return 1;
 }
 
-db::Transaction* Engine::transaction() const { return trans_.get(); }
+db::Transaction* GridSql::transaction() const { return trans_.get(); }
 
-const char* Engine::NoTransaction() const {
+const char* GridSql::NoTransaction() const {
   return trans_.life() ? "The transaction was destroyed" : "No transaction object (SetTransObject)";
 }
 
-int Engine::DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
+int GridSql::DbFailure(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row) {
   db_error_ = std::move(text);
-  events().DbError(code, db_error_, sql, buffer, row);
+  data_.events().DbError(code, db_error_, sql, buffer, row);
   return -1;
 }
 
-int64_t Engine::Retrieve(const std::vector<Any>& args) { return RetrieveThrough(transaction(), args, 0); }
-
-int64_t Engine::RetrieveThrough(db::Transaction* trans, const std::vector<Any>& args, int depth) {
+int64_t GridSql::Retrieve(db::Transaction* trans, const std::vector<Any>& args, int depth) {
+  GridData& d = data_;
+  const Definition& def = d.definition();
   db_error_.clear();
-  if (!has_definition_ || ColumnCount() == 0) return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
-  if (def_->table.Get("retrieve").empty()) {
+  if (!d.has_definition() || d.ColumnCount() == 0) return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
+  if (def.table.Get("retrieve").empty()) {
     return DbFailure(-1, "The DataWindow object has no retrieve statement", "", Buffer::kPrimary, 0);
   }
   std::string retrieve;
   std::vector<Argument> declared;
   std::string why;
-  if (!RetrieveSelect(*def_, &retrieve, &declared, &why)) {
-    return DbFailure(-1, why, def_->table.Get("retrieve"), Buffer::kPrimary, 0);
+  if (!RetrieveSelect(def, &retrieve, &declared, &why)) {
+    return DbFailure(-1, why, def.table.Get("retrieve"), Buffer::kPrimary, 0);
   }
   BoundSql select;
   if (!BindArguments(retrieve, declared, args, &select, &why)) {
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
-  retrieve_args_ = args;
-  Changed();  // expressions reading the arguments read anew
+  d.SetArguments(args);
+  d.Changed();  // expressions reading the arguments read anew
   if (!trans) return DbFailure(-1, NoTransaction(), select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 
   // Scripts run in the events; one may destroy the transaction.
   const Ref<db::Transaction> alive(trans);
-  const Lifeline life(*this);
-  const int start = events().RetrieveStart();
+  const GridData::Lifeline life(d);
+  const int start = d.events().RetrieveStart();
   if (start == 1 || life.gone()) return -1;
-  if (start != 2) Reset();
-  const int preview = events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
+  if (start != 2) d.Reset();
+  const int preview = d.events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
   if (preview == 1 || life.gone()) return -1;
   if (!alive.get()) return DbFailure(-1, "The transaction was destroyed", select.sql, Buffer::kPrimary, 0);
   if (preview != 2 && ReadRows(*trans, select) < 0) return -1;
 
-  RowsArrived();
-  if (!def_->table.Get("filter").empty()) Filter();
-  if (!def_->table.Get("sort").empty()) Sort();
-  edit_ = Edit();
-  Changed();
-  if (depth < kChildDepth && alive.get() && !RetrieveChildren(*trans, depth + 1)) return -1;
-  if (alive.get()) NoteReportArguments(*trans);
-  events().RetrieveEnd(RowCount());
-  return life.gone() ? -1 : RowCount();
+  d.RowsArrived();
+  if (!def.table.Get("filter").empty()) d.Filter();
+  if (!def.table.Get("sort").empty()) d.Sort();
+  d.ResetEdit();
+  d.Changed();
+  if (alive.get() && !host_.RowsRetrieved(*trans, depth)) return -1;
+  d.events().RetrieveEnd(d.RowCount());
+  return life.gone() ? -1 : d.RowCount();
 }
 
-int64_t Engine::ReadRows(db::Transaction& trans, const BoundSql& select) {
+int64_t GridSql::ReadRows(db::Transaction& trans, const BoundSql& select) {
   db::Statement stmt(trans, select.sql, select.params);
   if (!stmt.ok()) {
     return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);
   }
   const db::DriverStatement& row = *stmt.driver();
-  const int n = std::min(ColumnCount(), stmt.ColumnCount());
+  const int n = std::min(data_.ColumnCount(), stmt.ColumnCount());
   std::vector<ColumnData*> columns;
-  for (int c = 0; c < n; ++c) columns.push_back(&storage_->column(c));
+  for (int c = 0; c < n; ++c) columns.push_back(&data_.storage().column(c));
   int64_t count = 0;
   while (stmt.Step()) {
-    const uint32_t slot = AppendRetrievedRow();
+    const uint32_t slot = data_.AppendRetrievedRow();
     for (int c = 0; c < n; ++c) ReadItem(row, c, *columns[static_cast<size_t>(c)], slot);
     ++count;
   }
-  storage_->Settle();
+  data_.storage().Settle();
   if (stmt.failed()) {
     // The rows read so far stay.
     return DbFailure(trans.SQLDBCode.value(), trans.SQLErrText.str(), select.sql, Buffer::kPrimary, 0);
   }
   trans.Succeed(count);
   return count;
-}
-
-// Drop-down lists that have no rows yet follow their column's grid, as the
-// runtime does when the grid retrieves; a child that needs arguments, or
-// has no SQL to run, waits for its own Retrieve. Their failures are theirs and do not fail this one.
-bool Engine::RetrieveChildren(db::Transaction& trans, int depth) {
-  const Lifeline life(*this);
-  const Ref<db::Transaction> alive(&trans);  // a child's events may destroy it
-  for (int col = 1; col <= ColumnCount(); ++col) {
-    const Clause* object = def_->ColumnObject(col);
-    if (!object || EditStyleOf(*object) != "dddw") continue;
-    Engine* child = GetChild(ColumnName(col));
-    if (!child || child->RowCount() > 0 || !child->def_->arguments.empty()) continue;
-    const std::string retrieve = child->def_->table.Get("retrieve");
-    if (retrieve.empty()) continue;  // filled by script
-    db::Transaction* own = child->transaction();
-    if (!own && !alive.get()) continue;
-    child->RetrieveThrough(own ? own : &trans, {}, depth);
-    if (life.gone()) return false;
-  }
-  return true;
 }
 
 }  // namespace rt::dw

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "core/convert.h"
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 
 namespace rt::dw {
 
@@ -87,7 +87,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>* fields, s
 
 }  // namespace
 
-bool Engine::TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out) {
+bool GridData::TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out) {
   const String s{std::string(text)};
   if (text.empty() && (empty_is_null || type.kind != ColumnKind::kChar)) {
     *out = Any::NullOf(type.value_type());
@@ -130,7 +130,7 @@ bool Engine::TextToValue(const ColumnType& type, std::string_view text, bool emp
   }
 }
 
-int64_t Engine::ImportString(std::string_view text, int64_t start_row, int64_t end_row, int start_col, int end_col,
+int64_t GridData::ImportString(std::string_view text, int64_t start_row, int64_t end_row, int start_col, int end_col,
                              int dw_start_col) {
   const int columns = ColumnCount();
   if (columns == 0) return -1;
@@ -180,7 +180,7 @@ int64_t Engine::ImportString(std::string_view text, int64_t start_row, int64_t e
   return static_cast<int64_t>(primary.size() - first);
 }
 
-std::string Engine::CodeTable(int col) const {
+std::string GridData::CodeTable(int col) const {
   if (col < 1 || col > ColumnCount()) return "";
   const std::string values = def_->columns[static_cast<size_t>(col - 1)].clause.Get("values");
   if (!values.empty()) return values;
@@ -188,7 +188,7 @@ std::string Engine::CodeTable(int col) const {
   return object ? object->Get("values") : "";
 }
 
-std::vector<std::pair<std::string, std::string>> Engine::CodeEntries(std::string_view values) {
+std::vector<std::pair<std::string, std::string>> GridData::CodeEntries(std::string_view values) {
   std::vector<std::pair<std::string, std::string>> entries;
   std::string entry;
   const auto flush = [&] {
@@ -215,7 +215,7 @@ std::vector<std::pair<std::string, std::string>> Engine::CodeEntries(std::string
   return entries;
 }
 
-std::string Engine::GetValue(ColumnId col, int index) const {
+std::string GridData::GetValue(ColumnId col, int index) const {
   const auto entries = CodeEntries(CodeTable(ColumnNumber(col)));
   if (index < 1 || index > static_cast<int>(entries.size())) return "";
   const auto& [display, data] = entries[static_cast<size_t>(index - 1)];

@@ -2,7 +2,7 @@
 // and item statuses, selection.
 #include <algorithm>
 
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 
 namespace rt::dw {
 
@@ -19,31 +19,31 @@ bool IsNew(RowStatus s) { return s == RowStatus::kNew || s == RowStatus::kNewMod
 
 }  // namespace
 
-bool Engine::SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const {
+bool GridData::SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const {
   const auto& list = rows(buffer);
   if (row < 1 || row > static_cast<int64_t>(list.size())) return false;
   *slot = list[static_cast<size_t>(row - 1)];
   return true;
 }
 
-int Engine::ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const {
+int GridData::ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const {
   const int64_t n = static_cast<int64_t>(rows(buffer).size());
   if (*start < 1 || *start > n || *end < *start) return -1;
   *end = std::min(*end, n);
   return 1;
 }
 
-int64_t Engine::GetRow() const {
+int64_t GridData::GetRow() const {
   const int64_t n = RowCount();
   if (n == 0) return 0;
   return std::clamp<int64_t>(current_row_, 1, n);
 }
 
-void Engine::ClampCurrentRow() { current_row_ = GetRow(); }
+void GridData::ClampCurrentRow() { current_row_ = GetRow(); }
 
-void Engine::RowsArrived() { ClampCurrentRow(); }
+void GridData::RowsArrived() { ClampCurrentRow(); }
 
-void Engine::InitRow(uint32_t slot) {
+void GridData::InitRow(uint32_t slot) {
   for (int c = 0; c < ColumnCount(); ++c) {
     const Any& v = initial_[static_cast<size_t>(c)];
     if (!v.IsNull()) storage_->Set(slot, c, v);
@@ -51,14 +51,14 @@ void Engine::InitRow(uint32_t slot) {
   storage_->set_status(slot, RowStatus::kNew);
 }
 
-void Engine::MarkModified(uint32_t slot, int col) {
+void GridData::MarkModified(uint32_t slot, int col) {
   storage_->set_modified(slot, col, true);
   const RowStatus s = storage_->status(slot);
   if (s == RowStatus::kNotModified) storage_->set_status(slot, RowStatus::kDataModified);
   if (s == RowStatus::kNew) storage_->set_status(slot, RowStatus::kNewModified);
 }
 
-int64_t Engine::InsertRow(int64_t before) {
+int64_t GridData::InsertRow(int64_t before) {
   if (ColumnCount() == 0) return -1;
   auto& primary = storage_->buffer(Buffer::kPrimary);
   const int64_t n = static_cast<int64_t>(primary.size());
@@ -75,14 +75,14 @@ int64_t Engine::InsertRow(int64_t before) {
   return static_cast<int64_t>(at) + 1;
 }
 
-uint32_t Engine::AppendRetrievedRow() {
+uint32_t GridData::AppendRetrievedRow() {
   const uint32_t slot = storage_->Allocate();
   storage_->set_status(slot, RowStatus::kNotModified);
   storage_->buffer(Buffer::kPrimary).push_back(slot);
   return slot;
 }
 
-int Engine::DeleteRow(int64_t row) {
+int GridData::DeleteRow(int64_t row) {
   const int64_t current = GetRow();
   if (row == 0) row = current;
   auto& primary = storage_->buffer(Buffer::kPrimary);
@@ -108,15 +108,15 @@ int Engine::DeleteRow(int64_t row) {
   return 1;
 }
 
-int Engine::Reset() {
+int GridData::Reset() {
   storage_->Clear();
-  DropReports(true);
+  host().RowsReset();
   current_row_ = 0;
   edit_ = Edit();
   return 1;
 }
 
-int64_t Engine::ModifiedCount() const {
+int64_t GridData::ModifiedCount() const {
   int64_t count = 0;
   for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
     for (uint32_t slot : rows(b)) {
@@ -131,7 +131,7 @@ int64_t Engine::ModifiedCount() const {
 // buffer `to` before position `at` as new rows: New when the source row
 // was New, else NewModified with every non-null item modified. The items
 // go column by column, the rows into the buffer in one insert.
-void Engine::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, Engine& target, Buffer to,
+void GridData::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, GridData& target, Buffer to,
                           size_t at) {
   RowStorage& dest = *target.storage_;
   dest.ReserveMore(from_slots.size());
@@ -148,7 +148,7 @@ void Engine::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStor
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), slots.begin(), slots.end());
 }
 
-int Engine::RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to) {
+int GridData::RowsCopy(int64_t start, int64_t end, Buffer from, GridData& target, int64_t before, Buffer to) {
   if (ColumnCount() == 0 || !target.storage_->SameShape(*storage_)) return -1;
   if (ValidateRange(&start, &end, from) < 0) return -1;
   const auto& source = rows(from);
@@ -164,7 +164,7 @@ int Engine::RowsCopy(int64_t start, int64_t end, Buffer from, Engine& target, in
   return 1;
 }
 
-int Engine::RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, int64_t before, Buffer to) {
+int GridData::RowsMove(int64_t start, int64_t end, Buffer from, GridData& target, int64_t before, Buffer to) {
   if (ColumnCount() == 0 || !target.storage_->SameShape(*storage_)) return -1;
   if (ValidateRange(&start, &end, from) < 0) return -1;
   auto& source = storage_->buffer(from);
@@ -198,7 +198,7 @@ int Engine::RowsMove(int64_t start, int64_t end, Buffer from, Engine& target, in
   return 1;
 }
 
-int Engine::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
+int GridData::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
   if (ValidateRange(&start, &end, buffer) < 0) return -1;
   auto& list = storage_->buffer(buffer);
   const auto first = list.begin() + (start - 1);
@@ -211,7 +211,7 @@ int Engine::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
   return 1;
 }
 
-int Engine::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
+int GridData::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return -1;
   if (!col.named() && col.number() == 0) return static_cast<int>(storage_->status(slot));
@@ -222,7 +222,7 @@ int Engine::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
 
 // The runtime's rules for changing a row's status: some changes are
 // refused, some land on a neighbouring status.
-int Engine::SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status) {
+int GridData::SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status) {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return -1;
   const RowStatus now = storage_->status(slot);
@@ -258,7 +258,7 @@ int Engine::SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus st
   return 1;
 }
 
-int Engine::ResetUpdate() {
+int GridData::ResetUpdate() {
   for (Buffer b : {Buffer::kPrimary, Buffer::kFilter}) {
     for (uint32_t slot : rows(b)) {
       storage_->set_status(slot, RowStatus::kNotModified);
@@ -273,7 +273,7 @@ int Engine::ResetUpdate() {
   return 1;
 }
 
-int Engine::SelectRow(int64_t row, bool select) {
+int GridData::SelectRow(int64_t row, bool select) {
   const auto& primary = rows(Buffer::kPrimary);
   if (row == 0) {
     for (uint32_t slot : primary) storage_->set_selected(slot, select);
@@ -285,12 +285,12 @@ int Engine::SelectRow(int64_t row, bool select) {
   return 1;
 }
 
-bool Engine::IsSelected(int64_t row) const {
+bool GridData::IsSelected(int64_t row) const {
   uint32_t slot = 0;
   return SlotOf(row, Buffer::kPrimary, &slot) && storage_->selected(slot);
 }
 
-int64_t Engine::GetSelectedRow(int64_t after_row) const {
+int64_t GridData::GetSelectedRow(int64_t after_row) const {
   const auto& primary = rows(Buffer::kPrimary);
   // Compared before adding one, so a row near the 64-bit limit cannot overflow.
   if (after_row >= static_cast<int64_t>(primary.size())) return 0;

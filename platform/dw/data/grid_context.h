@@ -1,4 +1,4 @@
-// What expressions see of an engine: its columns and computed fields, and
+// What expressions see of a grid's data: its columns and computed fields, and
 // the rows of one view (the primary buffer unless an operation shows it
 // another list of slots, as Filter does with primary and filtered rows).
 // Column indexes are 1..n for table columns, n+1.. for computed fields.
@@ -15,35 +15,35 @@
 
 namespace rt::dw {
 
-class Engine;
+class GridData;
 
-class EngineContext : public ExpressionContext {
+class GridContext : public ExpressionContext {
  public:
-  explicit EngineContext(Engine& engine) : engine_(engine) {}
+  explicit GridContext(GridData& data) : data_(data) {}
 
   // Shows other rows for the life of the scope.
   class ViewScope {
    public:
-    ViewScope(const EngineContext& context, const std::vector<uint32_t>& slots);
+    ViewScope(const GridContext& context, const std::vector<uint32_t>& slots);
     ~ViewScope();
     ViewScope(const ViewScope&) = delete;
     ViewScope& operator=(const ViewScope&) = delete;
 
    private:
-    const EngineContext& context_;
+    const GridContext& context_;
     const std::vector<uint32_t>* saved_;
   };
   // While alive, item (row, column) of the view reads as `value`: a
   // validation rule tests the value being entered.
   class ItemScope {
    public:
-    ItemScope(const EngineContext& context, int64_t row, int column, Any value);
+    ItemScope(const GridContext& context, int64_t row, int column, Any value);
     ~ItemScope();
     ItemScope(const ItemScope&) = delete;
     ItemScope& operator=(const ItemScope&) = delete;
 
    private:
-    const EngineContext& context_;
+    const GridContext& context_;
   };
 
   const std::vector<uint32_t>& view() const;
@@ -87,7 +87,7 @@ class EngineContext : public ExpressionContext {
   // Anything that changes what a row reads gives a new generation.
   void Shift() const { ++epoch_; }
 
-  Engine& engine_;
+  GridData& data_;
   mutable const std::vector<uint32_t>* view_ = nullptr;
   mutable bool item_override_ = false;
   mutable int64_t override_row_ = 0;

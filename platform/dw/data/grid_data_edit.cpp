@@ -6,8 +6,9 @@
 
 #include "core/convert.h"
 #include "core/strings.h"
-#include "dw/engine.h"
-#include "dw/engine_context.h"
+#include "dw/data/grid_data.h"
+#include "dw/data/grid_context.h"
+#include "dw/syntax/properties.h"
 
 namespace rt::dw {
 
@@ -17,11 +18,11 @@ int64_t Bytes(const std::string& text) { return Len(String(text)).value(); }
 
 }  // namespace
 
-int Engine::GetColumn() const { return current_col_ <= ColumnCount() ? current_col_ : 0; }
+int GridData::GetColumn() const { return current_col_ <= ColumnCount() ? current_col_ : 0; }
 
-std::string Engine::GetColumnName() const { return ColumnName(GetColumn()); }
+std::string GridData::GetColumnName() const { return ColumnName(GetColumn()); }
 
-int Engine::SetRow(int64_t row) {
+int GridData::SetRow(int64_t row) {
   if (row < 1 || row > RowCount()) return -1;
   const int64_t current = GetRow();
   if (row == current) return 1;
@@ -34,7 +35,7 @@ int Engine::SetRow(int64_t row) {
   return life.gone() ? -1 : 1;
 }
 
-int Engine::SetColumn(ColumnId col) {
+int GridData::SetColumn(ColumnId col) {
   const int c = ColumnNumber(col);
   if (c == 0) return -1;
   if (c == current_col_) return 1;
@@ -46,15 +47,15 @@ int Engine::SetColumn(ColumnId col) {
   return life.gone() ? -1 : 1;
 }
 
-std::string Engine::ItemText() const {
+std::string GridData::ItemText() const {
   if (!HasCell()) return "";
   const Any v = GetItem(GetRow(), current_col_);
   return v.IsNull() ? "" : ToString(v).str();
 }
 
-std::string Engine::GetText() const { return edit_.dirty ? edit_.text : ItemText(); }
+std::string GridData::GetText() const { return edit_.dirty ? edit_.text : ItemText(); }
 
-int Engine::SetText(std::string_view text) {
+int GridData::SetText(std::string_view text) {
   if (!HasCell()) return -1;
   edit_.text.assign(text);
   edit_.dirty = true;
@@ -64,27 +65,27 @@ int Engine::SetText(std::string_view text) {
   return 1;
 }
 
-int64_t Engine::SelectedStart() const {
+int64_t GridData::SelectedStart() const {
   if (!HasCell()) return 0;
   if (edit_.select_all) return 1;
   return std::min(edit_.start, Bytes(GetText()) + 1);
 }
 
-int64_t Engine::SelectedLength() const {
+int64_t GridData::SelectedLength() const {
   if (!HasCell()) return 0;
   const int64_t len = Bytes(GetText());
   if (edit_.select_all) return len;
   return std::clamp<int64_t>(edit_.length, 0, len - SelectedStart() + 1);
 }
 
-std::string Engine::SelectedText() const {
+std::string GridData::SelectedText() const {
   if (!HasCell()) return "";
   return Mid(String(GetText()), Long(static_cast<int32_t>(SelectedStart())),
              Long(static_cast<int32_t>(SelectedLength())))
       .str();
 }
 
-int64_t Engine::SelectText(int64_t start, int64_t length) {
+int64_t GridData::SelectText(int64_t start, int64_t length) {
   if (!HasCell() || start < 1 || length < 0) return -1;
   const int64_t len = Bytes(GetText());
   edit_.select_all = false;
@@ -93,7 +94,7 @@ int64_t Engine::SelectText(int64_t start, int64_t length) {
   return edit_.length;
 }
 
-bool Engine::CellTakesInput() const {
+bool GridData::CellTakesInput() const {
   if (!HasCell() || def_->datawindow.Get("readonly") == "yes") return false;
   const Clause* object = def_->ColumnObject(current_col_);
   if (!object || object->Get("tabsequence", "1") == "0") return false;
@@ -109,7 +110,7 @@ bool Engine::CellTakesInput() const {
   return v.IsNull() || ToString(v).str() == "0";
 }
 
-int Engine::Type(std::string_view typed) {
+int GridData::Type(std::string_view typed) {
   if (!CellTakesInput()) return -1;
   const Clause* object = def_->ColumnObject(current_col_);
   const int64_t limit = object ? std::atoi(object->Get(EditStyleOf(*object) + ".limit").c_str()) : 0;
@@ -147,7 +148,7 @@ int Engine::Type(std::string_view typed) {
   return 1;
 }
 
-int Engine::AcceptText() {
+int GridData::AcceptText() {
   if (!edit_.dirty) return 1;
   if (!HasCell()) {
     edit_ = Edit();
@@ -169,7 +170,7 @@ int Engine::AcceptText() {
   if (ok && !rule.empty()) {
     // A rule that does not parse passes no value, as one that fails.
     const std::unique_ptr<Expression> expr = ParseExpression(rule, nullptr);
-    EngineContext::ItemScope scope(*context_, row, col, value);
+    GridContext::ItemScope scope(*context_, row, col, value);
     ok = expr && expr->Test(*context_, row);
   }
   const Lifeline life(*this);

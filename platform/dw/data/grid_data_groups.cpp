@@ -2,18 +2,17 @@
 #include <algorithm>
 #include <charconv>
 
-#include "dw/engine.h"
-#include "dw/engine_context.h"
-#include "dw/layout/layout.h"
+#include "dw/data/grid_data.h"
+#include "dw/data/grid_context.h"
 
 namespace rt::dw {
 
 // A new group of a level starts wherever a `by` value of that level or of
 // an outer level differs from the row before. Kept until the rows change.
-int Engine::RefreshGroups(int level) const {
+int GridData::RefreshGroups(int level) const {
   if (groups_.generation != storage_->generation() && !computing_groups_) {
     computing_groups_ = true;
-    EngineContext::ViewScope primary(*context_, rows(Buffer::kPrimary));
+    GridContext::ViewScope primary(*context_, rows(Buffer::kPrimary));
     groups_ = GroupCache();
     groups_.generation = storage_->generation();
     const int64_t n = RowCount();
@@ -57,13 +56,13 @@ int Engine::RefreshGroups(int level) const {
   return -1;
 }
 
-int Engine::GroupCalc() {
+int GridData::GroupCalc() {
   groups_.generation = 0;
   RefreshGroups(0);
   return 1;
 }
 
-std::vector<std::pair<int64_t, int64_t>> Engine::GroupRanges(int level) const {
+std::vector<std::pair<int64_t, int64_t>> GridData::GroupRanges(int level) const {
   std::vector<std::pair<int64_t, int64_t>> ranges;
   const int g = RefreshGroups(level);
   if (g < 0) return ranges;
@@ -74,7 +73,7 @@ std::vector<std::pair<int64_t, int64_t>> Engine::GroupRanges(int level) const {
   return ranges;
 }
 
-std::pair<int64_t, int64_t> Engine::GroupScope(int level, int64_t row) const {
+std::pair<int64_t, int64_t> GridData::GroupScope(int level, int64_t row) const {
   const int64_t n = RowCount();
   const int g = RefreshGroups(level);
   if (g < 0 || computing_groups_ || row < 1 || row > n) return {1, n};
@@ -84,7 +83,7 @@ std::pair<int64_t, int64_t> Engine::GroupScope(int level, int64_t row) const {
   return {*(next - 1), next == starts.end() ? n : *next - 1};
 }
 
-int Engine::SetDetailHeight(int64_t start, int64_t end, int height) {
+int GridData::SetDetailHeight(int64_t start, int64_t end, int height) {
   trace_.Add("SetDetailHeight", std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(height));
   if (height < 0 || ValidateRange(&start, &end, Buffer::kPrimary) < 0) return -1;
   const auto& primary = rows(Buffer::kPrimary);
@@ -93,11 +92,11 @@ int Engine::SetDetailHeight(int64_t start, int64_t end, int height) {
   return 1;
 }
 
-int Engine::RowHeight(int64_t row) const {
+int GridData::RowHeight(int64_t row) const {
   uint32_t slot = 0;
   if (!SlotOf(row, Buffer::kPrimary, &slot)) return 0;
   if (const int height = storage_->height(slot); height >= 0) return height;
-  return layout().DetailHeight(row);
+  return host_->DetailHeight(row);
 }
 
 }  // namespace rt::dw

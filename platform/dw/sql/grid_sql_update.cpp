@@ -10,7 +10,7 @@
 #include "core/names.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
-#include "dw/engine.h"
+#include "dw/sql/grid_sql.h"
 #include "dw/sql/sql_identifier.h"
 
 namespace rt::dw {
@@ -45,8 +45,14 @@ struct Sql {
 // One Update: what the definition allows, and the statements for each row.
 class UpdateWriter {
  public:
-  UpdateWriter(Engine& engine, db::Transaction& trans)
-      : e_(engine), life_(engine), storage_(engine.storage_), s_(*storage_), trans_(trans), alive_(RefOf(trans)) {}
+  UpdateWriter(GridSql& sql, db::Transaction& trans)
+      : sql_(sql),
+        d_(sql.data_),
+        life_(sql.data_),
+        storage_(sql.data_.shared_storage()),
+        s_(*storage_),
+        trans_(trans),
+        alive_(RefOf(trans)) {}
   // An Update left by an exception leaves no savepoint open.
   ~UpdateWriter() { Abandon(); }
   UpdateWriter(const UpdateWriter&) = delete;
@@ -90,8 +96,9 @@ class UpdateWriter {
   void Abandon();
   Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
-  Engine& e_;
-  const Engine::Lifeline life_;
+  GridSql& sql_;
+  GridData& d_;
+  const GridData::Lifeline life_;
   // Held, so that a script that replaces the grid's rows mid-update leaves
   // these valid until the update notices and stops.
   std::shared_ptr<RowStorage> storage_;
@@ -109,7 +116,7 @@ class UpdateWriter {
 };
 
 bool UpdateWriter::Plan(std::string* why) {
-  const Definition& def = e_.definition();
+  const Definition& def = d_.definition();
   const std::string table = def.table.Get("update");
   const std::string mode = def.table.Get("updatewhere", "0");
   mode_ = mode == "1" ? 1 : mode == "2" ? 2 : 0;
@@ -249,18 +256,18 @@ UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std:
                                       int64_t row) {
   Undo();
   Abandon();
-  e_.DbFailure(code, std::move(text), sql, buffer, row);
+  sql_.DbFailure(code, std::move(text), sql, buffer, row);
   return Sent::kFailed;
 }
 
 UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot) {
   const uint64_t generation = s_.generation();
-  const int preview = e_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
+  const int preview = d_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
   if (life_.gone()) return Sent::kFailed;
-  if (e_.storage_ != storage_ || s_.generation() != generation || !alive_.get()) {
+  if (d_.shared_storage() != storage_ || s_.generation() != generation || !alive_.get()) {
     written_.clear();  // the rows are not the ones read back into
     Abandon();
-    e_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
+    sql_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
                  sql.text, buffer, row);
     return Sent::kFailed;
   }
@@ -304,7 +311,7 @@ int UpdateWriter::RowStatements(Buffer buffer, int64_t row, uint32_t slot) {
 int UpdateWriter::Run() {
   if (!any_) return 1;
   if (!trans_.BeginSavepoint()) {
-    return e_.DbFailure(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), "", Buffer::kPrimary, 0);
+    return sql_.DbFailure(trans_.SQLDBCode.value(), trans_.SQLErrText.str(), "", Buffer::kPrimary, 0);
   }
   savepoint_ = true;
   if (Statements() < 0) {
@@ -317,7 +324,7 @@ int UpdateWriter::Run() {
     const String text = trans_.SQLErrText;
     Undo();
     Abandon();
-    return e_.DbFailure(code.value(), text.str(), "", Buffer::kPrimary, 0);
+    return sql_.DbFailure(code.value(), text.str(), "", Buffer::kPrimary, 0);
   }
   savepoint_ = false;
   return 1;
@@ -338,23 +345,23 @@ int UpdateWriter::Statements() {
   return 1;
 }
 
-int Engine::Update(bool accept, bool reset_flags) {
+int GridSql::Update(bool accept, bool reset_flags) {
   db_error_.clear();
-  if (accept && AcceptText() < 0) return -1;
-  if (!has_definition_) return DbFailure(-1, "No DataWindow object to update", "", Buffer::kPrimary, 0);
+  if (accept && data_.AcceptText() < 0) return -1;
+  if (!data_.has_definition()) return DbFailure(-1, "No DataWindow object to update", "", Buffer::kPrimary, 0);
   db::Transaction* trans = transaction();
   if (!trans) return DbFailure(-1, NoTransaction(), "", Buffer::kPrimary, 0);
   UpdateWriter writer(*this, *trans);
   std::string why;
   if (!writer.Plan(&why)) return DbFailure(-1, why, "", Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", "", Buffer::kPrimary, 0);
-  const Lifeline life(*this);
+  const GridData::Lifeline life(data_);
   if (writer.Run() < 0) {
-    if (!life.gone()) Changed();
+    if (!life.gone()) data_.Changed();
     return -1;
   }
-  if (reset_flags) ResetUpdate();
-  Changed();
+  if (reset_flags) data_.ResetUpdate();
+  data_.Changed();
   return 1;
 }
 

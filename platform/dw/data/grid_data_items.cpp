@@ -1,8 +1,7 @@
 // Typed reading and writing of items, computed fields included.
 #include "core/convert.h"
-#include "dw/engine.h"
-#include "dw/engine_context.h"
-#include "dw/layout/layout.h"
+#include "dw/data/grid_data.h"
+#include "dw/data/grid_context.h"
 
 namespace rt::dw {
 
@@ -22,14 +21,14 @@ T As(const Any& v, Type t) {
 
 }  // namespace
 
-Any Engine::ComputeValue(int compute, int64_t row, Buffer buffer) const {
+Any GridData::ComputeValue(int compute, int64_t row, Buffer buffer) const {
   const int column = ColumnCount() + compute + 1;
   if (buffer == Buffer::kPrimary) return context_->Value(column, row);
-  EngineContext::ViewScope scope(*context_, rows(buffer));
+  GridContext::ViewScope scope(*context_, rows(buffer));
   return context_->Value(column, row);
 }
 
-Any Engine::GetItem(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Any GridData::GetItem(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return Any();
   const int item = ResolveItem(col);
@@ -38,37 +37,37 @@ Any Engine::GetItem(int64_t row, ColumnId col, Buffer buffer, bool original) con
   return Any();
 }
 
-String Engine::GetItemString(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+String GridData::GetItemString(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<String>(GetItem(row, col, buffer, original), Type::kString);
 }
 
-Double Engine::GetItemNumber(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Double GridData::GetItemNumber(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<Double>(GetItem(row, col, buffer, original), Type::kDouble);
 }
 
-Decimal Engine::GetItemDecimal(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Decimal GridData::GetItemDecimal(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<Decimal>(GetItem(row, col, buffer, original), Type::kDecimal);
 }
 
-Long Engine::GetItemLong(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Long GridData::GetItemLong(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<Long>(GetItem(row, col, buffer, original), Type::kLong);
 }
 
-Date Engine::GetItemDate(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Date GridData::GetItemDate(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<Date>(GetItem(row, col, buffer, original), Type::kDate);
 }
 
-Time Engine::GetItemTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Time GridData::GetItemTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<Time>(GetItem(row, col, buffer, original), Type::kTime);
 }
 
-DateTime Engine::GetItemDateTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+DateTime GridData::GetItemDateTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
   return As<DateTime>(GetItem(row, col, buffer, original), Type::kDateTime);
 }
 
-int Engine::SetItem(int64_t row, ColumnId col, const Any& value) { return SetItem(row, col, value, Buffer::kPrimary); }
+int GridData::SetItem(int64_t row, ColumnId col, const Any& value) { return SetItem(row, col, value, Buffer::kPrimary); }
 
-int Engine::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) {
+int GridData::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) {
   uint32_t slot = 0;
   const int c = ColumnNumber(col);
   if (c == 0 || !SlotOf(row, buffer, &slot)) return -1;
@@ -80,7 +79,7 @@ int Engine::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) 
   // The layout measures again only the row's line, if anything.
   const uint64_t before = storage_->generation();
   Changed();
-  if (layout_) layout_->ItemChanged(before, storage_->generation(), buffer == Buffer::kPrimary ? row : 0);
+  if (watching_items_) host_->ItemChanged(before, storage_->generation(), buffer == Buffer::kPrimary ? row : 0);
   return 1;
 }
 

@@ -2,7 +2,7 @@
 // primary rows as text: back into that clause, and as DataWindow.Data.
 #include "core/convert.h"
 #include "dw/data/item_text.h"
-#include "dw/engine.h"
+#include "dw/data/grid_data.h"
 
 namespace rt::dw {
 
@@ -24,7 +24,7 @@ bool NonFiniteItem(const ColumnType& type, std::string_view text, Any* out) {
 
 }  // namespace
 
-bool Engine::StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error) {
+bool GridData::StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error) {
   values->clear();
   if (definition.data.empty()) return true;
   const size_t columns = definition.columns.size();
@@ -53,7 +53,7 @@ bool Engine::StoredRowValues(const Definition& definition, std::vector<Any>* val
   return true;
 }
 
-void Engine::AppendStoredRows(const std::vector<Any>& values) {
+void GridData::AppendStoredRows(const std::vector<Any>& values) {
   const auto columns = static_cast<size_t>(ColumnCount());
   if (columns == 0 || values.empty()) return;
   storage_->Reserve(storage_->live_rows() + values.size() / columns);
@@ -67,7 +67,7 @@ void Engine::AppendStoredRows(const std::vector<Any>& values) {
   Changed();
 }
 
-bool Engine::WriteSyntax(const std::function<bool(std::string_view)>& sink) const {
+bool GridData::WriteSyntax(const std::function<bool(std::string_view)>& sink) const {
   constexpr size_t kPiece = size_t{1} << 20;
   std::string out = def_->WriteBeforeData();
   DataClause data(&out);
@@ -94,7 +94,7 @@ bool Engine::WriteSyntax(const std::function<bool(std::string_view)>& sink) cons
   return sink(out);
 }
 
-std::string Engine::DataText() const {
+std::string GridData::DataText() const {
   std::string out;
   std::string field;
   const int columns = ColumnCount();
