@@ -1,6 +1,6 @@
 // Filter, sort and find. Filter selects its rows through the expression
 // (conditions on plain columns read their items in batches), find tests
-// row by row through the engine's context; a sort reads plain columns
+// row by row through the grid's context; a sort reads plain columns
 // straight from their storage and evaluates other keys once per row (see
 // SortKeys).
 #include <algorithm>

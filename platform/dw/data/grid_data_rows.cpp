@@ -127,7 +127,7 @@ int64_t GridData::ModifiedCount() const {
   return count;
 }
 
-// Copies rows of `from` (which may be this engine's own storage) into
+// Copies rows of `from` (which may be this grid's own storage) into
 // buffer `to` before position `at` as new rows: New when the source row
 // was New, else NewModified with every non-null item modified. The items
 // go column by column, the rows into the buffer in one insert.
