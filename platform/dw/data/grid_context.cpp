@@ -131,7 +131,9 @@ int64_t GridContext::PageCountAt(int64_t row) const {
 
 int64_t GridContext::RowHeight(int64_t row) const { return data_.RowHeight(row); }
 
-std::string GridContext::Describe(std::string_view request) const { return data_.host().DescribeForExpression(request); }
+std::string GridContext::Describe(std::string_view request) const {
+  return data_.host().DescribeForExpression(request);
+}
 
 std::string GridContext::EditText() const { return data_.GetText(); }
 

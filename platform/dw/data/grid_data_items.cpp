@@ -65,7 +65,9 @@ DateTime GridData::GetItemDateTime(int64_t row, ColumnId col, Buffer buffer, boo
   return As<DateTime>(GetItem(row, col, buffer, original), Type::kDateTime);
 }
 
-int GridData::SetItem(int64_t row, ColumnId col, const Any& value) { return SetItem(row, col, value, Buffer::kPrimary); }
+int GridData::SetItem(int64_t row, ColumnId col, const Any& value) {
+  return SetItem(row, col, value, Buffer::kPrimary);
+}
 
 int GridData::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) {
   uint32_t slot = 0;

@@ -131,8 +131,8 @@ int64_t GridData::ModifiedCount() const {
 // buffer `to` before position `at` as new rows: New when the source row
 // was New, else NewModified with every non-null item modified. The items
 // go column by column, the rows into the buffer in one insert.
-void GridData::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, GridData& target, Buffer to,
-                          size_t at) {
+void GridData::CopyRowsInto(const std::vector<uint32_t>& from_slots, const RowStorage& from, GridData& target,
+                            Buffer to, size_t at) {
   RowStorage& dest = *target.storage_;
   dest.ReserveMore(from_slots.size());
   std::vector<uint32_t> slots(from_slots.size());

@@ -200,47 +200,48 @@ int GridSql::DbFailure(int64_t code, std::string text, const std::string& sql, B
 }
 
 int64_t GridSql::Retrieve(db::Transaction* trans, const std::vector<Any>& args, int depth) {
-  GridData& d = data_;
-  const Definition& def = d.definition();
   db_error_.clear();
-  if (!d.has_definition() || d.ColumnCount() == 0) return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
-  if (def.table.Get("retrieve").empty()) {
+  if (!data_.has_definition() || data_.ColumnCount() == 0) {
+    return DbFailure(-1, "No DataWindow object to retrieve", "", Buffer::kPrimary, 0);
+  }
+  if (data_.definition().table.Get("retrieve").empty()) {
     return DbFailure(-1, "The DataWindow object has no retrieve statement", "", Buffer::kPrimary, 0);
   }
   std::string retrieve;
   std::vector<Argument> declared;
   std::string why;
-  if (!RetrieveSelect(def, &retrieve, &declared, &why)) {
-    return DbFailure(-1, why, def.table.Get("retrieve"), Buffer::kPrimary, 0);
+  if (!RetrieveSelect(data_.definition(), &retrieve, &declared, &why)) {
+    return DbFailure(-1, why, data_.definition().table.Get("retrieve"), Buffer::kPrimary, 0);
   }
   BoundSql select;
   if (!BindArguments(retrieve, declared, args, &select, &why)) {
     return DbFailure(-1, why, retrieve, Buffer::kPrimary, 0);
   }
-  d.SetArguments(args);
-  d.Changed();  // expressions reading the arguments read anew
+  data_.SetArguments(args);
+  data_.Changed();  // expressions reading the arguments read anew
   if (!trans) return DbFailure(-1, NoTransaction(), select.sql, Buffer::kPrimary, 0);
   if (!trans->IsConnected()) return DbFailure(-1, "Transaction not connected", select.sql, Buffer::kPrimary, 0);
 
   // Scripts run in the events; one may destroy the transaction.
   const Ref<db::Transaction> alive(trans);
-  const GridData::Lifeline life(d);
-  const int start = d.events().RetrieveStart();
+  const GridData::Lifeline life(data_);
+  const int start = data_.events().RetrieveStart();
   if (start == 1 || life.gone()) return -1;
-  if (start != 2) d.Reset();
-  const int preview = d.events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
+  if (start != 2) data_.Reset();
+  const int preview =
+      data_.events().SqlPreview(SqlRequest::kRetrieve, SqlType::kSelect, select.sql, Buffer::kPrimary, 0);
   if (preview == 1 || life.gone()) return -1;
   if (!alive.get()) return DbFailure(-1, "The transaction was destroyed", select.sql, Buffer::kPrimary, 0);
   if (preview != 2 && ReadRows(*trans, select) < 0) return -1;
 
-  d.RowsArrived();
-  if (!def.table.Get("filter").empty()) d.Filter();
-  if (!def.table.Get("sort").empty()) d.Sort();
-  d.ResetEdit();
-  d.Changed();
+  data_.RowsArrived();
+  if (!data_.definition().table.Get("filter").empty()) data_.Filter();
+  if (!data_.definition().table.Get("sort").empty()) data_.Sort();
+  data_.ResetEdit();
+  data_.Changed();
   if (alive.get() && !host_.RowsRetrieved(*trans, depth)) return -1;
-  d.events().RetrieveEnd(d.RowCount());
-  return life.gone() ? -1 : d.RowCount();
+  data_.events().RetrieveEnd(data_.RowCount());
+  return life.gone() ? -1 : data_.RowCount();
 }
 
 int64_t GridSql::ReadRows(db::Transaction& trans, const BoundSql& select) {
