@@ -13,7 +13,7 @@
 #include "dw/engine.h"
 #include "testing/grid.h"
 #include "ui/display.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 #include "word_export_fixture.h"
 
 namespace gridkit_test {

@@ -9,7 +9,7 @@
 #include "core/strings.h"
 #include "ui/display.h"
 #include "ui/input.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 
 namespace rt::ui {
 

@@ -4,7 +4,7 @@
 #include "ui/display.h"
 #include "ui/input.h"
 #include "ui/pointer.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 #include "ui/timers.h"
 #include "ui/user.h"
 

@@ -44,11 +44,6 @@ class BuiltInMeasurer : public TextMeasurer {
   }
 };
 
-const TextMeasurer*& Installed() {
-  static const TextMeasurer* m = nullptr;
-  return m;
-}
-
 bool IsBlank(std::string_view s) { return !s.empty() && s.front() == ' '; }
 
 // A line's pieces that wrapping keeps together: runs of blanks, words of
@@ -126,18 +121,10 @@ const TextMeasurer& BuiltInTextMeasurer() {
   return built_in;
 }
 
-const TextMeasurer& CurrentTextMeasurer() { return Installed() ? *Installed() : FontLibraryTextMeasurer(); }
-
-void SetTextMeasurer(const TextMeasurer* m) { Installed() = m; }
-
 int EmPixels(const FontSpec& font) {
   if (font.size > 0) return font.size;
   if (font.size == 0) return 12;
   return (-font.size * PixelsPerInch() + 36) / 72;
-}
-
-int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width) {
-  return WrappedLineCount(utf8, font, width, CurrentTextMeasurer());
 }
 
 int WrappedLineCount(std::string_view utf8, const FontSpec& font, int width, const TextMeasurer& measurer) {

@@ -1,13 +1,15 @@
-// Text drawn with the font library: Pango on cairo, at the display's
-// resolution, with the fonts and metrics the text measurer uses, so a text
-// drawn is as wide as it was measured on every surface (PNG, PDF, a GDI
-// bitmap). The application's face names map to installed fonts: the
-// Chinese faces (宋体, 黑体, 楷体_GB2312 ...) to the CJK font, the usual
-// Latin faces to their metric twins (Liberation Sans for Arial and the other
-// sans faces, Liberation Serif for Times, Liberation Mono for Courier), with
-// DejaVu behind them; any other face is asked for by name, falling back
-// as fontconfig chooses. Metrics are unhinted, so they do not depend on
-// the surface drawn on.
+// The text module's font library: text drawn and measured with Pango on
+// cairo, and the measurer over those widths (FontLibraryTextMeasurer). It
+// calls only the metrics below it (ui/text_metrics.h).
+// Drawing uses the display's resolution and the same fonts and metrics as
+// measuring, so a text drawn is as wide as it was measured on every
+// surface (PNG, PDF, a GDI bitmap). The application's face names map to
+// installed fonts: the Chinese faces (宋体, 黑体, 楷体_GB2312 ...) to the
+// CJK font, the usual Latin faces to their metric twins (Liberation Sans
+// for Arial and the other sans faces, Liberation Serif for Times,
+// Liberation Mono for Courier), with DejaVu behind them; any other face is
+// asked for by name, falling back as fontconfig chooses. Metrics are
+// unhinted, so they do not depend on the surface drawn on.
 #pragma once
 
 #include <cairo.h>
@@ -58,5 +60,8 @@ void SetCairoColor(cairo_t* cr, uint32_t color);
 
 // The width in pixels of one line as DrawTextLine draws it.
 int DrawnWidth(std::string_view utf8, const FontSpec& font);
+// The measurer whose widths are DrawnWidth's; the built-in one when the
+// library cannot start.
+const TextMeasurer& FontLibraryTextMeasurer();
 
 }  // namespace rt::ui

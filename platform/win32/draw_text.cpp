@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/strings.h"
+#include "ui/text_measurer.h"
 #include "win32/text_output.h"
 
 namespace rt::win32 {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/strings.h"
+#include "ui/text_measurer.h"
 #include "win32/raster.h"
 
 namespace rt::win32 {

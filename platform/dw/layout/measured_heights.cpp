@@ -9,6 +9,7 @@
 #include "dw/engine.h"
 #include "dw/layout/units.h"
 #include "dw/syntax/properties.h"
+#include "ui/text_measurer.h"
 
 namespace rt::dw::layout {
 

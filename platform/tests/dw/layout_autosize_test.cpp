@@ -5,7 +5,7 @@
 
 #include "dw/layout/layout.h"
 #include "tests/dw/layout_fixture.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 
 namespace rt::dw {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/dw/layout_fixture.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 
 namespace rt::dw {
 namespace {

@@ -17,7 +17,7 @@
 #include "testing/grid.h"
 #include "testing/temp_folder.h"
 #include "ui/display.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 
 namespace rt::dw::paint {
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/input.h"
 #include "ui/list_view.h"
 #include "ui/static_controls.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 
 namespace rt::ui {
 namespace {

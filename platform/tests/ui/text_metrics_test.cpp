@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/display.h"
+#include "ui/text_measurer.h"
+#include "ui/text_renderer.h"
 
 namespace {
 

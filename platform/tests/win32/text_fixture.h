@@ -13,7 +13,7 @@
 
 #include "core/strings.h"
 #include "testing/runtime_fixture.h"
-#include "ui/text_metrics.h"
+#include "ui/text_measurer.h"
 #include "ui/text_renderer.h"
 #include "win32/raster.h"
 #include "win32/text_output.h"
