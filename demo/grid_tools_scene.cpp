@@ -13,7 +13,7 @@
 #include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/edits.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "ui/menu.h"
 #include "ui/scripted_user.h"
 #include "ui/static_controls.h"
@@ -181,11 +181,11 @@ bool RunGridToolsScene(std::ostream& out) {
       .RightClick("dw_list", 100, 100);
   // Price first, highest first.
   user.When("w_set_dwsort")
-      .Then(rt::ui::GridClick("dw_all", 3))
+      .Then(rt::dw::GridClick("dw_all", 3))
       .Click("uob_add")
-      .Then(rt::ui::GridEdit("dw_sel", 1, "sort", "D"))
+      .Then(rt::dw::GridEdit("dw_sel", 1, "sort", "D"))
       .Click("uob_ok");
-  user.When("w_set_dwcolumn").Then(rt::ui::GridClick("dw_col", 4, "checked")).Click("uo_ok");
+  user.When("w_set_dwcolumn").Then(rt::dw::GridClick("dw_col", 4, "checked")).Click("uo_ok");
   user.When("w_dw_statistic")
       .ChooseItem("ddlb_column", 3)
       .Click("cb_ok")
@@ -228,23 +228,23 @@ bool RunGridToolsScene(std::ostream& out) {
           })
       .Click("cb_lists");
   user.When("w_dw_filter")
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "nprice"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", ">"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "200000"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "nprice"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_compare", ">"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "200000"))
       .Click("cb_1");
   user.When("w_value_filter")
-      .Then(rt::ui::GridChoose("dw_filter", 1, "filter_colname", "车型"))
-      .Then(rt::ui::GridChoose("dw_filter", 1, "filter_eq", "等于"))
-      .Then(rt::ui::GridEdit("dw_filter", 1, "filter_coldata", "帕萨特"))
+      .Then(rt::dw::GridChoose("dw_filter", 1, "filter_colname", "车型"))
+      .Then(rt::dw::GridChoose("dw_filter", 1, "filter_eq", "等于"))
+      .Then(rt::dw::GridEdit("dw_filter", 1, "filter_coldata", "帕萨特"))
       .Click("cb_ok");
   // The model picked from the model table: 迈腾 (the code-selection scene
   // gave it to the second vehicle), the third by name.
   user.When("w_filter")
-      .Then(rt::ui::GridClick("dw_1", 1, "name"))
+      .Then(rt::dw::GridClick("dw_1", 1, "name"))
       .Click("cb_1")
-      .Then(rt::ui::GridButton("dw_2", 1, "cb_select"))
+      .Then(rt::dw::GridButton("dw_2", 1, "cb_select"))
       .Click("cb_sure");
-  user.When("w_report_code_select").Then(rt::ui::GridDoubleClick("dw_1", 3));
+  user.When("w_report_code_select").Then(rt::dw::GridDoubleClick("dw_1", 3));
   if (!RunWindow(story, user, "w_vehicle_tools")) return false;
   bool ok = story.Check(sort_answer.str() == "PRICE D" && sorted == "LSVAU2180N2000002, LSVAU2180N2000001",
                         "the grid sorted by \"PRICE D\"", "\"" + sort_answer.str() + "\": " + sorted);

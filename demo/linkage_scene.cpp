@@ -10,7 +10,7 @@
 #include "core/library.h"
 #include "core/runtime.h"
 #include "dw/datawindowchild.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/scripted_user.h"
@@ -107,14 +107,14 @@ bool RunLinkageScene(std::ostream& out) {
     };
   };
   user.When("w_linkage_order")
-      .Then(rt::ui::GridClick("dw_order", 2, "city"))
+      .Then(rt::dw::GridClick("dw_order", 2, "city"))
       .Then(look("cities offered in row 2", offered))
-      .Then(rt::ui::GridClick("dw_order", 1, "city"))
+      .Then(rt::dw::GridClick("dw_order", 1, "city"))
       .Then(look("cities offered in row 1", offered))
-      .Then(rt::ui::GridEdit("dw_order", 1, "province", "江苏"))
+      .Then(rt::dw::GridEdit("dw_order", 1, "province", "江苏"))
       .Then(look("city of row 1 after the province changed", cell(1, "city")))
       .Then(look("cities offered in row 1", offered))
-      .Then(rt::ui::GridEdit("dw_order", 2, "brand", "bu"))
+      .Then(rt::dw::GridEdit("dw_order", 2, "brand", "bu"))
       .Then(look("brand of row 2 after typing bu", cell(2, "brand")))
       .CloseBox();
   if (!RunWindow(story, user, "w_linkage_order")) return false;

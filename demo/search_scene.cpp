@@ -12,9 +12,9 @@
 #include "core/runtime.h"
 #include "core/strings.h"
 #include "db/transaction.h"
+#include "dw/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/scripted_user.h"
 
 namespace demo {
@@ -153,9 +153,9 @@ bool RunSearchScene(std::ostream& out, const std::filesystem::path& folder) {
           })
       .CloseBox();
   user.When("w_set_dwfilter")
-      .Then(rt::ui::GridEdit("dw_set", 1, "col", "cust_name"))
-      .Then(rt::ui::GridEdit("dw_set", 1, "oper", "LIKE"))
-      .Then(rt::ui::GridEdit("dw_set", 1, "text", "张"))
+      .Then(rt::dw::GridEdit("dw_set", 1, "col", "cust_name"))
+      .Then(rt::dw::GridEdit("dw_set", 1, "oper", "LIKE"))
+      .Then(rt::dw::GridEdit("dw_set", 1, "text", "张"))
       .Click("cbx_save")
       .Click("uob_ok");
   user.When("w_set_dwfilter").Click("uob_ok");

@@ -13,7 +13,7 @@
 #include "database.h"
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
@@ -123,7 +123,7 @@ bool RunSelectCodeScene(std::ostream& out) {
                        ", listing " + v.dw_list.Describe("model.dddw.name").str() + "; " +
                        std::to_string(v.dropdowns) + " drop-down list(s) filled from the database");
           })
-      .Then(rt::ui::GridClick("dw_list", 2, "vin"))
+      .Then(rt::dw::GridClick("dw_list", 2, "vin"))
       .Click("cb_model")
       .Do("looks at row 2",
           [&story](rt::ui::Window& w) {

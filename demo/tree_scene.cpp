@@ -12,10 +12,10 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/datawindow.h"
+#include "dw/grid_input.h"
 #include "dw/paint/print_spooler.h"
 #include "scenes.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/placement.h"
 #include "ui/scripted_user.h"
 #include "ui/tree_view.h"
@@ -139,9 +139,9 @@ bool RunTreeScene(std::ostream& out, const std::filesystem::path& folder) {
             printed = rt::dw::paint::PrintSpooler::Get().last_file();
             story.Tell("printed the tree: " + std::to_string(printed_rc));
           })
-      .Then(rt::ui::GridPoint("uo_bar", rt::ui::PointAction::kMouseMove, 556, 58))
-      .Then(rt::ui::GridPoint("uo_bar", rt::ui::PointAction::kClick, 556, 58))
-      .Then(rt::ui::GridPoint("uo_bar", rt::ui::PointAction::kLeftButtonUp, 556, 58))
+      .Then(rt::dw::GridPoint("uo_bar", rt::dw::PointAction::kMouseMove, 556, 58))
+      .Then(rt::dw::GridPoint("uo_bar", rt::dw::PointAction::kClick, 556, 58))
+      .Then(rt::dw::GridPoint("uo_bar", rt::dw::PointAction::kLeftButtonUp, 556, 58))
       .Do("count the saves",
           [&](rt::ui::Window& w) {
             saves = Tree(w).saves;

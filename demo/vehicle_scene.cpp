@@ -8,7 +8,7 @@
 #include "core/convert.h"
 #include "core/library.h"
 #include "db/transaction.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "scenes.h"
 #include "ui/desktop.h"
 #include "ui/edits.h"
@@ -112,7 +112,7 @@ bool RunVehicleScene(std::ostream& out) {
   out << "-- scene: vehicle list\n";
   rt::ui::ScriptedUser user;
   Story story(out, user);
-  user.When("w_vehicle_list").Then(rt::ui::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
+  user.When("w_vehicle_list").Then(rt::dw::GridClick("dw_list", 2, "vin")).Click("cb_note").CloseBox();
   user.When("w_vehicle_note").Type("sle_note", "客户要求周五提车").Click("cb_ok");
   if (!RunWindow(story, user, "w_vehicle_list")) return false;
   const auto& boxes = user.message_boxes();

@@ -20,7 +20,7 @@
 #include "testing/demo_files.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "uo_datawin_button.h"
 
 namespace ctlkit_test {

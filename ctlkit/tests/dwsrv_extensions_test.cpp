@@ -4,7 +4,7 @@
 
 #include "app/u_dw.h"
 #include "core/runtime.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
@@ -66,7 +66,7 @@ TEST_F(DwServiceExtensionsTest, RightPressSelectsAsALeftClickWould) {
   EXPECT_EQ(svc.idw_requestor, rt::RefOf(grid));
 
   svc.pfc_lbuttondown(rt::ULong(1), Integer(0), Integer(0));
-  rt::ui::ClickGrid(grid, 2, "a");
+  rt::dw::ClickGrid(grid, 2, "a");
   EXPECT_EQ(Selected(), std::vector<int>{2});
   grid.TriggerEvent("rbuttondown", {Integer(5), Integer(6), Long(3), grid.ObjectOf("a")});
   EXPECT_EQ(Selected(), std::vector<int>{3});

@@ -91,7 +91,7 @@ RT_DEFINE_CLASS(w_t_bar_noting, "window") {}
 namespace {
 
 using rt::String;
-using rt::ui::PointAction;
+using rt::dw::PointAction;
 
 class BarPointer : public BarTest {
  protected:
@@ -114,7 +114,7 @@ class BarPointer : public BarTest {
               EXPECT_EQ(bar.is_lowered.value(), lowered);
             }};
   }
-  static rt::ui::Action At(PointAction action, const Area& a) { return rt::ui::GridPoint("uo_bar", action, a.px(), a.py()); }
+  static rt::ui::Action At(PointAction action, const Area& a) { return rt::dw::GridPoint("uo_bar", action, a.px(), a.py()); }
 
   rt::Ref<rt::ui::Window> window;
 };
@@ -167,22 +167,22 @@ TEST_F(BarPointer, TheFrameFollowsThePointerFromButtonToButton) {
                     kSaveLook},
                    "button_save", false))
       // Within the same button: nothing.
-      .Then(rt::ui::GridPoint("uo_bar", PointAction::kMouseMove, save.px() + 60, save.py() + 40))
+      .Then(rt::dw::GridPoint("uo_bar", PointAction::kMouseMove, save.px() + 60, save.py() + 40))
       .Then(Expect({}, "button_save", false))
       // Straight onto the next button: one Modify, the hide text joined to the raise text.
       .Then(At(PointAction::kMouseMove, print))
       .Then(Expect({kSaveHide + kHidden + kPrintLook + " " + Raised(print)}, "button_print", false))
       // The gap between two buttons is the background.
-      .Then(rt::ui::GridPoint("uo_bar", PointAction::kMouseMove, print.right + 4, 60))
+      .Then(rt::dw::GridPoint("uo_bar", PointAction::kMouseMove, print.right + 4, 60))
       .Then(Expect({" picture_print.tag='print_hot.bmp' picture_print.filename='print.bmp' text_print.color='0' " +
                     kHidden},
                    "", false))
-      .Then(rt::ui::GridPoint("uo_bar", PointAction::kMouseMove, 3, 3))
+      .Then(rt::dw::GridPoint("uo_bar", PointAction::kMouseMove, 3, 3))
       .Then(Expect({}, "", false))
       // A button without a picture, then a title object, which is no button.
       .Then(At(PointAction::kMouseMove, exit))
       .Then(Expect({"text_exit.color='8388608'  " + Raised(exit)}, "button_exit", false))
-      .Then(rt::ui::GridPoint("uo_bar", PointAction::kMouseMove, 1300, 70))
+      .Then(rt::dw::GridPoint("uo_bar", PointAction::kMouseMove, 1300, 70))
       .Then(Expect({" text_exit.color='0' " + kHidden}, "", false));
   uo_datawin_button& bar = Open();
   Run();
@@ -235,7 +235,7 @@ TEST_F(BarPointer, PressAndReleaseOnOneButtonSendsItsRequestOnceWithTheFrameRais
       .Then(Expect({}, "button_print", false))
       .Then(At(PointAction::kClick, print))
       .Then(Expect({Lowered(print)}, "button_print", true))
-      .Then(rt::ui::GridPoint("uo_bar", PointAction::kMouseMove, print.px() + 30, print.py()))
+      .Then(rt::dw::GridPoint("uo_bar", PointAction::kMouseMove, print.px() + 30, print.py()))
       .Then(Expect({}, "button_print", true))
       .Then(At(PointAction::kLeftButtonUp, print))
       .Then(Expect({"text_print.color='8388608'  " + Raised(print)}, "button_print", false))
@@ -378,7 +378,7 @@ TEST_F(BarPointer, TheTimerHidesTheFrameOnceThePointerIsOffTheBar) {
   const Area save = EditButton(kSave);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    rt::ui::PointGrid(bar, PointAction::kMouseMove, save.px(), save.py());
+    rt::dw::PointGrid(bar, PointAction::kMouseMove, save.px(), save.py());
     ASSERT_EQ(bar.current_obj.str(), "button_save");
     TakeModifies(bar.engine());
     rt::ui::input::PlacePointer(bar, c.x, c.y);
@@ -386,7 +386,7 @@ TEST_F(BarPointer, TheTimerHidesTheFrameOnceThePointerIsOffTheBar) {
     EXPECT_EQ(TakeModifies(bar.engine()),
               c.hides ? std::vector<std::string>{kSaveHide + kHidden} : std::vector<std::string>{});
     EXPECT_EQ(bar.current_obj.str(), c.hides ? "" : "button_save");
-    if (!c.hides) rt::ui::PointGrid(bar, PointAction::kMouseMove, 3, 3);
+    if (!c.hides) rt::dw::PointGrid(bar, PointAction::kMouseMove, 3, 3);
   }
   // With no button framed a tick asks the grid nothing.
   rt::testing::TakeSent(bar.engine());
@@ -438,7 +438,7 @@ TEST_F(BarPointer, ANewBarHasItsDefaultsAndThreeButtonsDisabled) {
   }
   // Freed by the application, the button answers the pointer.
   bar.set_protect(String("button_modify"), false);
-  rt::ui::PointGrid(bar, PointAction::kMouseMove, EditButton(kModify).px(), EditButton(kModify).py());
+  rt::dw::PointGrid(bar, PointAction::kMouseMove, EditButton(kModify).px(), EditButton(kModify).py());
   EXPECT_EQ(bar.current_obj.str(), "button_modify");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "selectcode_fixture.h"
 #include "u_xsv_dwselectcodeattrib.h"
 #include "ui/scripted_user.h"
@@ -79,7 +79,7 @@ TEST_P(SelectCode, ACodeChosenIsWrittenAndRaisesItemChanged) {
   for (int round = 0; round < 2; ++round) {
     rt::ui::ScriptedUser user;
     if (round == 0) {
-      user.When("w_dwselectcode").Then(rt::ui::GridClick("dw_source", 3)).Click("cb_ok");
+      user.When("w_dwselectcode").Then(rt::dw::GridClick("dw_source", 3)).Click("cb_ok");
     } else {
       user.When("w_dwselectcode").Click("cb_ok");  // the one row found shows the old value
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/strings.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "selectcode_fixture.h"
 #include "testing/grid.h"
 #include "u_xsv_dwselectcodeattrib.h"
@@ -149,7 +149,7 @@ TEST_P(SelectCodeDialog, QueryTextsSentToTheList) {
 TEST_P(SelectCodeDialog, ChoosingInTheList) {
   rt::ui::ScriptedUser user;
   user.When("w_dwselectcode")
-      .Then(rt::ui::GridClick("dw_source", 0))  // the header: nothing happens
+      .Then(rt::dw::GridClick("dw_source", 0))  // the header: nothing happens
       .Do("look", [](rt::ui::Window& w) { EXPECT_EQ(Dialog(w).st_value.Text.str(), ""); })
       .Click("cb_ok")  // no code yet: the window stays
       .ChooseItem("ddlb_col", 2)
@@ -160,7 +160,7 @@ TEST_P(SelectCodeDialog, ChoosingInTheList) {
             EXPECT_EQ(d.dw_source.RowCount().value(), 4);  // no query ran
             EXPECT_TRUE(d.sle_curr.HasFocus());
           })
-      .Then(rt::ui::GridClick("dw_source", 2))
+      .Then(rt::dw::GridClick("dw_source", 2))
       .Do("look",
           [](rt::ui::Window& w) {
             w_dwselectcode& d = Dialog(w);
@@ -169,7 +169,7 @@ TEST_P(SelectCodeDialog, ChoosingInTheList) {
             EXPECT_TRUE(static_cast<bool>(d.cb_ok.Default));  // the list has the focus
             EXPECT_FALSE(static_cast<bool>(d.cb_query.Default));
           })
-      .Then(rt::ui::GridDoubleClick("dw_source", 4));
+      .Then(rt::dw::GridDoubleClick("dw_source", 4));
   EXPECT_EQ(OpenWithText(""), "tgx|0");
   ASSERT_EQ(user.message_boxes().size(), 1u);
   EXPECT_EQ(user.message_boxes()[0].title, "提示");

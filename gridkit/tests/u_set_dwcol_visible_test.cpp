@@ -7,7 +7,7 @@
 
 #include "column_grid_fixture.h"
 #include "core/library.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 
 namespace gridkit_test {
 namespace {
@@ -132,15 +132,15 @@ TEST_F(VisibilityList, ImmediateModeShowsAndHidesAtOnce) {
   grid.engine().SetTrace(true);
   user()
       .When("w_t_collist")
-      .Then(rt::ui::GridClick("dw_list", 1, "checked"))
+      .Then(rt::dw::GridClick("dw_list", 1, "checked"))
       .Do("hidden",
           [&](rt::ui::Window&) {
             EXPECT_EQ(rt::testing::TakeSent(grid.engine()), (std::vector<std::string>{"Modify: vin.visible='0'"}));
             EXPECT_EQ(Visibility({"vin", "vin_t"}), (std::vector<std::string>{"0", "1"}));
             grid.engine().ClearTrace();
           })
-      .Then(rt::ui::GridClick("dw_list", 2, "checked"))
-      .Then(rt::ui::GridClick("dw_list", 1, "checked"));
+      .Then(rt::dw::GridClick("dw_list", 2, "checked"))
+      .Then(rt::dw::GridClick("dw_list", 1, "checked"));
   rt::ui::RunEventLoop();
   EXPECT_EQ(rt::testing::Sent(grid.engine()),
             (std::vector<std::string>{"Modify: model.visible='1'", "Modify: vin.visible='1'"}));
@@ -157,9 +157,9 @@ TEST_F(VisibilityList, DeferredModeAndScriptedValuesLeaveTheTargetAlone) {
   grid.engine().SetTrace(true);
   user()
       .When("w_t_collist")
-      .Then(rt::ui::GridClick("dw_list", 1, "checked"))
-      .Then(rt::ui::GridClick("dw_list", 2, "checked"))
-      .Then(rt::ui::GridEdit("dw_list", 3, "checked", "Y"))  // typed into the box
+      .Then(rt::dw::GridClick("dw_list", 1, "checked"))
+      .Then(rt::dw::GridClick("dw_list", 2, "checked"))
+      .Then(rt::dw::GridEdit("dw_list", 3, "checked", "Y"))  // typed into the box
       .Do("by SetItem, in either mode", [&](rt::ui::Window&) {
         List().SetItem(5, String("checked"), String("Y"));
         List().of_setmode(true);

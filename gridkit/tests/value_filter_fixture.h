@@ -10,10 +10,10 @@
 #include "core/library.h"
 #include "core/message.h"
 #include "dw/datawindow.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/scripted_user.h"
 #include "w_value_filter.h"
 
@@ -132,14 +132,14 @@ class ValueFilterTest : public rt::testing::ScriptedUserTest {
   }
   // The script steps choosing `c` in row `row`; a value the list lacks is typed.
   static void Choose(rt::ui::WindowScript& s, int64_t row, const Choice& c) {
-    using rt::ui::GridChoose;
+    using rt::dw::GridChoose;
     if (!c.column.empty()) s.Then(GridChoose("dw_filter", row, "filter_colname", c.column));
     if (!c.op.empty()) s.Then(GridChoose("dw_filter", row, "filter_eq", c.op));
     if (!c.value.empty()) {
       s.Then(rt::ui::Action{"choose or type " + c.value, [row, value = c.value](rt::ui::Window& w) {
                               rt::dw::DataWindow& rows = Dialog(w).dw_filter;
-                              if (rt::ui::ChooseGridCellItem(rows, row, "filter_coldata", value) == -1)
-                                rt::ui::EditGridCell(rows, row, "filter_coldata", value);
+                              if (rt::dw::ChooseGridCellItem(rows, row, "filter_coldata", value) == -1)
+                                rt::dw::EditGridCell(rows, row, "filter_coldata", value);
                             }});
     }
     if (!c.logic.empty()) s.Then(GridChoose("dw_filter", row, "filter_logic", c.logic));

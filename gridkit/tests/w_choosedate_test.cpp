@@ -7,11 +7,11 @@
 
 #include "core/datetime.h"
 #include "core/runtime.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
 #include "ui/display.h"
-#include "ui/grid_input.h"
 #include "ui/scripted_user.h"
 
 namespace {
@@ -226,17 +226,17 @@ TEST_F(ChooseDate, SteppingByYearAndMonthKeepsOrClampsTheDay) {
 }
 
 TEST_F(ChooseDate, ADoubleClickOnADayClosesWithIt) {
-  user().When("w_choosedate").Then(rt::ui::GridDoubleClick("dw_date", 8, "day_1"));
+  user().When("w_choosedate").Then(rt::dw::GridDoubleClick("dw_date", 8, "day_1"));
   EXPECT_EQ(Open("2017-03-20"), "2017-03-05");
-  user().When("w_choosedate").Click("uob_nyear").Then(rt::ui::GridDoubleClick("dw_date", 12, "day_5"));
+  user().When("w_choosedate").Click("uob_nyear").Then(rt::dw::GridDoubleClick("dw_date", 12, "day_5"));
   EXPECT_EQ(Open("2016-12-31"), "2017-12-07");
 }
 
 TEST_F(ChooseDate, ClicksOutsideTheDaysChangeNothing) {
   user()
       .When("w_choosedate")
-      .Then(rt::ui::GridClick("dw_date", 9, "day_2"))  // 6 March
-      .Then(rt::ui::GridClick("dw_date", 2, "day_2"))  // an empty cell: current, yet nothing else
+      .Then(rt::dw::GridClick("dw_date", 9, "day_2"))  // 6 March
+      .Then(rt::dw::GridClick("dw_date", 2, "day_2"))  // an empty cell: current, yet nothing else
       .Do("look",
           [](rt::ui::Window& w) {
             w_choosedate& d = Chooser(w);
@@ -244,9 +244,9 @@ TEST_F(ChooseDate, ClicksOutsideTheDaysChangeNothing) {
             EXPECT_EQ(d.day.value(), 6);
             EXPECT_EQ(Marked(d), std::vector<int>{9});
           })
-      .Then(rt::ui::GridDoubleClick("dw_date", 0))           // the header
-      .Then(rt::ui::GridDoubleClick("dw_date", 3, "day_3"))  // an empty cell
-      .Then(rt::ui::GridDoubleClick("dw_date", 35))          // below the last day
+      .Then(rt::dw::GridDoubleClick("dw_date", 0))           // the header
+      .Then(rt::dw::GridDoubleClick("dw_date", 3, "day_3"))  // an empty cell
+      .Then(rt::dw::GridDoubleClick("dw_date", 35))          // below the last day
       .Do("look", [](rt::ui::Window& w) {
         EXPECT_TRUE(w.IsOpen());
         EXPECT_EQ(Chooser(w).day.value(), 6);

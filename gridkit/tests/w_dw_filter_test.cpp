@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dw/datastore.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "ui/display.h"
-#include "ui/grid_input.h"
 #include "ui/scripted_user.h"
 #include "w_dw_filter_fixture.h"
 
@@ -22,10 +22,10 @@ using Rows = std::vector<std::string>;
 // Script steps that fill condition row `row` as the user does.
 void Fill(rt::ui::WindowScript& s, int row, const std::string& field, const std::string& op, const std::string& value,
           const std::string& relation = "") {
-  if (!relation.empty()) s.Then(rt::ui::GridEdit("dw_1", row, "s_relation", relation));
-  s.Then(rt::ui::GridEdit("dw_1", row, "s_field", field));
-  s.Then(rt::ui::GridEdit("dw_1", row, "s_compare", op));
-  if (!value.empty()) s.Then(rt::ui::GridEdit("dw_1", row, "s_value", value));
+  if (!relation.empty()) s.Then(rt::dw::GridEdit("dw_1", row, "s_relation", relation));
+  s.Then(rt::dw::GridEdit("dw_1", row, "s_field", field));
+  s.Then(rt::dw::GridEdit("dw_1", row, "s_compare", op));
+  if (!value.empty()) s.Then(rt::dw::GridEdit("dw_1", row, "s_value", value));
 }
 
 std::string Cell(rt::ui::Window& w, int row, const char* column) {
@@ -191,10 +191,10 @@ TEST_F(FilterDialog, RowsJoinInTheOrderEntered) {
     int row = 1;
     for (const auto& r : c.rows) {
       if (!r[0].empty()) {
-        if (!r[3].empty()) s.Then(rt::ui::GridEdit("dw_1", row, "s_relation", r[3]));
-        s.Then(rt::ui::GridEdit("dw_1", row, "s_field", r[0]));
-        if (!r[1].empty()) s.Then(rt::ui::GridEdit("dw_1", row, "s_compare", r[1]));
-        s.Then(rt::ui::GridEdit("dw_1", row, "s_value", r[2]));
+        if (!r[3].empty()) s.Then(rt::dw::GridEdit("dw_1", row, "s_relation", r[3]));
+        s.Then(rt::dw::GridEdit("dw_1", row, "s_field", r[0]));
+        if (!r[1].empty()) s.Then(rt::dw::GridEdit("dw_1", row, "s_compare", r[1]));
+        s.Then(rt::dw::GridEdit("dw_1", row, "s_value", r[2]));
       }
       ++row;
     }
@@ -270,9 +270,9 @@ TEST_F(FilterDialog, RightButtonShowsTheExpressionAndKeepsTheTarget) {
   user()
       .When("w_dw_filter")
       .Click("rb_query_plus")
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "cname"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", "="))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "王"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "cname"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_compare", "="))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "王"))
       .Do("trace", [this](rt::ui::Window&) { target.engine().ClearTrace(); })
       .RightClick("cb_1")
       .Do("look",
@@ -287,7 +287,7 @@ TEST_F(FilterDialog, RightButtonShowsTheExpressionAndKeepsTheTarget) {
             EXPECT_FALSE(d.st_1.Visible.value());
             EXPECT_EQ(d.wf_filter("display").str(), "name='王'");
           })
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "王五"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "王五"))
       .Click("cb_1");
   OpenOnTarget();
   ASSERT_EQ(user().message_boxes().size(), 2u);
@@ -351,7 +351,7 @@ TEST_F(FilterDialog, NothingToFilter) {
   target.SetFilter("age>30");
   target.Filter();
   // No condition takes part: the right button shows nothing, OK closes with the filter as it was.
-  user().When("w_dw_filter").Then(rt::ui::GridEdit("dw_1", 2, "s_field", "cname")).RightClick("cb_1").Click("cb_1");
+  user().When("w_dw_filter").Then(rt::dw::GridEdit("dw_1", 2, "s_field", "cname")).RightClick("cb_1").Click("cb_1");
   target.engine().ClearTrace();
   OpenOnTarget();
   EXPECT_TRUE(user().message_boxes().empty());
@@ -452,8 +452,8 @@ TEST_F(FilterDialog, ChoosingAFieldFillsTheValueList) {
   for (const Case& c : cases) {
     rt::ui::ScriptedUser user;
     user.When("w_dw_filter")
-        .Then(rt::ui::GridEdit("dw_1", 2, "s_field", "csex"))  // a list to be replaced
-        .Then(rt::ui::GridEdit("dw_1", 1, "s_field", c.field))
+        .Then(rt::dw::GridEdit("dw_1", 2, "s_field", "csex"))  // a list to be replaced
+        .Then(rt::dw::GridEdit("dw_1", 1, "s_field", c.field))
         .Do("look",
             [&](rt::ui::Window& w) {
               w_dw_filter& d = Dialog(w);
@@ -463,15 +463,15 @@ TEST_F(FilterDialog, ChoosingAFieldFillsTheValueList) {
               EXPECT_EQ(Cell(w, 1, "s_relation"), "and") << c.field;
               EXPECT_EQ(Cell(w, 1, "s_compare"), "<null>") << c.field;
             })
-        .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "x"))
+        .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "x"))
         .Do("look",
             [&](rt::ui::Window& w) {
               EXPECT_EQ(Cell(w, 1, "s_value"), "x") << c.field;  // typed text is taken
               EXPECT_EQ(Cell(w, 1, "s_compare"), "<null>") << c.field;
             })
         // Coming back to the row in its value column gives the valued row the operator "=".
-        .Then(rt::ui::GridClick("dw_1", 2, "s_value"))
-        .Then(rt::ui::GridClick("dw_1", 1, "s_value"))
+        .Then(rt::dw::GridClick("dw_1", 2, "s_value"))
+        .Then(rt::dw::GridClick("dw_1", 1, "s_value"))
         .Do("look",
             [&](rt::ui::Window& w) {
               EXPECT_EQ(Cell(w, 1, "s_value"), "x") << c.field;
@@ -529,15 +529,15 @@ TEST_F(FilterDialog, ValueListFunctionsByName) {
 TEST_F(FilterDialog, RowClearEmptiesTheRow) {
   user()
       .When("w_dw_filter")
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "cname"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", "="))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "张三"))
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_relation", "or"))
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_field", "nage"))
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_compare", ">"))
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_value", "40"))
-      .Then(rt::ui::GridClick("dw_1", 1, "s_value"))  // a click elsewhere clears nothing
-      .Then(rt::ui::GridButton("dw_1", 1, "rowclear"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "cname"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_compare", "="))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "张三"))
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_relation", "or"))
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_field", "nage"))
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_compare", ">"))
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_value", "40"))
+      .Then(rt::dw::GridClick("dw_1", 1, "s_value"))  // a click elsewhere clears nothing
+      .Then(rt::dw::GridButton("dw_1", 1, "rowclear"))
       .Do("look",
           [](rt::ui::Window& w) {
             for (const char* c : {"s_relation", "s_field", "s_compare", "s_value"}) {
@@ -555,11 +555,11 @@ TEST_F(FilterDialog, RowClearEmptiesTheRow) {
 TEST_F(FilterDialog, MovingBetweenRowsKeepsTheirValues) {
   user()
       .When("w_dw_filter")
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "cmodel"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "XX"))  // typed, in no list
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_field", "csex"))
-      .Then(rt::ui::GridEdit("dw_1", 2, "s_value", "F"))
-      .Then(rt::ui::GridClick("dw_1", 1, "s_compare"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "cmodel"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "XX"))  // typed, in no list
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_field", "csex"))
+      .Then(rt::dw::GridEdit("dw_1", 2, "s_value", "F"))
+      .Then(rt::dw::GridClick("dw_1", 1, "s_compare"))
       .Do("look",
           [](rt::ui::Window& w) {
             // The list follows the row, the values stay.
@@ -570,7 +570,7 @@ TEST_F(FilterDialog, MovingBetweenRowsKeepsTheirValues) {
             EXPECT_EQ(Cell(w, 2, "s_compare"), "<null>");
             EXPECT_EQ(Cell(w, 2, "s_relation"), "and");
           })
-      .Then(rt::ui::GridClick("dw_1", 3, "s_value"))
+      .Then(rt::dw::GridClick("dw_1", 3, "s_value"))
       .Do("look",
           [](rt::ui::Window& w) {
             EXPECT_EQ(ChildRows(w, "s_value", {Any(String("id"))}), (Rows{"PST", "TG", "MT"}));
@@ -699,9 +699,9 @@ TEST_F(FilterDialog, FunctionsAndVariablesByName) {
   user()
       .When("w_dw_filter")
       .Click("rb_query_in_filter")
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "nage"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_compare", "<"))
-      .Then(rt::ui::GridEdit("dw_1", 1, "s_value", "40"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "nage"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_compare", "<"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "s_value", "40"))
       .Do("call",
           [this](rt::ui::Window& w) {
             Dialog(w).dw_1.engine().SetTrace(true);
@@ -739,7 +739,7 @@ TEST_F(FilterDialog, ATargetWithoutColumnsOrOfAnotherKind) {
               EXPECT_EQ(ChildRows(w, "s_field", {Any(rt::Long(1))}), Rows{});
               EXPECT_EQ(Dialog(w).dw_1.RowCount().value(), k == 0 ? 3 : 0);
             })
-        .Then(rt::ui::GridEdit("dw_1", 1, "s_field", "cname"))
+        .Then(rt::dw::GridEdit("dw_1", 1, "s_field", "cname"))
         .OptionalStep()
         .Click("cb_3");
     rt::Ref<rt::ui::Window> w;

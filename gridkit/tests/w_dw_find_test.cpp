@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/library.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "ui/input.h"
 #include "w_dw_find_fixture.h"
 
@@ -337,7 +337,7 @@ TEST_F(FindDialog, MovingTheGridOrChangingTheSearchStartsAfresh) {
   Search(s, "name", "apple");
   s.Click("rb_down").Click("cb_ok").Click("cb_ok");
   // The user clicks row 2 of the grid: the next step starts there.
-  s.Do("the user moves", [this](rt::ui::Window&) { rt::ui::ClickGrid(grid(), 2, "name"); });
+  s.Do("the user moves", [this](rt::ui::Window&) { rt::dw::ClickGrid(grid(), 2, "name"); });
   s.Click("cb_ok").Do("from row 2", [this](rt::ui::Window&) { EXPECT_EQ(grid().GetRow().value(), 3); });
   // A new text, column or direction: a fresh pass from the current row.
   s.Type("sle_value", "APPLE").Click("cbx_matchcase").Click("cb_ok");

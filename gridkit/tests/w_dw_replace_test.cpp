@@ -8,7 +8,7 @@
 
 #include "core/convert.h"
 #include "core/strings.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "ui/input.h"
 #include "w_dw_find_fixture.h"
 

@@ -8,11 +8,11 @@
 #include "core/runtime.h"
 #include "db/transaction.h"
 #include "dw/datawindow.h"
+#include "dw/grid_input.h"
 #include "testing/database.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/input.h"
 #include "ui/scripted_user.h"
 
@@ -181,13 +181,13 @@ TEST_F(DwSet, ASecondReadRefreshesTheRowsFoundByColumnName) {
   user()
       .When("w_dw_set")
       .Click("cb_1")
-      .Then(rt::ui::GridEdit("dw_1", 1, "coltext", "编号"))
-      .Then(rt::ui::GridEdit("dw_1", 3, "colwidth", "99"))
+      .Then(rt::dw::GridEdit("dw_1", 1, "coltext", "编号"))
+      .Then(rt::dw::GridEdit("dw_1", 3, "colwidth", "99"))
       .Then(Step("reorder",
                  [](w_dw_set& d) {
-                   rt::ui::ClickGrid(d.dw_1, 1);
+                   rt::dw::ClickGrid(d.dw_1, 1);
                    rt::ui::input::Click(d.cb_down);
-                   rt::ui::ClickGrid(d.dw_1, 2);
+                   rt::dw::ClickGrid(d.dw_1, 2);
                    d.dw_1.engine().SetTrace(true);
                  }))
       .Click("cb_1")
@@ -216,8 +216,8 @@ TEST_F(DwSet, SaveStoresThePositionsAndASecondSaveUpdatesTheSameRows) {
             EXPECT_EQ(d.dw_1.GetItemString(1, String("xh")).str(), "1");
             EXPECT_EQ(d.dw_1.GetItemNumber(3, String("id")).value(), 3);  // read back from the database
           })
-      .Then(rt::ui::GridEdit("dw_1", 2, "coltext", "车型"))
-      .Then(rt::ui::GridClick("dw_1", 3))
+      .Then(rt::dw::GridEdit("dw_1", 2, "coltext", "车型"))
+      .Then(rt::dw::GridClick("dw_1", 3))
       .Click("cb_up")
       .Click("cb_2")
       .Click("cb_3");
@@ -258,7 +258,7 @@ TEST_F(DwSet, MovingNeedsExactlyOneSelectedRow) {
     const size_t boxes = user().message_boxes().size();
     std::vector<std::string> order;
     rt::ui::WindowScript& script = user().When("w_dw_set").Click("cb_1");
-    for (int r : c.clicked) script.Then(rt::ui::GridClick("dw_1", r));
+    for (int r : c.clicked) script.Then(rt::dw::GridClick("dw_1", r));
     script.Click(c.button).Do("look", [&](rt::ui::Window& w) {
       rt::dw::DataWindow& list = Dialog(w).dw_1;
       for (int32_t r = 1; r <= list.RowCount().value(); ++r)
@@ -311,7 +311,7 @@ TEST_F(DwSet, DeleteRemovesTheWholeSchemeOfThisUserAndGridOnly) {
   user().AnswerMessageBoxes({2, 1, 1, 1, 1});
   user()
       .When("w_dw_set")
-      .Then(rt::ui::GridClick("dw_1", 1))
+      .Then(rt::dw::GridClick("dw_1", 1))
       .Click("cb_5")  // answered No
       .Do("kept",
           [&](rt::ui::Window& w) {

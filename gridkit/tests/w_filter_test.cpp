@@ -13,12 +13,12 @@
 #include "core/message.h"
 #include "core/runtime.h"
 #include "db/transaction.h"
+#include "dw/grid_input.h"
 #include "testing/database.h"
 #include "testing/demo_files.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/input.h"
 #include "ui/scripted_user.h"
 
@@ -122,10 +122,10 @@ class TwoListFilter : public rt::testing::ScriptedUserTest {
     int64_t row = 0;
     for (const Typed& c : conditions) {
       ++row;
-      script.Then(rt::ui::GridClick("dw_1", c.column, "name")).Click("cb_1");
-      if (c.op) script.Then(rt::ui::GridEdit("dw_2", row, "operator", *c.op));
-      if (c.value) script.Then(rt::ui::GridEdit("dw_2", row, "values", *c.value));
-      if (c.logic) script.Then(rt::ui::GridEdit("dw_2", row, "logic", *c.logic));
+      script.Then(rt::dw::GridClick("dw_1", c.column, "name")).Click("cb_1");
+      if (c.op) script.Then(rt::dw::GridEdit("dw_2", row, "operator", *c.op));
+      if (c.value) script.Then(rt::dw::GridEdit("dw_2", row, "values", *c.value));
+      if (c.logic) script.Then(rt::dw::GridEdit("dw_2", row, "logic", *c.logic));
     }
   }
 
@@ -240,7 +240,7 @@ TEST_F(TwoListFilter, ListsTheOfferedColumnsInOrderAndReadOnly) {
                                                          {"qty", "<null>", "<null>", ""}}));
   EXPECT_EQ(d.dw_2.RowCount().value(), 0);
   // The user cannot type into the column list.
-  EXPECT_EQ(rt::ui::EditGridCell(d.dw_1, 2, "name", "x"), -1);
+  EXPECT_EQ(rt::dw::EditGridCell(d.dw_1, 2, "name", "x"), -1);
   EXPECT_EQ(d.dw_1.GetItemString(2, String("name")).str(), "姓名");
   EXPECT_TRUE(runtime().Errors().empty());
 }
@@ -251,8 +251,8 @@ TEST_F(TwoListFilter, ArrowsAndDoubleClicksEditTheConditionList) {
     std::vector<rt::ui::Action> steps;
     std::vector<std::string> codes;  // the condition list afterwards
   };
-  using rt::ui::GridClick;
-  using rt::ui::GridDoubleClick;
+  using rt::dw::GridClick;
+  using rt::dw::GridDoubleClick;
   const auto press = [](const char* button) {
     return rt::ui::Action{std::string("press ") + button, [=](rt::ui::Window& w) {
                             rt::ui::input::Click(rt::ui::ScriptTarget<rt::ui::CommandButton>(w, button));
@@ -291,7 +291,7 @@ TEST_F(TwoListFilter, ArrowsAndDoubleClicksEditTheConditionList) {
 }
 
 TEST_F(TwoListFilter, ANewConditionCarriesItsColumnAndTheInitialValues) {
-  user().When("w_filter").Then(rt::ui::GridClick("dw_1", 1, "name")).Click("cb_1");
+  user().When("w_filter").Then(rt::dw::GridClick("dw_1", 1, "name")).Click("cb_1");
   w_filter& d = Dialog(*Open());
   ASSERT_EQ(d.dw_2.RowCount().value(), 1);
   std::vector<std::string> row;
@@ -406,11 +406,11 @@ TEST_F(TwoListFilter, ApplyWritesOneParenthesisedConditionPerRow) {
 TEST_F(TwoListFilter, ApplyAsksTheTargetOnlyForTheColumnTypesThenFiltersAndClears) {
   user()
       .When("w_filter")
-      .Then(rt::ui::GridClick("dw_1", 4, "name"))
+      .Then(rt::dw::GridClick("dw_1", 4, "name"))
       .Click("cb_3")
       .Click("cb_4")
       .Click("cb_1")
-      .Then(rt::ui::GridEdit("dw_2", 1, "values", "5"))
+      .Then(rt::dw::GridEdit("dw_2", 1, "values", "5"))
       .Click("cb_app");
   Open();
   EXPECT_EQ(rt::testing::Sent(target.engine()),
@@ -421,7 +421,7 @@ TEST_F(TwoListFilter, ApplyAsksTheTargetOnlyForTheColumnTypesThenFiltersAndClear
 TEST_F(TwoListFilter, AValueStillBeingTypedCounts) {
   user()
       .When("w_filter")
-      .Then(rt::ui::GridClick("dw_1", 1, "name"))
+      .Then(rt::dw::GridClick("dw_1", 1, "name"))
       .Click("cb_1")
       .Do("type without leaving the cell",
           [](rt::ui::Window& w) {
@@ -441,12 +441,12 @@ TEST_F(TwoListFilter, ANumberColumnRefusesAValueThatIsNoNumber) {
   for (const std::string& value : values) {
     user()
         .When("w_filter")
-        .Then(rt::ui::GridClick("dw_1", 1, "name"))
+        .Then(rt::dw::GridClick("dw_1", 1, "name"))
         .Click("cb_1")
-        .Then(rt::ui::GridClick("dw_1", 3, "name"))
+        .Then(rt::dw::GridClick("dw_1", 3, "name"))
         .Click("cb_1")
-        .Then(rt::ui::GridEdit("dw_2", 2, "operator", ">"))
-        .Then(rt::ui::GridEdit("dw_2", 2, "values", value))
+        .Then(rt::dw::GridEdit("dw_2", 2, "operator", ">"))
+        .Then(rt::dw::GridEdit("dw_2", 2, "values", value))
         .Click("cb_app")
         .Click("cb_sure");
     rt::Ref<rt::ui::Window> w = Open();
@@ -468,11 +468,11 @@ TEST_F(TwoListFilter, ARefusedNumberNamesTheColumnByItsCodeWhenItHasNoName) {
   Columns().name[4].SetNull();
   user()
       .When("w_filter")
-      .Then(rt::ui::GridClick("dw_1", 4, "name"))
+      .Then(rt::dw::GridClick("dw_1", 4, "name"))
       .Click("cb_1")
-      .Then(rt::ui::GridEdit("dw_2", 1, "operator", "like"))
+      .Then(rt::dw::GridEdit("dw_2", 1, "operator", "like"))
       .Click("cb_app")
-      .Then(rt::ui::GridEdit("dw_2", 1, "values", "5"))
+      .Then(rt::dw::GridEdit("dw_2", 1, "values", "5"))
       .Click("cb_sure");
   rt::Ref<rt::ui::Window> w = Open();
   ASSERT_EQ(user().message_boxes().size(), 1u);
@@ -489,9 +489,9 @@ TEST_F(TwoListFilter, EachApplyReplacesTheTargetsFiltering) {
   const std::vector<std::string> dept_01 = Sorted({"Wang", "Li", "他说\"好\""});
   user()
       .When("w_filter")
-      .Then(rt::ui::GridClick("dw_1", 1, "name"))
+      .Then(rt::dw::GridClick("dw_1", 1, "name"))
       .Click("cb_1")
-      .Then(rt::ui::GridEdit("dw_2", 1, "values", "01"))
+      .Then(rt::dw::GridEdit("dw_2", 1, "values", "01"))
       .Click("cb_app")
       .Do("look", [&](rt::ui::Window&) { EXPECT_EQ(Sorted(Column("name")), dept_01); })
       .Click("cb_app");
@@ -543,9 +543,9 @@ class FilterDialogPicker : public TwoListFilter {
   rt::ui::WindowScript& Script() {
     return user()
         .When("w_filter")
-        .Then(rt::ui::GridClick("dw_1", 1, "name"))
+        .Then(rt::dw::GridClick("dw_1", 1, "name"))
         .Click("cb_1")
-        .Then(rt::ui::GridEdit("dw_2", 1, "values", "99"));
+        .Then(rt::dw::GridEdit("dw_2", 1, "values", "99"));
   }
   rt::testing::TempDatabase sqlca_db{rt::db::sqlca()};
 };
@@ -557,17 +557,17 @@ TEST_F(FilterDialogPicker, APickedCodeReplacesTheValue) {
     const char* value;      // the condition's value afterwards
   };
   const std::vector<Case> cases = {
-      {"a double-click", rt::ui::GridDoubleClick("dw_1", 1), "01"},
-      {"a leading space kept", rt::ui::GridDoubleClick("dw_1", 2), " 02"},
-      {"spaces only", rt::ui::GridDoubleClick("dw_1", 3), "99"},
-      {"a null code", rt::ui::GridDoubleClick("dw_1", 4, "title"), "99"},
+      {"a double-click", rt::dw::GridDoubleClick("dw_1", 1), "01"},
+      {"a leading space kept", rt::dw::GridDoubleClick("dw_1", 2), " 02"},
+      {"spaces only", rt::dw::GridDoubleClick("dw_1", 3), "99"},
+      {"a null code", rt::dw::GridDoubleClick("dw_1", 4, "title"), "99"},
       {"Cancel",
        {"cancel",
         [](rt::ui::Window& w) { rt::ui::input::Click(rt::ui::ScriptTarget<rt::ui::CommandButton>(w, "cb_2")); }},
        "99"},
   };
   for (const Case& c : cases) {
-    Script().Then(rt::ui::GridButton("dw_2", 1, "cb_select"));
+    Script().Then(rt::dw::GridButton("dw_2", 1, "cb_select"));
     std::string parm;
     user()
         .When("w_report_code_select")
@@ -583,8 +583,8 @@ TEST_F(FilterDialogPicker, APickedCodeReplacesTheValue) {
 }
 
 TEST_F(FilterDialogPicker, ThePickedCodeIsWhatTheFilterUses) {
-  Script().Then(rt::ui::GridButton("dw_2", 1, "cb_select")).Click("cb_sure");
-  user().When("w_report_code_select").Then(rt::ui::GridDoubleClick("dw_1", 1));
+  Script().Then(rt::dw::GridButton("dw_2", 1, "cb_select")).Click("cb_sure");
+  user().When("w_report_code_select").Then(rt::dw::GridDoubleClick("dw_1", 1));
   Open();
   EXPECT_EQ(Filters(), (std::vector<std::string>{"(dept = '01')", ""}));
   EXPECT_EQ(Column("name"), (std::vector<std::string>{"Wang", "Li", "他说\"好\""}));
@@ -613,8 +613,8 @@ TEST_F(FilterDialogPicker, OnlyTheButtonOfAFlaggedOrUnflaggedRowOpensThePicker) 
             [&](rt::ui::Window& w) {
               Dialog(w).dw_2.SetItem(1, String("sqlflag"), c.flag ? String(*c.flag) : String::Null());
             })
-        .Then(rt::ui::GridButton("dw_2", c.row, c.object));
-    if (c.opens) user().When("w_report_code_select").Then(rt::ui::GridDoubleClick("dw_1", 1));
+        .Then(rt::dw::GridButton("dw_2", c.row, c.object));
+    if (c.opens) user().When("w_report_code_select").Then(rt::dw::GridDoubleClick("dw_1", 1));
     const size_t shown = user().windows().size();
     rt::Ref<rt::ui::Window> w = Open();
     EXPECT_EQ(user().windows().size() - shown, c.opens ? 2u : 1u) << c.what;
@@ -647,8 +647,8 @@ TEST_F(TwoListFilter, WithNoColumnsNothingIsAddedAndApplyShowsEveryRow) {
       .When("w_filter")
       .Click("cb_1")
       .Click("cb_3")
-      .Then(rt::ui::GridDoubleClick("dw_1", 0))
-      .Then(rt::ui::GridDoubleClick("dw_1", 1))
+      .Then(rt::dw::GridDoubleClick("dw_1", 0))
+      .Then(rt::dw::GridDoubleClick("dw_1", 1))
       .Click("cb_sure");
   rt::Ref<rt::ui::Window> w = Open();
   EXPECT_FALSE(w.IsValid() && w->IsOpen());

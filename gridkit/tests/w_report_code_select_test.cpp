@@ -7,11 +7,11 @@
 
 #include "core/runtime.h"
 #include "db/transaction.h"
+#include "dw/grid_input.h"
 #include "testing/database.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/input.h"
 #include "ui/scripted_user.h"
 
@@ -104,19 +104,19 @@ TEST_F(CodeSelect, AnswersTheChosenRowsValue) {
   const std::vector<Case> cases = {
       {"click and OK",
        codes + "&name",
-       {rt::ui::GridClick("dw_1", 2, "name"), {"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
+       {rt::dw::GridClick("dw_1", 2, "name"), {"ok", [](rt::ui::Window& w) { rt::ui::input::Click(Picker(w).cb_1); }}},
        "途观"},
-      {"double-click", codes + "&code", {rt::ui::GridDoubleClick("dw_1", 3, "code")}, "MT"},
+      {"double-click", codes + "&code", {rt::dw::GridDoubleClick("dw_1", 3, "code")}, "MT"},
       {"Enter right after opening",
        codes + "&code",
        {{"enter", [](rt::ui::Window& w) { rt::ui::input::PressKey(w, rt::ui::Key::kEnter); }}},
        "PST"},
-      {"a number column", codes + "&seats", {rt::ui::GridDoubleClick("dw_1", 2)}, "7"},
-      {"a null value", codes + "&name", {rt::ui::GridDoubleClick("dw_1", 3)}, "<null>"},
-      {"no such column", codes + "&na&me", {rt::ui::GridDoubleClick("dw_1", 1)}, ""},
+      {"a number column", codes + "&seats", {rt::dw::GridDoubleClick("dw_1", 2)}, "7"},
+      {"a null value", codes + "&name", {rt::dw::GridDoubleClick("dw_1", 3)}, "<null>"},
+      {"no such column", codes + "&na&me", {rt::dw::GridDoubleClick("dw_1", 1)}, ""},
       {"an & inside the statement",
        "SELECT code, name FROM model_codes WHERE name <> 'A&B' ORDER BY rowid&code",
-       {rt::ui::GridDoubleClick("dw_1", 2)},
+       {rt::dw::GridDoubleClick("dw_1", 2)},
        "TG"},
       {"no row",
        "SELECT code FROM model_codes WHERE seats > 9&code",
@@ -142,13 +142,13 @@ TEST_F(CodeSelect, AnswersTheChosenRowsValue) {
 
 TEST_F(CodeSelect, CancelEscapeAndClicksOutsideTheRowsAnswerNothing) {
   const std::string parm = std::string(kCodes) + "&code";
-  user().When("w_report_code_select").Then(rt::ui::GridClick("dw_1", 2)).Click("cb_2");
+  user().When("w_report_code_select").Then(rt::dw::GridClick("dw_1", 2)).Click("cb_2");
   EXPECT_EQ(Open(parm), "");
-  user().When("w_report_code_select").Then(rt::ui::GridClick("dw_1", 2)).Press(rt::ui::Key::kEscape);
+  user().When("w_report_code_select").Then(rt::dw::GridClick("dw_1", 2)).Press(rt::ui::Key::kEscape);
   EXPECT_EQ(Open(parm), "");
   user()
       .When("w_report_code_select")
-      .Then(rt::ui::GridDoubleClick("dw_1", 0))
+      .Then(rt::dw::GridDoubleClick("dw_1", 0))
       .Do("look", [](rt::ui::Window& w) { EXPECT_TRUE(w.IsOpen()); })
       .Click("cb_2");
   EXPECT_EQ(Open(parm), "");
@@ -158,8 +158,8 @@ TEST_F(CodeSelect, CancelEscapeAndClicksOutsideTheRowsAnswerNothing) {
 TEST_F(CodeSelect, TheCurrentRowIsTheOnlyHighlightedOne) {
   user()
       .When("w_report_code_select")
-      .Then(rt::ui::GridClick("dw_1", 3))
-      .Then(rt::ui::GridClick("dw_1", 2))
+      .Then(rt::dw::GridClick("dw_1", 3))
+      .Then(rt::dw::GridClick("dw_1", 2))
       .Do("look", [](rt::ui::Window& w) {
         rt::dw::DataWindow& g = Picker(w).dw_1;
         EXPECT_EQ(g.GetRow().value(), 2);

@@ -8,7 +8,7 @@
 #include "column_grid_fixture.h"
 #include "core/library.h"
 #include "dw/datastore.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 
 namespace gridkit_test {
 namespace {
@@ -107,8 +107,8 @@ TEST_F(VisibilityDialog, OkHidesEveryListedObjectThenShowsTheTickedOnes) {
   user()
       .When("w_set_dwcolumn")
       .Do("trace", [&](rt::ui::Window&) { Trace(grid); })
-      .Then(rt::ui::GridClick("dw_col", 3, "checked"))  // price
-      .Then(rt::ui::GridClick("dw_col", 4, "checked"))  // seats
+      .Then(rt::dw::GridClick("dw_col", 3, "checked"))  // price
+      .Then(rt::dw::GridClick("dw_col", 4, "checked"))  // seats
       .Do("untouched", [&](rt::ui::Window&) { EXPECT_TRUE(rt::testing::Sent(grid.engine()).empty()); })
       .Click("uo_ok");
   Open();
@@ -159,7 +159,7 @@ TEST_F(VisibilityDialog, AConditionalVisibilityOpensUntickedAndOkDecidesIt) {
       EXPECT_EQ(Dialog(w).dw_col.GetItemString(3, String("colname")).str(), "price");
       EXPECT_EQ(Dialog(w).dw_col.GetItemString(3, String("checked")).str(), "N");
     });
-    if (c.tick) script.Then(rt::ui::GridClick("dw_col", 3, "checked"));
+    if (c.tick) script.Then(rt::dw::GridClick("dw_col", 3, "checked"));
     script.Click("uo_ok");
     Open();
     EXPECT_EQ(grid.Describe("price.visible").str(), c.after) << c.tick;
@@ -170,14 +170,14 @@ TEST_F(VisibilityDialog, ClickingARowHighlightsItAloneAndUnticksShowAll) {
   ASSERT_EQ(grid.Modify("price.visible='1' mileage.visible='1'").str(), "");
   user()
       .When("w_set_dwcolumn")
-      .Then(rt::ui::GridClick("dw_col", 0))  // outside the rows
+      .Then(rt::dw::GridClick("dw_col", 0))  // outside the rows
       .Do("nothing",
           [](rt::ui::Window& w) {
             EXPECT_TRUE(static_cast<bool>(Dialog(w).cbx_1.Checked));
             EXPECT_EQ(Dialog(w).dw_col.GetSelectedRow(0).value(), 0);
           })
-      .Then(rt::ui::GridClick("dw_col", 2, "coltext"))
-      .Then(rt::ui::GridClick("dw_col", 5, "coltext"))
+      .Then(rt::dw::GridClick("dw_col", 2, "coltext"))
+      .Then(rt::dw::GridClick("dw_col", 5, "coltext"))
       .Do("look",
           [](rt::ui::Window& w) {
             w_set_dwcolumn& d = Dialog(w);
@@ -187,7 +187,7 @@ TEST_F(VisibilityDialog, ClickingARowHighlightsItAloneAndUnticksShowAll) {
             EXPECT_EQ(d.dw_col.GetSelectedRow(5).value(), 0);
           })
       .Click("cbx_1")
-      .Then(rt::ui::GridClick("dw_col", 3, "checked"))  // the box itself
+      .Then(rt::dw::GridClick("dw_col", 3, "checked"))  // the box itself
       .Do("toggled",
           [](rt::ui::Window& w) {
             w_set_dwcolumn& d = Dialog(w);
@@ -207,7 +207,7 @@ TEST_F(VisibilityDialog, CancelAndTheCloseBoxLeaveTheGridAsItWas) {
                        .When("w_set_dwcolumn")
                        .Do("trace", [&](rt::ui::Window&) { Trace(grid); })
                        .Click("cbx_1")
-                       .Then(rt::ui::GridClick("dw_col", 2, "checked"))
+                       .Then(rt::dw::GridClick("dw_col", 2, "checked"))
                        .Click("cbx_1");
     if (cancel) script.Click("uo_cancel");
     Open();

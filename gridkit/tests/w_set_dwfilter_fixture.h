@@ -14,12 +14,12 @@
 #include "db/transaction.h"
 #include "dw/datawindow.h"
 #include "dw/datawindowchild.h"
+#include "dw/grid_input.h"
 #include "testing/database.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "testing/temp_folder.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/scripted_user.h"
 #include "w_set_dwfilter.h"
 
@@ -165,10 +165,10 @@ class SetDwFilterTest : public rt::testing::ScriptedUserTest {
   // Steps that fill condition row `row` as the user would.
   static void Condition(rt::ui::WindowScript& s, int64_t row, const std::string& col, const std::string& oper,
                         const std::string& text, const std::string& logic = "") {
-    if (!col.empty()) s.Then(rt::ui::GridEdit("dw_set", row, "col", col));
-    if (!oper.empty()) s.Then(rt::ui::GridEdit("dw_set", row, "oper", oper));
-    if (!text.empty()) s.Then(rt::ui::GridEdit("dw_set", row, "text", text));
-    if (!logic.empty()) s.Then(rt::ui::GridEdit("dw_set", row, "logic", logic));
+    if (!col.empty()) s.Then(rt::dw::GridEdit("dw_set", row, "col", col));
+    if (!oper.empty()) s.Then(rt::dw::GridEdit("dw_set", row, "oper", oper));
+    if (!text.empty()) s.Then(rt::dw::GridEdit("dw_set", row, "text", text));
+    if (!logic.empty()) s.Then(rt::dw::GridEdit("dw_set", row, "logic", logic));
   }
 
  protected:

@@ -13,8 +13,8 @@ namespace {
 
 using rt::Any;
 using rt::String;
-using rt::ui::GridButton;
-using rt::ui::GridEdit;
+using rt::dw::GridButton;
+using rt::dw::GridEdit;
 using rt::ui::Window;
 
 // Row 1's value-cell protection and button visibility, as the grid
@@ -289,7 +289,7 @@ TEST_F(SetDwFilterTest, TheListFollowsThePointerAndTheKeyboard) {
   };
   const auto move = [](int y) {
     return rt::ui::Action{"move to " + std::to_string(y), [y](Window &w) {
-                            rt::ui::PointGrid(Dialog(w).dw_vallist, rt::ui::PointAction::kMouseMove, 10, y);
+                            rt::dw::PointGrid(Dialog(w).dw_vallist, rt::dw::PointAction::kMouseMove, 10, y);
                           }};
   };
   auto &s = user().When("w_set_dwfilter");
@@ -409,7 +409,7 @@ TEST_F(SetDwFilterTest, AClickOrAnArrowKeyChoosesThatEntry) {
   // A click on the first entry: pressed, clicked, released.
   open(s);
   s.MouseDown("dw_vallist", 10, 10)
-      .Then(rt::ui::GridPoint("dw_vallist", rt::ui::PointAction::kClick, 10, 10))
+      .Then(rt::dw::GridPoint("dw_vallist", rt::dw::PointAction::kClick, 10, 10))
       .MouseUp("dw_vallist", 10, 10)
       .Then(Check("clicked", [](w_set_dwfilter &d) {
         EXPECT_EQ(Conditions(d.dw_set), Strings{"model|=|迈腾|~|2|MT|char|CARS.MODEL"});

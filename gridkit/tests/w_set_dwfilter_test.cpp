@@ -13,7 +13,7 @@ namespace {
 
 using rt::Any;
 using rt::String;
-using rt::ui::GridEdit;
+using rt::dw::GridEdit;
 using rt::ui::Window;
 
 const Strings kOffered = {"price|价格", "seats|座位", "sold|售出日期", "made|出厂时间", "start|上班时间",

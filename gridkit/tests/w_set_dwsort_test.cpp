@@ -11,10 +11,10 @@
 #include "core/runtime.h"
 #include "dw/datastore.h"
 #include "dw/datawindow.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/message_box.h"
 #include "ui/scripted_user.h"
 
@@ -23,9 +23,9 @@ namespace {
 using rt::Any;
 using rt::String;
 using rt::testing::Sent;
-using rt::ui::GridClick;
-using rt::ui::GridDoubleClick;
-using rt::ui::GridEdit;
+using rt::dw::GridClick;
+using rt::dw::GridDoubleClick;
+using rt::dw::GridEdit;
 using rt::ui::Window;
 using Strings = std::vector<std::string>;
 

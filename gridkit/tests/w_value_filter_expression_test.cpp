@@ -6,15 +6,15 @@
 
 #include "core/convert.h"
 #include "core/strings.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
-#include "ui/grid_input.h"
 #include "value_filter_fixture.h"
 
 namespace value_filter_test {
 namespace {
 
 using rt::String;
-using rt::ui::GridChoose;
+using rt::dw::GridChoose;
 using rt::ui::Window;
 
 class ValueFilterExpression : public ValueFilterTest {
@@ -149,7 +149,7 @@ TEST_F(ValueFilterExpression, RowsWithoutAColumnOrWithoutAConnectorInTheMiddleAr
   rt::ui::WindowScript& s = user().When("w_value_filter");
   Choose(s, 1, {"名称", "等于", "bora", "或"});
   Choose(s, 2, {"价格", "等于", "80000", ""});
-  s.Then(rt::ui::GridClick("dw_filter", 1, "filter_colname")).Click("cb_add");  // row 1 is complete
+  s.Then(rt::dw::GridClick("dw_filter", 1, "filter_colname")).Click("cb_add");  // row 1 is complete
   Choose(s, 3, {"名称", "等于", "passat", "且"});                                // and row 4 stays empty
   s.Do("four rows", [](Window& w) { EXPECT_EQ(Dialog(w).dw_filter.RowCount().value(), 4); }).Click("cb_ok");
   EXPECT_EQ(Open(), "名称 等于 bora 或 名称 等于 passat");

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "dw/grid_input.h"
 #include "testing/grid.h"
-#include "ui/grid_input.h"
 #include "value_filter_fixture.h"
 
 namespace value_filter_test {
 namespace {
 
 using rt::String;
-using rt::ui::GridChoose;
+using rt::dw::GridChoose;
 using rt::ui::Window;
 
 // The catalogue as "name|label|type|style|format|display column|data column|code table", "~" for null.
@@ -156,7 +156,7 @@ TEST_F(ValueFilterLists, TheCaretMovesOnAndTheValueGetsItsComparisonText) {
             EXPECT_EQ(d.dw_filter.GetColumnName().str(), "filter_logic");
             EXPECT_EQ(ConditionRows(d)[0], "sold|大于|2024-02-10 00:00:00|2024-02-10|~|date||销售日期");
           })
-      .Then(rt::ui::GridEdit("dw_filter", 1, "filter_coldata", "2024-3-1"))  // not in the list: as typed
+      .Then(rt::dw::GridEdit("dw_filter", 1, "filter_coldata", "2024-3-1"))  // not in the list: as typed
       .Do("typed",
           [](Window& w) {
             EXPECT_EQ(ConditionRows(Dialog(w))[0], "sold|大于|2024-3-1|2024-3-1|~|date||销售日期");
@@ -187,7 +187,7 @@ TEST_F(ValueFilterLists, TheValueListFollowsTheCurrentRow) {
       .Then(GridChoose("dw_filter", 2, "filter_colname", "数量"))
       .Do("row 2's column",
           [](Window& w) { EXPECT_EQ(ValueList(Dialog(w)), (Strings{"1,200=1,200", "800=800", "50=50"})); })
-      .Then(rt::ui::GridClick("dw_filter", 1, "filter_eq"))
+      .Then(rt::dw::GridClick("dw_filter", 1, "filter_eq"))
       .Do("row 1 again",
           [](Window& w) {
             w_value_filter& d = Dialog(w);

@@ -8,9 +8,9 @@
 #include "core/library.h"
 #include "core/message.h"
 #include "dw/datastore.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "ui/desktop.h"
-#include "ui/grid_input.h"
 #include "ui/message_box.h"
 #include "value_filter_fixture.h"
 
@@ -23,7 +23,7 @@ const rt::ObjectResources kRegistered(kObjects);
 using rt::Any;
 using rt::String;
 using rt::testing::Sent;
-using rt::ui::GridChoose;
+using rt::dw::GridChoose;
 using rt::ui::Window;
 
 // One row of each class, chosen by the user: what most tests start from.
@@ -220,7 +220,7 @@ TEST_F(ValueFilterDialog, AddAppendsARowAndPutsTheCaretOnItsColumn) {
       .Then(GridChoose("dw_filter", 2, "filter_colname", "价格"))
       .Then(GridChoose("dw_filter", 2, "filter_logic", "且"))  // appends row 3
       .Then(GridChoose("dw_filter", 1, "filter_logic", "且"))  // not the last row: nothing
-      .Then(rt::ui::GridClick("dw_filter", 3, "filter_colname"))
+      .Then(rt::dw::GridClick("dw_filter", 3, "filter_colname"))
       .Click("cb_add")  // row 3 has no column
       .Click("cb_del")
       .Click("cb_add")

@@ -2,7 +2,7 @@
 
 #include "core/library.h"
 #include "dw/datawindow.h"
-#include "dw/save/save_as.h"
+#include "dw/save_as.h"
 #include "ui/placement.h"
 
 namespace rt {

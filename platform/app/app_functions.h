@@ -15,7 +15,7 @@ Boolean f_str_isnull(const String& as_text);
 // Centres the window on the screen; 1, or -1 when the screen size is unknown.
 Integer gf_center_window(Ref<ui::Window> aw_window);
 // Writes the grid's headings and primary rows as an Excel workbook at the
-// full path `as_path`, by its ending ".xls" or ".xlsx" (dw/save/save_as.h):
+// full path `as_path`, by its ending ".xls" or ".xlsx" (dw/save_as.h):
 // 1, or -1 with nothing written and an old file as it was (a null grid or
 // path, another ending, more rows or columns than the format holds, a
 // failed write).

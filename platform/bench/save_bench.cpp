@@ -28,7 +28,7 @@
 #include "bench/car_rows.h"
 #include "core/datetime.h"
 #include "dw/datastore.h"
-#include "dw/save/save_as.h"
+#include "dw/save_as.h"
 #include "win32/path_map.h"
 
 extern char** environ;

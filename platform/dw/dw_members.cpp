@@ -8,7 +8,7 @@
 #include "dw/datawindowchild.h"
 #include "dw/dwobject.h"
 #include "dw/paint/print_spooler.h"
-#include "dw/save/save_as.h"
+#include "dw/save_as.h"
 
 namespace rt::dw {
 

@@ -140,7 +140,7 @@ class DataWindowMembers : public EngineEvents {
   Long ShareDataOff();
   Long SetRedraw(Boolean on);
   bool redraw() const { return redraw_; }
-  // The primary rows to a file (dw/save/save_as.h); 1 or -1.
+  // The primary rows to a file (dw/save_as.h); 1 or -1.
   Long SaveAs(String file, SaveAsType type, Boolean headings);
 
   // The grid's pages as a print job named after its DataObject (see

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "dw/engine.h"
-#include "dw/save/save_as.h"
 #include "dw/save/sql_insert_writer.h"
+#include "dw/save_as.h"
 #include "temp_root.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/names.h"
-#include "dw/layout/presentation.h"
+#include "dw/syntax/presentation.h"
 #include "dw/syntax/properties.h"
 #include "dw/syntax/syntax_parser.h"
 
@@ -96,8 +96,8 @@ std::string DescribeDataWindow(Definition& d, std::string_view property) {
       if (!o.name().empty()) names.push_back(o.name());
     return Joined(names, '\t');
   }
-  if (property == "bands") return layout::BandNames(d);
-  if (property == "processing") return layout::Processing(d);
+  if (property == "bands") return BandNames(d);
+  if (property == "processing") return Processing(d);
   if (property == "units" && !d.datawindow.Has("units")) return "0";
   if (property == "syntax") return d.Write();
   if (property == "column.count") return std::to_string(d.columns.size());

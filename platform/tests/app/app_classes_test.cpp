@@ -11,7 +11,7 @@
 #include "app/w_center.h"
 #include "app/w_response.h"
 #include "core/library.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "testing/runtime_fixture.h"
 #include "ui/desktop.h"
 #include "ui/display.h"
@@ -101,15 +101,15 @@ column(band=detail id=1 x="0" y="0" height="60" width="200" name=code tabsequenc
             1);
   for (int i = 0; i < 3; ++i) grid.InsertRow(0);
   EXPECT_EQ(grid.GetRow().value(), 1);
-  rt::ui::ClickGrid(grid, 3, "code");
+  rt::dw::ClickGrid(grid, 3, "code");
   EXPECT_EQ(grid.GetRow().value(), 3);
-  rt::ui::ClickGrid(grid, 0);  // outside the rows
+  rt::dw::ClickGrid(grid, 0);  // outside the rows
   EXPECT_EQ(grid.GetRow().value(), 3);
   rt::dw::DataWindow plain;
   ASSERT_EQ(plain.engine().SetDefinition(grid.Describe("DataWindow.Syntax").str()), 1);
   plain.InsertRow(0);
   plain.InsertRow(0);
-  rt::ui::ClickGrid(plain, 2, "code");  // the runtime moves the row for a read-only column too
+  rt::dw::ClickGrid(plain, 2, "code");  // the runtime moves the row for a read-only column too
   EXPECT_EQ(plain.GetRow().value(), 2);
 }
 
@@ -134,7 +134,7 @@ button(band=detail text="清除" x="300" y="0" height="60" width="100" name=rowc
 )src"),
             1);
   grid.InsertRow(0);
-  rt::ui::ClickGridButton(grid, 1, "rowclear");
+  rt::dw::ClickGridButton(grid, 1, "rowclear");
   EXPECT_EQ(journal, std::vector<std::string>{"buttonclicked 1 rowclear"});
 }
 

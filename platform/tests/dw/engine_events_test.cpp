@@ -9,7 +9,7 @@
 #include "core/strings.h"
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "tests/dw/engine_fixture.h"
 
 namespace rt::dw {

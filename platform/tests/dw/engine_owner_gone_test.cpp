@@ -12,7 +12,7 @@
 #include "core/runtime.h"
 #include "dw/datastore.h"
 #include "dw/dwobject.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
 #include "tests/dw/db_fixture.h"
 

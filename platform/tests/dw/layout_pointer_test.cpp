@@ -9,8 +9,8 @@
 #include "core/runtime.h"
 #include "dw/datawindow.h"
 #include "dw/dwobject.h"
+#include "dw/grid_input.h"
 #include "testing/grid.h"
-#include "ui/grid_input.h"
 
 namespace rt::dw {
 namespace {
@@ -68,11 +68,11 @@ column(band=detail id=1 name=v x=10 y=2 width=50 height=16 tabsequence=10 )
   EXPECT_EQ(grid->Describe(String("DataWindow.FirstRowOnPage")).str(), "1");
   EXPECT_EQ(grid->Describe(String("DataWindow.LastRowOnPage")).str(), "4");
   // Layout units: 46 across are 10 pixels, 4 down are one.
-  ui::PointGrid(*grid, ui::PointAction::kClick, 46, 180);
-  ui::PointGrid(*grid, ui::PointAction::kDoubleClick, 46, 100);
-  ui::PointGrid(*grid, ui::PointAction::kRightButtonDown, 46, 10);
-  ui::PointGrid(*grid, ui::PointAction::kMouseMove, 300, 100);
-  ui::PointGrid(*grid, ui::PointAction::kMouseMove, 46, 410);
+  dw::PointGrid(*grid, dw::PointAction::kClick, 46, 180);
+  dw::PointGrid(*grid, dw::PointAction::kDoubleClick, 46, 100);
+  dw::PointGrid(*grid, dw::PointAction::kRightButtonDown, 46, 10);
+  dw::PointGrid(*grid, dw::PointAction::kMouseMove, 300, 100);
+  dw::PointGrid(*grid, dw::PointAction::kMouseMove, 46, 410);
   EXPECT_EQ(grid->seen, (std::vector<std::string>{"clicked 46,180 2 v", "clicked 46,100 1 v",
                                                    "doubleclicked 46,100 1 v", "rbuttondown 46,10 0 v_t",
                                                    "mousemove 300,100 1 <null>", "mousemove 46,410 0 <null>"}));
@@ -96,16 +96,16 @@ text(band=header name=v_t text="V" x=10 y=0 width=50 height=20 )
   grid->Width = Integer(800);
   grid->Height = Integer(400);
   struct Case {
-    ui::PointAction action;
+    dw::PointAction action;
     int x, y;
     const char* seen;
     const char* at_pointer;
   };
-  for (const Case& c : {Case{ui::PointAction::kLeftButtonUp, 46, 10, "mouseup 46,10 0 v_t", "v_t\t0"},
-                        Case{ui::PointAction::kMouseMove, 300, 100, "mousemove 300,100 0 <null>", ""},
-                        Case{ui::PointAction::kLeftButtonUp, 0, 0, "mouseup 0,0 0 <null>", ""}}) {
+  for (const Case& c : {Case{dw::PointAction::kLeftButtonUp, 46, 10, "mouseup 46,10 0 v_t", "v_t\t0"},
+                        Case{dw::PointAction::kMouseMove, 300, 100, "mousemove 300,100 0 <null>", ""},
+                        Case{dw::PointAction::kLeftButtonUp, 0, 0, "mouseup 0,0 0 <null>", ""}}) {
     grid->seen.clear();
-    ui::PointGrid(*grid, c.action, c.x, c.y);
+    dw::PointGrid(*grid, c.action, c.x, c.y);
     EXPECT_EQ(grid->seen, std::vector<std::string>{c.seen});
     EXPECT_EQ(grid->PointerX().value(), c.x);
     EXPECT_EQ(grid->PointerY().value(), c.y);

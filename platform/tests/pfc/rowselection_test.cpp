@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/u_dw.h"
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 #include "pfc/keyboard.h"
 #include "pfc/pfc_n_cst_dwsrv_rowselection.h"
 #include "testing/grid.h"
@@ -99,7 +99,7 @@ TEST_F(RowSelectionTest, ExtendedSelectionReadsTheKeys) {
 
 TEST_F(RowSelectionTest, LeftClicksThroughTheGrid) {
   grid.inv_rowselect = rt::RefOf(svc);
-  rt::ui::ClickGrid(grid, 3, "a");
+  rt::dw::ClickGrid(grid, 3, "a");
   EXPECT_EQ(Selected(), std::vector<int>{3});
   EXPECT_EQ(svc.il_currclickedrow.value(), 3);
   EXPECT_EQ(svc.pfc_clicked(Integer(0), Integer(0), Long(2), rt::Ref<rt::dw::DwObject>()).value(), -1);

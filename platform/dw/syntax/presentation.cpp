@@ -1,11 +1,11 @@
-#include "dw/layout/presentation.h"
+#include "dw/syntax/presentation.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/names.h"
 
-namespace rt::dw::layout {
+namespace rt::dw {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::string BandNames(const Definition& d) {
   return s;
 }
 
-}  // namespace rt::dw::layout
+}  // namespace rt::dw

@@ -10,11 +10,11 @@
 
 #include "dw/syntax/definition.h"
 
-namespace rt::dw::layout {
+namespace rt::dw {
 
 std::string Processing(const Definition& definition);
 // "header", "detail", "summary", "footer", then "header.N" and "trailer.N"
 // for each group level in order, tab-separated.
 std::string BandNames(const Definition& definition);
 
-}  // namespace rt::dw::layout
+}  // namespace rt::dw

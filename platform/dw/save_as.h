@@ -6,8 +6,9 @@
 // included) fails. Every writer writes through an AtomicFile, so a failed
 // save leaves no partial file and an existing file as it was.
 //
-// Formats: Text (text_writer.h), HTMLTable, XML, SQLInsert, WKS, dBASE2,
-// PSReport, and PDF and WMF, which dw/paint/grid_paint.h draws and writes
+// The owner's dispatch over every format: Text, HTMLTable, XML, SQLInsert,
+// WKS, dBASE2 and PSReport, each a writer of dw/save/ (text_writer.h and
+// beside it), and PDF and WMF, which dw/paint/grid_paint.h draws and writes
 // beside-and-rename itself. A PDF saved with the grid's settings
 // "Export.PDF.Method = XSLFOP!" and "Export.PDF.XSLFOP.Print='Yes'" is also
 // printed, as a job of the print spooler (dw/paint/print_spooler.h) named
@@ -29,8 +30,8 @@ int SaveAs(Engine& engine, std::string_view file, SaveAsType type, bool headings
 
 // The application's Excel export (uf_save_dw_as_excel): the grid as an
 // Excel workbook, by the file name's ending (either case): ".xls" an
-// Excel 97-2003 workbook (biff8_writer.h), ".xlsx" an Office Open XML one
-// (xlsx_writer.h); any other name answers -1. Paths and failures as SaveAs.
+// Excel 97-2003 workbook (dw/save/biff8_writer.h), ".xlsx" an Office Open
+// XML one (dw/save/xlsx_writer.h); any other name answers -1. Paths and failures as SaveAs.
 int SaveWorkbook(Engine& engine, std::string_view file);
 
 }  // namespace rt::dw

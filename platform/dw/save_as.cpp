@@ -1,13 +1,13 @@
-#include "dw/save/save_as.h"
+#include "dw/save_as.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 
+#include "core/names.h"
 #include "dw/engine.h"
 #include "dw/paint/grid_paint.h"
 #include "dw/paint/print_spooler.h"
-#include "core/names.h"
 #include "dw/save/biff8_writer.h"
 #include "dw/save/dbase2_writer.h"
 #include "dw/save/html_table_writer.h"

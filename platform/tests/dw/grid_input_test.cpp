@@ -1,4 +1,4 @@
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 
 #include <gtest/gtest.h>
 
@@ -55,19 +55,19 @@ class GridInput : public rt::testing::RuntimeTest {
 };
 
 TEST_F(GridInput, AClickOnACheckBoxTogglesItAndRaisesItemChanged) {
-  rt::ui::ClickGrid(grid, 1, "flag");
-  rt::ui::ClickGrid(grid, 2, "flag");
-  rt::ui::ClickGrid(grid, 3, "flag");  // neither value: on
-  rt::ui::ClickGrid(grid, 3, "flag");
+  rt::dw::ClickGrid(grid, 1, "flag");
+  rt::dw::ClickGrid(grid, 2, "flag");
+  rt::dw::ClickGrid(grid, 3, "flag");  // neither value: on
+  rt::dw::ClickGrid(grid, 3, "flag");
   EXPECT_EQ(Items("flag"), "N,Y,N,");
   EXPECT_EQ(grid.changes, (std::vector<std::string>{"1 flag N", "2 flag Y", "3 flag Y", "3 flag N"}));
 }
 
 TEST_F(GridInput, ProtectedCheckBoxesOtherColumnsAndOutsideClicksKeepTheirValues) {
-  rt::ui::ClickGrid(grid, 1, "locked");
-  rt::ui::ClickGrid(grid, 1, "label");
-  rt::ui::ClickGrid(grid, 0, "flag");
-  rt::ui::ClickGrid(grid, 2, "");
+  rt::dw::ClickGrid(grid, 1, "locked");
+  rt::dw::ClickGrid(grid, 1, "label");
+  rt::dw::ClickGrid(grid, 0, "flag");
+  rt::dw::ClickGrid(grid, 2, "");
   EXPECT_EQ(Items("locked"), "0,1,0,");
   EXPECT_EQ(Items("label"), "x,y,z,");
   EXPECT_EQ(Items("flag"), "Y,N,,");
@@ -150,7 +150,7 @@ TEST_F(GridRows, AClickOnAColumnOutOfTheTabOrderMovesTheRowOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + c.object);
-    rt::ui::ClickGrid(grid(), c.row, c.object);
+    rt::dw::ClickGrid(grid(), c.row, c.object);
     EXPECT_EQ(grid().Take(), c.events);
     EXPECT_EQ(grid().GetRow().value(), c.current);
     EXPECT_EQ(grid().GetColumnName().str(), c.column);

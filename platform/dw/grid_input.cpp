@@ -1,4 +1,4 @@
-#include "ui/grid_input.h"
+#include "dw/grid_input.h"
 
 #include <optional>
 
@@ -7,11 +7,7 @@
 #include "dw/dwobject.h"
 #include "ui/input.h"
 
-namespace rt::ui {
-
-using dw::DataWindow;
-using dw::DwObject;
-using dw::Engine;
+namespace rt::dw {
 
 namespace {
 
@@ -72,7 +68,7 @@ void DoubleClickGrid(DataWindow& grid, int64_t row, std::string_view object) {
 
 void PointGrid(DataWindow& grid, PointAction action, int x, int y) {
   AsOneAction([&] {
-    input::PlacePointer(grid, x, y);
+    ui::input::PlacePointer(grid, x, y);
     int64_t row = 0;
     std::string object;
     grid.PointAt(x, y, &row, &object);
@@ -200,4 +196,4 @@ ui::Action GridChoose(std::string path, int64_t row, std::string column, std::st
           }};
 }
 
-}  // namespace rt::ui
+}  // namespace rt::dw
