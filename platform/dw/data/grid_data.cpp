@@ -80,17 +80,12 @@ std::shared_ptr<RowStorage> GridData::FreshStorage() const {
   return std::make_shared<RowStorage>(types);
 }
 
-int GridData::ColumnNumber(ColumnId col) const {
-  if (col.named()) return def_->ColumnIndex(col.name());
-  return col.number() >= 1 && col.number() <= ColumnCount() ? col.number() : 0;
-}
-
 std::string GridData::ColumnName(int col) const {
   if (col < 1 || col > ColumnCount()) return "";
   return def_->columns[static_cast<size_t>(col - 1)].name();
 }
 
-int GridData::ResolveItem(ColumnId col) const {
+int GridData::ResolveItem(const ColumnId& col) const {
   if (const int n = ColumnNumber(col); n > 0) return n;
   if (!col.named()) return 0;
   for (size_t k = 0; k < computes_.size(); ++k) {

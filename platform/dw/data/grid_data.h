@@ -154,7 +154,10 @@ class GridData {
 
   int ColumnCount() const { return static_cast<int>(def_->columns.size()); }
   // The table column's number; 0 for no such column.
-  int ColumnNumber(ColumnId col) const;
+  int ColumnNumber(const ColumnId& col) const {
+    if (col.named()) return def_->ColumnIndex(col.name());
+    return col.number() >= 1 && col.number() <= ColumnCount() ? col.number() : 0;
+  }
   std::string ColumnName(int col) const;
 
   // --- rows ---
@@ -177,24 +180,26 @@ class GridData {
   int RowsMove(int64_t start, int64_t end, Buffer from, GridData& target, int64_t before, Buffer to);
   int RowsDiscard(int64_t start, int64_t end, Buffer buffer);
   // Column 0 is the row. -1 for a bad row or column.
-  int GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const;
-  int SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status);
+  int GetItemStatus(int64_t row, const ColumnId& col, Buffer buffer) const;
+  int SetItemStatus(int64_t row, const ColumnId& col, Buffer buffer, RowStatus status);
   // Every row NotModified, originals become current, delete buffer emptied.
   int ResetUpdate();
 
   // --- items ---
-  Any GetItem(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  String GetItemString(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  Double GetItemNumber(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  Decimal GetItemDecimal(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  Long GetItemLong(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  Date GetItemDate(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  Time GetItemTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
-  DateTime GetItemDateTime(int64_t row, ColumnId col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Any GetItem(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  String GetItemString(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Double GetItemNumber(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Decimal GetItemDecimal(int64_t row, const ColumnId& col,
+                         Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Long GetItemLong(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Date GetItemDate(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  Time GetItemTime(int64_t row, const ColumnId& col, Buffer buffer = Buffer::kPrimary, bool original = false) const;
+  DateTime GetItemDateTime(int64_t row, const ColumnId& col,
+                           Buffer buffer = Buffer::kPrimary, bool original = false) const;
   // Sets an item (of the primary buffer unless told): converted to the
   // column type, the item and its row marked modified. Raises no event.
-  int SetItem(int64_t row, ColumnId col, const Any& value);
-  int SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer);
+  int SetItem(int64_t row, const ColumnId& col, const Any& value);
+  int SetItem(int64_t row, const ColumnId& col, const Any& value, Buffer buffer);
 
   // --- filter, sort, find, groups ---
   // -1 for a bad expression; "" clears the filter.
@@ -220,7 +225,7 @@ class GridData {
   int64_t ImportString(std::string_view text, int64_t start_row = 1, int64_t end_row = -1, int start_col = 1,
                        int end_col = -1, int dw_start_col = 1);
   // Entry `index` of the column's code table as "display<TAB>data"; "" when none.
-  std::string GetValue(ColumnId col, int index) const;
+  std::string GetValue(const ColumnId& col, int index) const;
   // The column's code table: the table column's values, else its object's.
   std::string CodeTable(int col) const;
   // (display, data) pairs of a code table "display<TAB>data/...".
@@ -240,7 +245,7 @@ class GridData {
   int SetRow(int64_t row);
   int GetColumn() const;  // 0 when no column can take the focus
   std::string GetColumnName() const;
-  int SetColumn(ColumnId col);
+  int SetColumn(const ColumnId& col);
   std::string GetText() const;
   // Replaces the edit text; raises no editchanged.
   int SetText(std::string_view text);
@@ -287,7 +292,12 @@ class GridData {
   const std::shared_ptr<RowStorage>& shared_storage() const { return storage_; }
   const std::vector<uint32_t>& rows(Buffer b) const { return storage_->buffer(b); }
   // The slot of a row of a buffer; false when out of range.
-  bool SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const;
+  bool SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const {
+    const std::vector<uint32_t>& list = rows(buffer);
+    if (row < 1 || row > static_cast<int64_t>(list.size())) return false;
+    *slot = list[static_cast<size_t>(row - 1)];
+    return true;
+  }
   // Adds a primary row with its items as retrieved (NotModified).
   uint32_t AppendRetrievedRow();
   // The DataWindow.Syntax text, the primary rows as its data(...) clause,
@@ -334,7 +344,7 @@ class GridData {
   };
 
   // A column number or a computed field (negative: -(index + 1)); 0 for none.
-  int ResolveItem(ColumnId col) const;
+  int ResolveItem(const ColumnId& col) const;
   // Computed field `compute` (0-based) for a row of a buffer.
   Any ComputeValue(int compute, int64_t row, Buffer buffer) const;
   void Rebind();

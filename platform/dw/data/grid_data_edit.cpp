@@ -35,7 +35,7 @@ int GridData::SetRow(int64_t row) {
   return life.gone() ? -1 : 1;
 }
 
-int GridData::SetColumn(ColumnId col) {
+int GridData::SetColumn(const ColumnId& col) {
   const int c = ColumnNumber(col);
   if (c == 0) return -1;
   if (c == current_col_) return 1;

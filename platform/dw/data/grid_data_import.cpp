@@ -215,7 +215,7 @@ std::vector<std::pair<std::string, std::string>> GridData::CodeEntries(std::stri
   return entries;
 }
 
-std::string GridData::GetValue(ColumnId col, int index) const {
+std::string GridData::GetValue(const ColumnId& col, int index) const {
   const auto entries = CodeEntries(CodeTable(ColumnNumber(col)));
   if (index < 1 || index > static_cast<int>(entries.size())) return "";
   const auto& [display, data] = entries[static_cast<size_t>(index - 1)];

@@ -28,7 +28,7 @@ Any GridData::ComputeValue(int compute, int64_t row, Buffer buffer) const {
   return context_->Value(column, row);
 }
 
-Any GridData::GetItem(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Any GridData::GetItem(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return Any();
   const int item = ResolveItem(col);
@@ -37,39 +37,39 @@ Any GridData::GetItem(int64_t row, ColumnId col, Buffer buffer, bool original) c
   return Any();
 }
 
-String GridData::GetItemString(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+String GridData::GetItemString(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<String>(GetItem(row, col, buffer, original), Type::kString);
 }
 
-Double GridData::GetItemNumber(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Double GridData::GetItemNumber(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<Double>(GetItem(row, col, buffer, original), Type::kDouble);
 }
 
-Decimal GridData::GetItemDecimal(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Decimal GridData::GetItemDecimal(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<Decimal>(GetItem(row, col, buffer, original), Type::kDecimal);
 }
 
-Long GridData::GetItemLong(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Long GridData::GetItemLong(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<Long>(GetItem(row, col, buffer, original), Type::kLong);
 }
 
-Date GridData::GetItemDate(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Date GridData::GetItemDate(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<Date>(GetItem(row, col, buffer, original), Type::kDate);
 }
 
-Time GridData::GetItemTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+Time GridData::GetItemTime(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<Time>(GetItem(row, col, buffer, original), Type::kTime);
 }
 
-DateTime GridData::GetItemDateTime(int64_t row, ColumnId col, Buffer buffer, bool original) const {
+DateTime GridData::GetItemDateTime(int64_t row, const ColumnId& col, Buffer buffer, bool original) const {
   return As<DateTime>(GetItem(row, col, buffer, original), Type::kDateTime);
 }
 
-int GridData::SetItem(int64_t row, ColumnId col, const Any& value) {
+int GridData::SetItem(int64_t row, const ColumnId& col, const Any& value) {
   return SetItem(row, col, value, Buffer::kPrimary);
 }
 
-int GridData::SetItem(int64_t row, ColumnId col, const Any& value, Buffer buffer) {
+int GridData::SetItem(int64_t row, const ColumnId& col, const Any& value, Buffer buffer) {
   uint32_t slot = 0;
   const int c = ColumnNumber(col);
   if (c == 0 || !SlotOf(row, buffer, &slot)) return -1;

@@ -19,13 +19,6 @@ bool IsNew(RowStatus s) { return s == RowStatus::kNew || s == RowStatus::kNewMod
 
 }  // namespace
 
-bool GridData::SlotOf(int64_t row, Buffer buffer, uint32_t* slot) const {
-  const auto& list = rows(buffer);
-  if (row < 1 || row > static_cast<int64_t>(list.size())) return false;
-  *slot = list[static_cast<size_t>(row - 1)];
-  return true;
-}
-
 int GridData::ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const {
   const int64_t n = static_cast<int64_t>(rows(buffer).size());
   if (*start < 1 || *start > n || *end < *start) return -1;
@@ -211,7 +204,7 @@ int GridData::RowsDiscard(int64_t start, int64_t end, Buffer buffer) {
   return 1;
 }
 
-int GridData::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
+int GridData::GetItemStatus(int64_t row, const ColumnId& col, Buffer buffer) const {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return -1;
   if (!col.named() && col.number() == 0) return static_cast<int>(storage_->status(slot));
@@ -222,7 +215,7 @@ int GridData::GetItemStatus(int64_t row, ColumnId col, Buffer buffer) const {
 
 // The runtime's rules for changing a row's status: some changes are
 // refused, some land on a neighbouring status.
-int GridData::SetItemStatus(int64_t row, ColumnId col, Buffer buffer, RowStatus status) {
+int GridData::SetItemStatus(int64_t row, const ColumnId& col, Buffer buffer, RowStatus status) {
   uint32_t slot = 0;
   if (!SlotOf(row, buffer, &slot)) return -1;
   const RowStatus now = storage_->status(slot);
