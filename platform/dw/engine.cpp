@@ -166,7 +166,7 @@ void Engine::DropChildren(bool all) {
     }
     data_.events().ChildDropped(*it->engine);
     it = children_.erase(it);
-    ++children_epoch_;
+    data_.ChildrenDropped();  // a lookup may read a child that is gone
   }
 }
 

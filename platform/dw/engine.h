@@ -243,7 +243,6 @@ class Engine : public PropertyHost, private GridHost, private SqlHost {
 
   // --- GridHost ---
   GridData* ChildData(std::string_view column) override;
-  uint64_t ChildrenEpoch() const override { return children_epoch_; }
   void RowsReset() override { reports_.Drop(true); }
   int DetailHeight(int64_t row) override;
   int64_t Page(int64_t row) override;
@@ -267,7 +266,6 @@ class Engine : public PropertyHost, private GridHost, private SqlHost {
   GridSql sql_;
   NestedReports reports_;
   std::vector<Child> children_;
-  uint64_t children_epoch_ = 0;  // counts children dropped
   mutable std::unique_ptr<layout::Layout> layout_;
 };
 

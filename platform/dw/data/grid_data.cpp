@@ -147,10 +147,6 @@ void GridData::ColumnRemoved(int index) {
 }
 
 const DisplayLookup& GridData::DisplayLookupFor(int col) {
-  if (const uint64_t epoch = host_->ChildrenEpoch(); lookups_children_epoch_ != epoch) {
-    lookups_.clear();  // a lookup may read a child that is gone
-    lookups_children_epoch_ = epoch;
-  }
   if (lookups_.size() < static_cast<size_t>(ColumnCount())) lookups_.resize(static_cast<size_t>(ColumnCount()));
   std::unique_ptr<DisplayLookup>& lookup = lookups_[static_cast<size_t>(col - 1)];
   if (!lookup || !lookup->Current()) {
@@ -159,6 +155,8 @@ const DisplayLookup& GridData::DisplayLookupFor(int col) {
   }
   return *lookup;
 }
+
+void GridData::ChildrenDropped() { lookups_.clear(); }
 
 std::unique_ptr<Expression> GridData::ParseExpression(std::string_view text, std::string* error) const {
   return Expression::Parse(text, *context_, error);

@@ -94,8 +94,6 @@ class GridHost {
   virtual ~GridHost() = default;
   // The data of the drop-down child of a dddw column, nullptr for none.
   virtual GridData* ChildData(std::string_view column) { return nullptr; }
-  // Counts children dropped: a lookup made from one is stale after.
-  virtual uint64_t ChildrenEpoch() const { return 0; }
   // Reset dropped the rows: what was made for them goes too.
   virtual void RowsReset() {}
   // The height of a row's detail band as laid out.
@@ -234,6 +232,8 @@ class GridData {
   // range), made on first request and kept while the definition, the
   // drop-down children and the child's rows stay the same.
   const DisplayLookup& DisplayLookupFor(int col);
+  // The grid dropped drop-down children: lookups made from them go.
+  void ChildrenDropped();
 
   // --- selection ---
   int SelectRow(int64_t row, bool select);  // row 0: every row
@@ -381,7 +381,6 @@ class GridData {
   mutable GroupCache groups_;
   mutable bool computing_groups_ = false;
   std::vector<std::unique_ptr<DisplayLookup>> lookups_;  // by column; dropped by Rebind
-  uint64_t lookups_children_epoch_ = 0;
   std::vector<Any> retrieve_args_;
 
   GridData* share_primary_ = nullptr;
