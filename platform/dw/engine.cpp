@@ -21,6 +21,8 @@ constexpr int kChildDepth = 3;
 
 Engine::Engine() : data_(this), sql_(data_, *this), reports_(*this) {}
 
+// The data stops raising events and lets go of shared rows before the
+// other parts (layout, reports, children) die.
 Engine::~Engine() { data_.Shutdown(); }
 
 int Engine::SetDefinition(std::string_view source, std::string* error) {

@@ -280,9 +280,8 @@ class GridData {
   std::unique_ptr<Expression> ParseExpression(std::string_view text, std::string* error) const;
   // The expression's value for a row as text; "!" when it fails.
   std::string EvaluateText(std::string_view expression, int64_t row);
-  // The values the last Retrieve was given; a declared argument's value.
+  // The values Retrieve was given; a declared argument's value from them.
   void SetArguments(const std::vector<Any>& args) { retrieve_args_ = args; }
-  const std::vector<Any>& arguments() const { return retrieve_args_; }
   Any ArgumentValue(size_t index) const;
 
   // --- for the database layer and the owners ---
@@ -313,9 +312,6 @@ class GridData {
   // The values of a definition's stored rows, converted to its column
   // types; false and the reason when they do not fit.
   static bool StoredRowValues(const Definition& definition, std::vector<Any>* values, std::string* error);
-  // A text as a value of the column type; false when it is none. An empty
-  // text is null when `empty_is_null`, else "" for char columns.
-  static bool TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out);
 
  private:
   friend class GridContext;
@@ -365,6 +361,9 @@ class GridData {
                            Buffer to, size_t at);
   int ValidateRange(int64_t* start, int64_t* end, Buffer buffer) const;
   void DetachShare();
+  // A text as a value of the column type; false when it is none. An empty
+  // text is null when `empty_is_null`, else "" for char columns.
+  static bool TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out);
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // see Lifeline
   GridHost* host_;

@@ -11,7 +11,6 @@
 #include "db/embedded_sql.h"
 #include "db/transaction.h"
 #include "dw/expr/expr_values.h"
-#include "dw/syntax/properties.h"
 #include "dw/sql/pbselect.h"
 #include "dw/sql/sql_arguments.h"
 

@@ -47,7 +47,6 @@ class UpdateWriter {
  public:
   UpdateWriter(GridSql& sql, db::Transaction& trans)
       : sql_(sql),
-        d_(sql.data_),
         life_(sql.data_),
         storage_(sql.data_.shared_storage()),
         s_(*storage_),
@@ -97,7 +96,6 @@ class UpdateWriter {
   Sent Fail(int64_t code, std::string text, const std::string& sql, Buffer buffer, int64_t row);
 
   GridSql& sql_;
-  GridData& d_;
   const GridData::Lifeline life_;
   // Held, so that a script that replaces the grid's rows mid-update leaves
   // these valid until the update notices and stops.
@@ -116,7 +114,7 @@ class UpdateWriter {
 };
 
 bool UpdateWriter::Plan(std::string* why) {
-  const Definition& def = d_.definition();
+  const Definition& def = sql_.data_.definition();
   const std::string table = def.table.Get("update");
   const std::string mode = def.table.Get("updatewhere", "0");
   mode_ = mode == "1" ? 1 : mode == "2" ? 2 : 0;
@@ -262,9 +260,9 @@ UpdateWriter::Sent UpdateWriter::Fail(int64_t code, std::string text, const std:
 
 UpdateWriter::Sent UpdateWriter::Send(const Sql& sql, Buffer buffer, int64_t row, uint32_t slot) {
   const uint64_t generation = s_.generation();
-  const int preview = d_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
+  const int preview = sql_.data_.events().SqlPreview(SqlRequest::kUpdate, sql.type, sql.text, buffer, row);
   if (life_.gone()) return Sent::kFailed;
-  if (d_.shared_storage() != storage_ || s_.generation() != generation || !alive_.get()) {
+  if (sql_.data_.shared_storage() != storage_ || s_.generation() != generation || !alive_.get()) {
     written_.clear();  // the rows are not the ones read back into
     Abandon();
     sql_.DbFailure(-1, alive_.get() ? "The rows changed during the update" : "The transaction was destroyed",
