@@ -19,7 +19,7 @@ constexpr int kChildDepth = 3;
 
 }  // namespace
 
-Engine::Engine() : data_(this), sql_(data_, *this), reports_(*this) {}
+Engine::Engine() : data_(*this), sql_(data_, *this), reports_(*this) {}
 
 // The data stops raising events and lets go of shared rows before the
 // other parts (layout, reports, children) die.

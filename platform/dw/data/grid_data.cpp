@@ -21,15 +21,10 @@ int ToInt(std::string_view text, int fallback) {
   return r.ec == std::errc() ? v : fallback;
 }
 
-GridHost& NoHost() {
-  static GridHost none;
-  return none;
-}
-
 }  // namespace
 
-GridData::GridData(GridHost* host)
-    : host_(host ? host : &NoHost()),
+GridData::GridData(GridHost& host)
+    : host_(&host),
       def_(std::make_unique<Definition>()),
       storage_(std::make_shared<RowStorage>(std::vector<ColumnType>())),
       context_(std::make_unique<GridContext>(*this)) {}

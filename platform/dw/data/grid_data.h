@@ -87,31 +87,30 @@ class ColumnId {
   bool named_ = false;
 };
 
-// What the data asks of the grid above it. Every answer has a default for
-// data without a grid.
+// What the data asks of the grid above it.
 class GridHost {
  public:
   virtual ~GridHost() = default;
   // The data of the drop-down child of a dddw column, nullptr for none.
-  virtual GridData* ChildData(std::string_view column) { return nullptr; }
+  virtual GridData* ChildData(std::string_view column) = 0;
   // Reset dropped the rows: what was made for them goes too.
-  virtual void RowsReset() {}
+  virtual void RowsReset() = 0;
   // The height of a row's detail band as laid out.
-  virtual int DetailHeight(int64_t row) { return 0; }
+  virtual int DetailHeight(int64_t row) = 0;
   // The page of a row, the page count and the rows of a row's page.
-  virtual int64_t Page(int64_t row) { return 1; }
-  virtual int64_t PageCount(int64_t row) { return 1; }
-  virtual std::pair<int64_t, int64_t> PageRows(int64_t row) { return {row, row}; }
+  virtual int64_t Page(int64_t row) = 0;
+  virtual int64_t PageCount(int64_t row) = 0;
+  virtual std::pair<int64_t, int64_t> PageRows(int64_t row) = 0;
   // An item changed: the storage's generation before and after, and the
-  // primary row (0 for another buffer). Only while watching_items().
-  virtual void ItemChanged(uint64_t before, uint64_t after, int64_t row) {}
+  // primary row (0 for another buffer). Only once WatchItems was called.
+  virtual void ItemChanged(uint64_t before, uint64_t after, int64_t row) = 0;
   // What describe() in an expression answers: the grid's Describe, not traced.
-  virtual std::string DescribeForExpression(std::string_view request) { return "!"; }
+  virtual std::string DescribeForExpression(std::string_view request) = 0;
 };
 
 class GridData {
  public:
-  explicit GridData(GridHost* host = nullptr);
+  explicit GridData(GridHost& host);
   ~GridData();
   GridData(const GridData&) = delete;
   GridData& operator=(const GridData&) = delete;
@@ -366,7 +365,7 @@ class GridData {
   static bool TextToValue(const ColumnType& type, std::string_view text, bool empty_is_null, Any* out);
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // see Lifeline
-  GridHost* host_;
+  GridHost* host_;  // outlives the data
   bool watching_items_ = false;
   std::unique_ptr<Definition> def_;
   bool has_definition_ = false;
